@@ -1,0 +1,39 @@
+#pragma once
+
+// The German public holidays of a year for one federal state, with their German names.
+//
+// Region index (the state combo box of the settings page): 0 "Kein Bundesland", 1 "Baden-Württemberg",
+// 2 "Bayern", 3 "Berlin", 4 "Brandenburg", 5 "Bremen", 6 "Hamburg", 7 "Hessen", 8 "Mecklenburg-Vorpommern",
+// 9 "Niedersachsen", 10 "Nordrhein-Westfalen", 11 "Rheinland-Pfalz", 12 "Saarland", 13 "Sachsen",
+// 14 "Sachsen-Anhalt", 15 "Schleswig-Holstein", 16 "Thüringen", 17 "Alle Bundesländer".
+// Every region has the holidays observed throughout the country; region 17 has every state's holidays too.
+// A region outside 1 to 17 is treated like 0.
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+// Easter Sunday of the year by Gauss's rule with the constants 24 and 5, which give the Gregorian date for
+// 1900 to 2099 and are used unchanged for every other year. A year that forms no date (0, above 9999) gives
+// the zero date 30 December 1899.
+QDate EasterSunday(uint16_t year);
+
+// The fourth Sunday of Advent: the last Sunday before 25 December of the year.
+QDate FourthAdventSunday(int year);
+
+// Empties the list and fills it with the short-date texts ("dd.MM.yyyy") of the holidays of the date's year
+// for the region, in a fixed order that is not the order of dates: first the thirteen holidays every region
+// has, then those of the region's state. Does nothing when list is null. A date outside the years 1 to 9999
+// (or an invalid one) leaves the list empty.
+void BuildHolidayList(QStringList* list, int region, const QDate& date);
+
+// Whether the date is a holiday of its year in the region. The time of day of a QDateTime plays no part.
+bool IsHoliday(int region, const QDate& date);
+bool IsHoliday(int region, const QDateTime& dateTime);
+
+// The name of the holiday on the date in the region, or the empty text. When two holidays fall on one day
+// the one earlier in the list names it (1 May 2008 is "Christi Himmelfahrt", not "Maifeiertag").
+QString HolidayName(int region, const QDate& date);
+QString HolidayName(int region, const QDateTime& dateTime);

@@ -1,0 +1,299 @@
+// The holiday calendar: Easter, the Advent-based Sundays, each state's holidays and the naming of a day.
+
+#include "Holidays.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QMap>
+#include <QStringList>
+#include <QTest>
+
+namespace {
+
+// Easter by the anonymous Gregorian algorithm (Meeus), independent of the Gauss rule under test.
+QDate meeusEaster(int y)
+{
+    const int a = y % 19;
+    const int b = y / 100;
+    const int c = y % 100;
+    const int d = b / 4;
+    const int e = b % 4;
+    const int f = (b + 8) / 25;
+    const int g = (b - f + 1) / 3;
+    const int h = (19 * a + b - d - g + 15) % 30;
+    const int i = c / 4;
+    const int k = c % 4;
+    const int l = (32 + 2 * e + 2 * i - h - k) % 7;
+    const int m = (a + 11 * h + 22 * l) / 451;
+    const int month = (h + l - 7 * m + 114) / 31;
+    const int day = (h + l - 7 * m + 114) % 31 + 1;
+    return QDate(y, month, day);
+}
+
+QStringList holidayList(int region, const QDate& date)
+{
+    QStringList list;
+    BuildHolidayList(&list, region, date);
+    return list;
+}
+
+} // namespace
+
+class TestCalendar : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void easterSunday_data();
+    void easterSunday();
+    void easterSundayMatchesGregorianEaster();
+    void easterSundayOfUnformableYear();
+    void adventSundays_data();
+    void adventSundays();
+    void fourthAdventIsLastSundayBeforeChristmas();
+    void nationalHolidaysInOrder();
+    void statesHolidays_data();
+    void statesHolidays();
+    void sharedDateNamedByEarlierEntry();
+    void holidayName_data();
+    void holidayName();
+    void timeOfDayPlaysNoPart();
+    void listIsEmptiedAndOutOfRangeDatesHaveNone();
+};
+
+void TestCalendar::easterSunday_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QDate>("expected");
+
+    QTest::newRow("2008") << 2008 << QDate(2008, 3, 23);
+    QTest::newRow("2011") << 2011 << QDate(2011, 4, 24);
+    QTest::newRow("2014") << 2014 << QDate(2014, 4, 20);
+    QTest::newRow("2015") << 2015 << QDate(2015, 4, 5);
+    QTest::newRow("2016") << 2016 << QDate(2016, 3, 27);
+    QTest::newRow("2038 keeps 25 April") << 2038 << QDate(2038, 4, 25);
+    QTest::newRow("1981 from 26 April") << 1981 << QDate(1981, 4, 19);
+    QTest::newRow("2076 from 26 April") << 2076 << QDate(2076, 4, 19);
+    QTest::newRow("1954 from 25 April") << 1954 << QDate(1954, 4, 18);
+    QTest::newRow("2049 from 25 April") << 2049 << QDate(2049, 4, 18);
+    QTest::newRow("2100 with the same constants") << 2100 << QDate(2100, 3, 27);
+}
+
+void TestCalendar::easterSunday()
+{
+    QFETCH(int, year);
+    QFETCH(QDate, expected);
+    QCOMPARE(EasterSunday(static_cast<uint16_t>(year)), expected);
+}
+
+void TestCalendar::easterSundayMatchesGregorianEaster()
+{
+    for (int year = 1900; year <= 2099; ++year)
+        QVERIFY2(EasterSunday(static_cast<uint16_t>(year)) == meeusEaster(year), qPrintable(QString::number(year)));
+}
+
+void TestCalendar::easterSundayOfUnformableYear()
+{
+    const QDate zero(1899, 12, 30);
+    QCOMPARE(EasterSunday(0), zero);
+    QCOMPARE(EasterSunday(10000), zero);
+    QCOMPARE(EasterSunday(65535), zero);
+    // The first and the last year that form a date.
+    QCOMPARE(EasterSunday(1), QDate(1, 4, 9));
+    QCOMPARE(EasterSunday(9999), QDate(9999, 4, 21));
+}
+
+void TestCalendar::adventSundays_data()
+{
+    QTest::addColumn<QDate>("fourthAdvent");
+    QTest::addColumn<QDate>("totensonntag");
+    QTest::addColumn<QDate>("volkstrauertag");
+    QTest::addColumn<QDate>("bussUndBettag");
+
+    QTest::newRow("2014") << QDate(2014, 12, 21) << QDate(2014, 11, 23) << QDate(2014, 11, 16) << QDate(2014, 11, 19);
+    QTest::newRow("2016 Christmas on a Sunday")
+        << QDate(2016, 12, 18) << QDate(2016, 11, 20) << QDate(2016, 11, 13) << QDate(2016, 11, 16);
+    QTest::newRow("2017 Christmas on a Monday")
+        << QDate(2017, 12, 24) << QDate(2017, 11, 26) << QDate(2017, 11, 19) << QDate(2017, 11, 22);
+}
+
+void TestCalendar::adventSundays()
+{
+    QFETCH(QDate, fourthAdvent);
+    QFETCH(QDate, totensonntag);
+    QFETCH(QDate, volkstrauertag);
+    QFETCH(QDate, bussUndBettag);
+
+    QCOMPARE(FourthAdventSunday(fourthAdvent.year()), fourthAdvent);
+    QCOMPARE(HolidayName(0, totensonntag), QStringLiteral("Totensonntag"));
+    QCOMPARE(HolidayName(0, volkstrauertag), QStringLiteral("Volkstrauertag"));
+    QCOMPARE(bussUndBettag.dayOfWeek(), int(Qt::Wednesday));
+    QCOMPARE(HolidayName(13, bussUndBettag), QStringLiteral("Buß- und Bettag"));
+    QVERIFY(!IsHoliday(0, bussUndBettag));
+}
+
+void TestCalendar::fourthAdventIsLastSundayBeforeChristmas()
+{
+    // Every weekday of 25 December occurs within these years.
+    for (int year = 2000; year <= 2030; ++year) {
+        QDate sunday(year, 12, 24);
+        while (sunday.dayOfWeek() != Qt::Sunday)
+            sunday = sunday.addDays(-1);
+        QVERIFY2(FourthAdventSunday(year) == sunday, qPrintable(QString::number(year)));
+    }
+}
+
+void TestCalendar::nationalHolidaysInOrder()
+{
+    const QStringList expected = {
+        QStringLiteral("18.04.2014"), QStringLiteral("20.04.2014"), QStringLiteral("21.04.2014"),
+        QStringLiteral("29.05.2014"), QStringLiteral("08.06.2014"), QStringLiteral("09.06.2014"),
+        QStringLiteral("01.01.2014"), QStringLiteral("01.05.2014"), QStringLiteral("03.10.2014"),
+        QStringLiteral("25.12.2014"), QStringLiteral("26.12.2014"), QStringLiteral("23.11.2014"),
+        QStringLiteral("16.11.2014"),
+    };
+    // Any day of the year gives the year's list.
+    QCOMPARE(holidayList(0, QDate(2014, 7, 9)), expected);
+    QCOMPARE(holidayList(17, QDate(2014, 1, 1)).mid(0, 13), expected);
+}
+
+void TestCalendar::statesHolidays_data()
+{
+    QTest::addColumn<int>("region");
+    QTest::addColumn<QStringList>("stateHolidays");
+
+    const QString allerheiligen = QStringLiteral("Allerheiligen");
+    const QString bussUndBettag = QStringLiteral("Buß- und Bettag");
+    const QString fronleichnam = QStringLiteral("Fronleichnam");
+    const QString dreiKoenige = QStringLiteral("Heilige 3 Könige");
+    const QString mariae = QStringLiteral("Mariä Himmelfahrt");
+    const QString reformationstag = QStringLiteral("Reformationstag");
+
+    QTest::newRow("-1 as 0") << -1 << QStringList();
+    QTest::newRow("0 Kein Bundesland") << 0 << QStringList();
+    QTest::newRow("1 Baden-Württemberg") << 1 << QStringList{allerheiligen, fronleichnam, dreiKoenige};
+    QTest::newRow("2 Bayern") << 2 << QStringList{allerheiligen, fronleichnam, dreiKoenige, mariae};
+    QTest::newRow("3 Berlin") << 3 << QStringList();
+    QTest::newRow("4 Brandenburg") << 4 << QStringList{reformationstag};
+    QTest::newRow("5 Bremen") << 5 << QStringList();
+    QTest::newRow("6 Hamburg") << 6 << QStringList();
+    QTest::newRow("7 Hessen") << 7 << QStringList{fronleichnam};
+    QTest::newRow("8 Mecklenburg-Vorpommern") << 8 << QStringList{reformationstag};
+    QTest::newRow("9 Niedersachsen") << 9 << QStringList();
+    QTest::newRow("10 Nordrhein-Westfalen") << 10 << QStringList{allerheiligen, fronleichnam};
+    QTest::newRow("11 Rheinland-Pfalz") << 11 << QStringList{allerheiligen, fronleichnam};
+    QTest::newRow("12 Saarland") << 12 << QStringList{allerheiligen, fronleichnam, mariae};
+    QTest::newRow("13 Sachsen") << 13 << QStringList{bussUndBettag, reformationstag};
+    QTest::newRow("14 Sachsen-Anhalt") << 14 << QStringList{dreiKoenige, reformationstag};
+    QTest::newRow("15 Schleswig-Holstein") << 15 << QStringList();
+    QTest::newRow("16 Thüringen") << 16 << QStringList{reformationstag};
+    QTest::newRow("17 Alle Bundesländer")
+        << 17 << QStringList{allerheiligen, bussUndBettag, fronleichnam, dreiKoenige, mariae, reformationstag};
+    QTest::newRow("18 as 0") << 18 << QStringList();
+}
+
+void TestCalendar::statesHolidays()
+{
+    QFETCH(int, region);
+    QFETCH(QStringList, stateHolidays);
+
+    // The state holidays of 2014 in their list order.
+    const QList<std::pair<QString, QDate>> all = {
+        {QStringLiteral("Allerheiligen"), QDate(2014, 11, 1)},
+        {QStringLiteral("Buß- und Bettag"), QDate(2014, 11, 19)},
+        {QStringLiteral("Fronleichnam"), QDate(2014, 6, 19)},
+        {QStringLiteral("Heilige 3 Könige"), QDate(2014, 1, 6)},
+        {QStringLiteral("Mariä Himmelfahrt"), QDate(2014, 8, 15)},
+        {QStringLiteral("Reformationstag"), QDate(2014, 10, 31)},
+    };
+
+    QStringList expectedTail;
+    for (const auto& [name, date] : all) {
+        const bool observed = stateHolidays.contains(name);
+        if (observed)
+            expectedTail.append(date.toString(QStringLiteral("dd.MM.yyyy")));
+        QVERIFY2(IsHoliday(region, date) == observed, qPrintable(name));
+        QCOMPARE(HolidayName(region, date), observed ? name : QString());
+    }
+
+    const QStringList list = holidayList(region, QDate(2014, 3, 1));
+    QCOMPARE(list.size(), 13 + stateHolidays.size());
+    QCOMPARE(list.mid(13), expectedTail);
+}
+
+void TestCalendar::sharedDateNamedByEarlierEntry()
+{
+    // Easter 2008 is 23 March, so Christi Himmelfahrt falls on 1 May.
+    const QDate mayDay(2008, 5, 1);
+    QVERIFY(IsHoliday(17, mayDay));
+    QCOMPARE(HolidayName(17, mayDay), QStringLiteral("Christi Himmelfahrt"));
+    QCOMPARE(holidayList(17, mayDay).count(QStringLiteral("01.05.2008")), 2);
+}
+
+void TestCalendar::holidayName_data()
+{
+    QTest::addColumn<int>("region");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("Karfreitag") << 0 << QDate(2014, 4, 18) << QStringLiteral("Karfreitag");
+    QTest::newRow("Ostersonntag") << 0 << QDate(2014, 4, 20) << QStringLiteral("Ostersonntag");
+    QTest::newRow("Ostermontag") << 0 << QDate(2014, 4, 21) << QStringLiteral("Ostermontag");
+    QTest::newRow("Christi Himmelfahrt") << 0 << QDate(2014, 5, 29) << QStringLiteral("Christi Himmelfahrt");
+    QTest::newRow("Pfingstsonntag") << 0 << QDate(2014, 6, 8) << QStringLiteral("Pfingstsonntag");
+    QTest::newRow("Pfingstmontag") << 0 << QDate(2014, 6, 9) << QStringLiteral("Pfingstmontag");
+    QTest::newRow("Neujahr") << 0 << QDate(2014, 1, 1) << QStringLiteral("Neujahr");
+    QTest::newRow("Maifeiertag") << 0 << QDate(2014, 5, 1) << QStringLiteral("Maifeiertag");
+    QTest::newRow("Einheit") << 0 << QDate(2014, 10, 3) << QStringLiteral("Tag der Deutschen Einheit");
+    QTest::newRow("1. Weihnachtsfeiertag") << 0 << QDate(2014, 12, 25) << QStringLiteral("1. Weihnachtsfeiertag");
+    QTest::newRow("2. Weihnachtsfeiertag") << 0 << QDate(2014, 12, 26) << QStringLiteral("2. Weihnachtsfeiertag");
+    QTest::newRow("ordinary day") << 17 << QDate(2014, 7, 9) << QString();
+    QTest::newRow("year 1") << 0 << QDate(1, 1, 1) << QStringLiteral("Neujahr");
+    QTest::newRow("year 9999") << 0 << QDate(9999, 12, 26) << QStringLiteral("2. Weihnachtsfeiertag");
+}
+
+void TestCalendar::holidayName()
+{
+    QFETCH(int, region);
+    QFETCH(QDate, date);
+    QFETCH(QString, name);
+
+    QCOMPARE(HolidayName(region, date), name);
+    QCOMPARE(IsHoliday(region, date), !name.isEmpty());
+}
+
+void TestCalendar::timeOfDayPlaysNoPart()
+{
+    const QDateTime afternoon(QDate(2014, 10, 3), QTime(14, 30));
+    QVERIFY(IsHoliday(0, afternoon));
+    QCOMPARE(HolidayName(0, afternoon), QStringLiteral("Tag der Deutschen Einheit"));
+
+    const QDateTime lastMoment(QDate(2014, 10, 3), QTime(23, 59, 59, 999));
+    QCOMPARE(HolidayName(0, lastMoment), QStringLiteral("Tag der Deutschen Einheit"));
+
+    const QDateTime dayBefore(QDate(2014, 10, 2), QTime(14, 30));
+    QVERIFY(!IsHoliday(0, dayBefore));
+    QCOMPARE(HolidayName(0, dayBefore), QString());
+}
+
+void TestCalendar::listIsEmptiedAndOutOfRangeDatesHaveNone()
+{
+    QStringList list = {QStringLiteral("left over")};
+    BuildHolidayList(&list, 0, QDate(2014, 1, 1));
+    QCOMPARE(list.size(), 13);
+    QVERIFY(!list.contains(QStringLiteral("left over")));
+
+    BuildHolidayList(nullptr, 0, QDate(2014, 1, 1));
+
+    for (const QDate& date : {QDate(), QDate(10000, 1, 1), QDate(-1, 1, 1)}) {
+        QStringList filled = {QStringLiteral("left over")};
+        BuildHolidayList(&filled, 17, date);
+        QVERIFY(filled.isEmpty());
+        QVERIFY(!IsHoliday(17, date));
+        QCOMPARE(HolidayName(17, date), QString());
+    }
+}
+
+QTEST_APPLESS_MAIN(TestCalendar)
+
+#include "test_calendar.moc"
