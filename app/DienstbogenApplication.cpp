@@ -1,0 +1,45 @@
+#include "DienstbogenApplication.h"
+
+#include "DialogSeam.h"
+
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <exception>
+
+DienstbogenApplication::DienstbogenApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Dienstbogen"));
+    setApplicationDisplayName(QStringLiteral("Dienstbogen"));
+    setApplicationVersion(QStringLiteral("1.1"));
+    setDesktopFileName(QStringLiteral("dienstbogen"));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+
+    // Qt's own buttons ("Ja", "Nein", "Abbrechen") in German.
+    auto* translator = new QTranslator(this);
+    if (translator->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(translator);
+}
+
+bool DienstbogenApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ShowUncaughtError(QString::fromUtf8(error.what()));
+    }
+    return false;
+}
+
+QString DienstbogenApplication::withFullStop(const QString& message)
+{
+    if (message.isEmpty() || message.back().unicode() <= u'.')
+        return message;
+    return message + QLatin1Char('.');
+}
+
+void ShowUncaughtError(const QString& message)
+{
+    ShowMessage(DienstbogenApplication::withFullStop(message));
+}

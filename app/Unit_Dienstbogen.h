@@ -1,0 +1,165 @@
+#pragma once
+
+// The main window: seven pages in one stacked widget, the plan database and every event handler.
+
+#include "PlanDatabase.h"
+#include "Unit_Var.h"
+
+#include <QDate>
+#include <QMainWindow>
+#include <memory>
+
+class QLabel;
+class QListWidget;
+class QPainter;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
+class QStackedWidget;
+class QTableWidget;
+class QToolButton;
+class QWidget;
+
+class TForm_Dienstbogen : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // The key code of the hardware back key; Escape on a desktop arrives as the same code.
+    static constexpr quint16 BackKey = 137;
+
+    // Builds the pages, opens the database and runs FormCreate. Throws std::exception when the
+    // database cannot be opened or the setup file cannot be read; no window is shown then.
+    explicit TForm_Dienstbogen(QWidget* parent = nullptr);
+    ~TForm_Dienstbogen() override;
+
+    // ---- shell ----
+    void FormCreate(QObject* Sender);
+    void TabControl1Change(QObject* Sender);
+    void FormKeyUp(QObject* Sender, quint16& Key, QChar& KeyChar, Qt::KeyboardModifiers Shift);
+    void ClearGrid(QTableWidget* grid);
+
+    // ---- database ----
+    void FDConnection1BeforeConnect(QObject* Sender);
+    void FDConnection1AfterConnect(QObject* Sender);
+    bool PlanEntryExists(const QString& id);
+    PlanDatabase& database() { return *FDConnection1; }
+
+    // ---- month plan ----
+    void ShowPlanMonth();
+    bool LoadPlanEntries();
+    void StringGrid_PlanResize(QObject* Sender);
+    void btnPlanPrevClick(QObject* Sender);
+    void btnPlanNextClick(QObject* Sender);
+    void btnPlanNowClick(QObject* Sender);
+
+    // Controls, named as their objectName.
+    QStackedWidget* TabControl1 = nullptr;
+
+    QWidget* TabItem_Start = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Image_Symbol = nullptr;
+    QScrollArea* VertScrollBox_Start = nullptr;
+    QPushButton* btn_StartPlan = nullptr;
+    QPushButton* btnStartView = nullptr;
+    QPushButton* btnStartReport = nullptr;
+    QPushButton* btnStartConfig = nullptr;
+    QPushButton* btnStartBackup = nullptr;
+    QPushButton* btnStartInfo = nullptr;
+    QPushButton* btnStartClose = nullptr;
+    QListWidget* lbMenuBackup = nullptr;
+
+    QWidget* TabItem_Plan = nullptr;
+    QLabel* LabelPlan = nullptr;
+    QToolButton* btnPlanPrev = nullptr;
+    QToolButton* btnPlanNext = nullptr;
+    QTableWidget* StringGrid_Plan = nullptr;
+    QWidget* ToolBar_Plan_Bottom = nullptr;
+    QToolButton* btnPlanClose = nullptr;
+    QToolButton* btnEdit = nullptr;
+    QToolButton* btnDelete = nullptr;
+    QToolButton* btnPlanNow = nullptr;
+    QToolButton* btnMenu = nullptr;
+    QListWidget* lbPlanPopup = nullptr;
+    QListWidget* lbPlanMenu = nullptr;
+
+    QWidget* TabItem_Edit = nullptr;
+    QLabel* Label_Edit_Title = nullptr;
+
+    QWidget* TabItem_View = nullptr;
+    QLabel* LabelView = nullptr;
+    QToolButton* btnViewPrev = nullptr;
+    QToolButton* btnViewNext = nullptr;
+    QTableWidget* StringGrid_View = nullptr;
+    QToolButton* ButtonViewClose = nullptr;
+    QToolButton* ButtonViewNow = nullptr;
+
+    QWidget* TabItem_Report = nullptr;
+    QLabel* LabelReportTitle = nullptr;
+    QToolButton* btnReportPrev = nullptr;
+    QToolButton* btnReportNext = nullptr;
+    QTableWidget* StringGrid_Report = nullptr;
+    QToolButton* ButtonReportClose = nullptr;
+    QToolButton* ButtonReportNow = nullptr;
+
+    QWidget* TabItem_Setup = nullptr;
+    QLabel* Label_Setup_Title = nullptr;
+
+    QWidget* TabItem_Info = nullptr;
+    QLabel* Label_Info_Title = nullptr;
+    QPlainTextEdit* Memo_Info = nullptr;
+    QToolButton* ButtonInfoClose = nullptr;
+
+protected:
+    void keyReleaseEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Page construction, one per page.
+    void createStartPage();
+    void createPlanPage();
+    void createEditPage();
+    void createViewPage();
+    void createReportPage();
+    void createSetupPage();
+    void createInfoPage();
+    void createBackupMenu();
+    void createPlanInput();
+
+    void btn_StartPlanClick(QObject* Sender);
+    void btnStartViewClick(QObject* Sender);
+    void btnStartReportClick(QObject* Sender);
+    void btnStartConfigClick(QObject* Sender);
+    void btnStartBackupClick(QObject* Sender);
+    void btnStartInfoClick(QObject* Sender);
+    void btnStartCloseClick(QObject* Sender);
+    void VertScrollBox_StartClick(QObject* Sender);
+    void btnPlanCloseClick(QObject* Sender);
+    void ButtonViewCloseClick(QObject* Sender);
+    void ButtonReportCloseClick(QObject* Sender);
+    void ButtonInfoCloseClick(QObject* Sender);
+
+    // The selected plan row, or -1 when no row is selected.
+    int selectedPlanRow() const;
+    void AppIdle();
+
+    std::unique_ptr<PlanDatabase> FDConnection1;
+
+    bool FIsKeyboardShow = false;
+    bool FIsLongTap = false;
+    int FEditRow = -1;
+    QDate FEditDate;
+    TPlanTagData FPlanCopyData;
+
+    // ==== Day editor; copy, paste and delete; plan menus and input; CSV export ====
+public:
+
+    // ==== Plan painting and the settings page ====
+public:
+
+    // ==== Overview, report and information page ====
+public:
+
+    // ==== Backup menu ====
+public:
+};

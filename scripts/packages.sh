@@ -1,0 +1,22 @@
+# Installs the Debian packages the build and the tests need, when any of them is missing.
+# Sourced by scripts/run and scripts/test.
+
+DIENSTBOGEN_PACKAGES=(
+    build-essential cmake
+    qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-qpa-plugins
+    libsqlitecpp-dev libsqlite3-dev
+    fonts-liberation
+)
+
+install_missing_packages() {
+    local missing=()
+    for package in "${DIENSTBOGEN_PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace DataPaths {
+
+// The user's documents folder, created when it does not exist yet (a fresh account has none).
+// Empty when the system names no such folder: the data files then lie in the current directory.
+QString documentsFolder();
+
+// folder + one separator + fileName; the separator only when folder does not end in one,
+// and the bare file name for an empty folder.
+QString combine(const QString& folder, const QString& fileName);
+
+} // namespace DataPaths

@@ -1,0 +1,191 @@
+#include "PlanDatabase.h"
+
+#include <QRegularExpression>
+#include <stdexcept>
+
+namespace {
+
+std::string utf8(const QString& text)
+{
+    return text.toStdString();
+}
+
+QString dropTrailingControls(QString text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1).unicode() < 33)
+        --end;
+    text.truncate(end);
+    return text;
+}
+
+[[noreturn]] void unreadable(const char* what, const char* column, const QString& value)
+{
+    throw std::runtime_error(QStringLiteral("Ungültiger %1 \"%2\" in der Spalte %3")
+                                 .arg(QString::fromUtf8(what), value, QString::fromUtf8(column))
+                                 .toStdString());
+}
+
+const char* const InsertSql = "INSERT INTO Plan (ID, Datum, Farbe, Kennung, VonZeit, BisZeit, Stunden, Taetigkeit, "
+                              "Bemerkung) VALUES (:ID, :Datum, :Farbe, :Kennung, :VonZeit, :BisZeit, :Stunden, "
+                              ":Taetigkeit, :Bemerkung)";
+const char* const UpdateSql = "UPDATE Plan SET Datum=:Datum, Farbe=:Farbe, Kennung=:Kennung, VonZeit=:VonZeit, "
+                              "BisZeit=:BisZeit, Stunden=:Stunden, Taetigkeit=:Taetigkeit, Bemerkung=:Bemerkung "
+                              "WHERE ID=:ID;";
+
+// The date values are bound as parameters, never spliced into the text.
+const QString PlanMonthSql = QStringLiteral("SELECT * FROM Plan WHERE Datum BETWEEN :first AND :last");
+const QString OverviewMonthSql =
+    QStringLiteral("SELECT * FROM Plan\r\nWHERE Datum BETWEEN :first AND :last\r\nORDER BY Datum");
+const QString ReportSql =
+    QStringLiteral("SELECT Datum,Kennung,Stunden FROM Plan\r\nWHERE Datum BETWEEN :first AND :last\r\nORDER BY Datum");
+
+} // namespace
+
+const char* const PlanDatabase::CreateTableSql =
+    "CREATE TABLE IF NOT EXISTS Plan (ID VARCHAR(8) PRIMARY KEY,Datum DATE,Farbe VARCHAR(10),Kennung VARCHAR(1),"
+    "VonZeit TIME,BisZeit TIME,Stunden VARCHAR(5),Taetigkeit VARCHAR(50),Bemerkung VARCHAR(50))";
+
+// ---- PlanQuery ----
+
+PlanQuery::PlanQuery(SQLite::Database& db, const QString& sql, const QDate& first, const QDate& last)
+    : m_statement(db, utf8(sql))
+{
+    m_statement.bind(":first", utf8(PlanDatabase::storedDate(first)));
+    m_statement.bind(":last", utf8(PlanDatabase::storedDate(last)));
+    m_statement.executeStep();
+}
+
+void PlanQuery::next()
+{
+    m_statement.executeStep();
+}
+
+QString PlanQuery::textField(const char* name) const
+{
+    const SQLite::Column column = m_statement.getColumn(name);
+    if (column.isNull())
+        return QString();
+    return dropTrailingControls(QString::fromUtf8(column.getText()));
+}
+
+QDate PlanQuery::dateField(const char* name) const
+{
+    const QString text = textField(name);
+    // A date with a time of day behind it ("2014-05-15 08:00:00", "2014-05-15T08:00") still names the day.
+    static const QRegularExpression form(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})([ T].*)?$"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (match.hasMatch()) {
+        const QDate date(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+        if (date.isValid())
+            return date;
+    }
+    unreadable("Datumswert", name, text);
+}
+
+QTime PlanQuery::timeField(const char* name) const
+{
+    const QString text = textField(name).trimmed();
+    if (text.isEmpty())
+        return QTime(0, 0);
+    // HH:MM, HH:MM:SS or HH:MM:SS.f, optionally after a date ("2014-05-15 08:00:00").
+    static const QRegularExpression form(
+        QStringLiteral("^(?:\\d{4}-\\d{2}-\\d{2}[ T])?(\\d{1,2}):(\\d{2})(?::(\\d{2})(?:\\.(\\d{1,9}))?)?$"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (match.hasMatch()) {
+        const QString fraction = (match.captured(4) + QStringLiteral("00")).left(3);
+        const QTime time(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(),
+                         fraction.toInt());
+        if (time.isValid())
+            return time;
+    }
+    unreadable("Zeitwert", name, text);
+}
+
+// ---- PlanDatabase ----
+
+PlanDatabase::PlanDatabase(const QString& path)
+    : m_db(utf8(path), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE),
+      FDQueryInsert((m_db.exec(CreateTableSql), m_db), InsertSql), FDQueryUpdate(m_db, UpdateSql)
+{
+}
+
+std::unique_ptr<PlanQuery> PlanDatabase::selectPlanMonth(const QDate& first, const QDate& last)
+{
+    return std::make_unique<PlanQuery>(m_db, PlanMonthSql, first, last);
+}
+
+std::unique_ptr<PlanQuery> PlanDatabase::selectOverviewMonth(const QDate& first, const QDate& last)
+{
+    return std::make_unique<PlanQuery>(m_db, OverviewMonthSql, first, last);
+}
+
+std::unique_ptr<PlanQuery> PlanDatabase::selectReport(const QDate& first, const QDate& last)
+{
+    return std::make_unique<PlanQuery>(m_db, ReportSql, first, last);
+}
+
+bool PlanDatabase::PlanEntryExists(const QString& id)
+{
+    if (id.trimmed().isEmpty())
+        return false;
+    SQLite::Statement query(m_db, "SELECT ID FROM Plan WHERE ID = :id");
+    query.bind(":id", utf8(id));
+    int count = 0;
+    while (query.executeStep())
+        ++count;
+    return count > 0;
+}
+
+void PlanDatabase::deleteEntry(const QString& dayId)
+{
+    SQLite::Statement query(m_db, "DELETE FROM Plan WHERE ID = :id");
+    query.bind(":id", utf8(dayId));
+    query.exec();
+}
+
+void PlanDatabase::insertEntry(const PlanEntryValues& values)
+{
+    bindAndExecute(FDQueryInsert, values);
+}
+
+void PlanDatabase::updateEntry(const PlanEntryValues& values)
+{
+    bindAndExecute(FDQueryUpdate, values);
+}
+
+void PlanDatabase::bindAndExecute(SQLite::Statement& statement, const PlanEntryValues& values)
+{
+    statement.reset();
+    statement.bind(":ID", utf8(storedText(values.ID)));
+    statement.bind(":Datum", utf8(storedDate(values.Datum)));
+    statement.bind(":Farbe", std::string());
+    statement.bind(":Kennung", utf8(storedText(values.Kennung)));
+    statement.bind(":VonZeit", utf8(storedTime(values.VonZeit)));
+    statement.bind(":BisZeit", utf8(storedTime(values.BisZeit)));
+    statement.bind(":Stunden", utf8(storedText(values.Stunden)));
+    statement.bind(":Taetigkeit", utf8(storedText(values.Taetigkeit)));
+    statement.bind(":Bemerkung", utf8(storedText(values.Bemerkung)));
+    // A failed statement must not leave the prepared statement in its error state for the next save.
+    try {
+        statement.exec();
+    } catch (...) {
+        statement.tryReset();
+        throw;
+    }
+}
+
+QString PlanDatabase::storedDate(const QDate& date)
+{
+    return date.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+QString PlanDatabase::storedTime(const QTime& time)
+{
+    return (time.isValid() ? time : QTime(0, 0)).toString(QStringLiteral("HH:mm:ss.zzz"));
+}
+
+QString PlanDatabase::storedText(const QString& text)
+{
+    return dropTrailingControls(text);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+// A dialog seam for tests: answers come from queues the test fills, and every text shown is recorded.
+
+#include "DialogSeam.h"
+
+#include <QQueue>
+#include <QStringList>
+
+class ScriptedDialogs final : public DialogSeam
+{
+public:
+    ScriptedDialogs() { setDialogs(this); }
+    ~ScriptedDialogs() override { setDialogs(nullptr); }
+
+    QStringList messages;
+    QStringList questions;
+    QList<bool> questionDefaults;
+    QStringList criticals;
+    QStringList captions;
+    QStringList saveRequests; // "title|filter|proposed"
+
+    QQueue<bool> yesNoAnswers;
+    QQueue<QString> directoryAnswers;
+    QQueue<QString> saveAnswers;
+
+    void showMessage(const QString& text) override { messages << text; }
+    bool askYesNo(const QString& text, bool yesIsDefault) override
+    {
+        questions << text;
+        questionDefaults << yesIsDefault;
+        return yesNoAnswers.isEmpty() ? false : yesNoAnswers.dequeue();
+    }
+    QString selectDirectory(const QString& caption, const QString&) override
+    {
+        captions << caption;
+        return directoryAnswers.isEmpty() ? QString() : directoryAnswers.dequeue();
+    }
+    QString saveFileName(const QString& title, const QString& filter, const QString& proposedName) override
+    {
+        saveRequests << title + QLatin1Char('|') + filter + QLatin1Char('|') + proposedName;
+        return saveAnswers.isEmpty() ? QString() : saveAnswers.dequeue();
+    }
+    void showCritical(const QString& text) override { criticals << text; }
+};
