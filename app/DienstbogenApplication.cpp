@@ -12,7 +12,7 @@ DienstbogenApplication::DienstbogenApplication(int& argc, char** argv) : QApplic
     setApplicationName(QStringLiteral("Dienstbogen"));
     setApplicationDisplayName(QStringLiteral("Dienstbogen"));
     setApplicationVersion(QStringLiteral("1.1"));
-    setDesktopFileName(QStringLiteral("dienstbogen"));
+    setDesktopFileName(QStringLiteral("de.dienstbogen.Dienstbogen"));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 
     // Qt's own buttons ("Ja", "Nein", "Abbrechen") in German.
