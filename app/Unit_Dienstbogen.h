@@ -162,4 +162,20 @@ public:
 
     // ==== Backup menu ====
 public:
+    // The menu's header and its four items, top to bottom. The elaborated "class" declares Qt's item type,
+    // which this header does not include.
+    QWidget* lbMenuBackupHeader = nullptr;
+    QLabel* lbMenuBackupCaption = nullptr;
+    class QListWidgetItem* lbMenuBackupBackup = nullptr;
+    QListWidgetItem* lbMenuBackupRestore = nullptr;
+    QListWidgetItem* lbMenuBackupPath = nullptr;
+    QListWidgetItem* lbMenuBackupCancel = nullptr;
+
+    // A left click on any item hides the menu. Then, on the release of any pointer button over an item,
+    // that item's own handler runs.
+    void lbMenuBackupBackupClick(QObject* Sender);
+    void lbMenuBackupBackupMouseUp(QObject* Sender, Qt::MouseButton Button);
+    void lbMenuBackupRestoreMouseUp(QObject* Sender, Qt::MouseButton Button);
+    void lbMenuBackupPathMouseUp(QObject* Sender, Qt::MouseButton Button);
+    void lbMenuBackupCancelMouseUp(QObject* Sender, Qt::MouseButton Button);
 };

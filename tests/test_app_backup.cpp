@@ -1,0 +1,415 @@
+// The backup menu on the start page through the real window, with real files and the program's connection open.
+
+#include "FormFixture.h"
+
+#include <QFile>
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QToolButton>
+
+namespace {
+
+const QString Success = QStringLiteral("Die Datenbankdatei wurde wieder hergestellt.");
+const QString Warning =
+    QStringLiteral("Beim Wiederherstellen wird die aktuelle Datenbank ersetzt! Wollen Sie fortfahren?");
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// "ID Bemerkung" of every row of a database file, ordered by ID, read through a connection of its own.
+QStringList storedDays(const QString& path)
+{
+    SQLite::Database db(path.toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement select(db, "SELECT ID, Bemerkung FROM Plan ORDER BY ID");
+    QStringList days;
+    while (select.executeStep())
+        days << QString::fromStdString(select.getColumn(0).getString() + " " + select.getColumn(1).getString());
+    return days;
+}
+
+// Opens the menu with its start button and releases the pointer over one of its items.
+void clickMenuItem(TForm_Dienstbogen& form, QListWidgetItem* item, Qt::MouseButton button = Qt::LeftButton)
+{
+    form.btnStartBackup->click();
+    QVERIFY(form.lbMenuBackup->isVisible());
+    const QRect rect = form.lbMenuBackup->visualItemRect(item);
+    QVERIFY(!rect.isEmpty());
+    QTest::mouseClick(form.lbMenuBackup->viewport(), button, Qt::NoModifier, rect.center());
+}
+
+} // namespace
+
+class TestAppBackup : public QObject
+{
+    Q_OBJECT
+
+private:
+    // A form with three entries in May 2014 and an empty backup folder beside the documents folder.
+    struct Scene
+    {
+        Scene()
+        {
+            f.open();
+            f.store(QDate(2014, 5, 1), QStringLiteral("A"), QStringLiteral("Frühschicht"));
+            f.store(QDate(2014, 5, 2), QStringLiteral("F"), QStringLiteral("frei"));
+            f.store(QDate(2014, 5, 3), QStringLiteral("U"), QStringLiteral("Urlaub"));
+            stick = f.home.filePath(QStringLiteral("USB-Stick"));
+            QDir().mkpath(stick);
+        }
+        TForm_Dienstbogen& form() { return *f.form; }
+        QString live() const { return PlanDatabasePath; }
+        QString backupFile() const { return stick + QStringLiteral("/Dienstbogen.dbs"); }
+
+        void backup(const QString& folder)
+        {
+            f.dialogs.directoryAnswers << folder;
+            clickMenuItem(form(), form().lbMenuBackupBackup);
+        }
+        void restore(const QString& folder, bool answer)
+        {
+            f.dialogs.directoryAnswers << folder;
+            f.dialogs.yesNoAnswers << answer;
+            clickMenuItem(form(), form().lbMenuBackupRestore);
+        }
+        // Remark column of the first days of May 2014, as the plan page shows them when entered.
+        QStringList mayRemarks(int days)
+        {
+            PlanYear = 2014;
+            PlanMonth = 5;
+            form().btn_StartPlan->click();
+            QStringList remarks;
+            for (int row = 0; row < days; ++row)
+                remarks << f.planCell(1, row) + QLatin1Char(' ') + f.planCell(5, row);
+            form().btnPlanClose->click();
+            return remarks;
+        }
+
+        FormFixture f;
+        QString stick;
+    };
+
+private slots:
+    void menuLooksAsDesigned()
+    {
+        FormFixture f;
+        TForm_Dienstbogen& form = f.open();
+        QListWidget* menu = form.lbMenuBackup;
+        QVERIFY(!menu->isVisible());
+
+        form.btnStartBackup->click();
+        QVERIFY(menu->isVisible());
+        QCOMPARE(menu->size(), QSize(272, 224));
+        const QSize page = form.TabItem_Start->size();
+        QCOMPARE(menu->pos(), QPoint((page.width() - 272) / 2, (page.height() - 224) / 2));
+        // In front of the start buttons: the centre of the page belongs to the menu.
+        QWidget* atCentre = form.TabItem_Start->childAt(menu->geometry().center());
+        QVERIFY(atCentre && (atCentre == menu || menu->isAncestorOf(atCentre)));
+
+        QCOMPARE(form.lbMenuBackupHeader->geometry(), QRect(0, 0, 272, 48));
+        QCOMPARE(form.lbMenuBackupHeader->palette().color(QPalette::Window), QColor::fromRgba(PlanColors::ToolBarTint));
+        QCOMPARE(form.lbMenuBackupCaption->text(), QStringLiteral("Datensicherung"));
+        QCOMPARE(form.lbMenuBackupCaption->font().pixelSize(), 16);
+        QCOMPARE(form.lbMenuBackupCaption->alignment(), Qt::AlignCenter);
+
+        const QList<QListWidgetItem*> items = {form.lbMenuBackupBackup, form.lbMenuBackupRestore, form.lbMenuBackupPath,
+                                               form.lbMenuBackupCancel};
+        const QStringList texts = {"Datenbank sichern", "Datenbank wiederherstellen", "Sicherungspfad der Datenbank",
+                                   "Datensicherung abbechen"};
+        QCOMPARE(menu->count(), 4);
+        for (int i = 0; i < items.size(); ++i) {
+            QCOMPARE(menu->item(i), items[i]);
+            QCOMPARE(items[i]->text(), texts[i]);
+            QCOMPARE(items[i]->font().pixelSize(), 14);
+            QCOMPARE(items[i]->font().family(), QStringLiteral("Arial"));
+            // Item rectangles in the menu's own coordinates: directly below the header, 44 high each.
+            const QRect rect = menu->visualItemRect(items[i]).translated(menu->viewport()->pos());
+            QCOMPARE(rect, QRect(0, 48 + 44 * i, 272, 44));
+        }
+
+        auto* shadow = qobject_cast<QGraphicsDropShadowEffect*>(menu->graphicsEffect());
+        QVERIFY(shadow);
+        QVERIFY(shadow->offset().x() > 0 && shadow->offset().y() > 0);
+        QCOMPARE(shadow->color(), QColor(0, 0, 0, 153));
+
+        // Stays centred when the window grows.
+        form.resize(1000, 700);
+        QCOMPARE(menu->geometry().center(), QRect(QPoint(0, 0), form.TabItem_Start->size()).center());
+    }
+
+    void reopenedMenuHasNoSelection()
+    {
+        FormFixture f;
+        TForm_Dienstbogen& form = f.open();
+        clickMenuItem(form, form.lbMenuBackupCancel);
+        QVERIFY(!form.lbMenuBackup->isVisible());
+        QCOMPARE(form.lbMenuBackup->currentRow(), 3);
+
+        form.btnStartBackup->click();
+        QCOMPARE(form.lbMenuBackup->currentRow(), -1);
+        QVERIFY(form.lbMenuBackup->selectedItems().isEmpty());
+    }
+
+    void menuItemsAndFreeArea_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("stillOpen");
+        QTest::addColumn<QStringList>("messages");
+
+        const QStringList android = {QStringLiteral("Nur unter Android verfügbar.")};
+        QTest::newRow("Sicherungspfad, left button") << "path" << int(Qt::LeftButton) << false << android;
+        // Only a left click hides the menu; the item's release handler runs for any button.
+        QTest::newRow("Sicherungspfad, right button") << "path" << int(Qt::RightButton) << true << android;
+        QTest::newRow("abbechen") << "cancel" << int(Qt::LeftButton) << false << QStringList();
+        QTest::newRow("free area of the start page") << "free" << int(Qt::LeftButton) << false << QStringList();
+    }
+    void menuItemsAndFreeArea()
+    {
+        QFETCH(QString, target);
+        QFETCH(int, button);
+        QFETCH(bool, stillOpen);
+        QFETCH(QStringList, messages);
+        FormFixture f;
+        TForm_Dienstbogen& form = f.open();
+
+        if (target == QLatin1String("free")) {
+            form.btnStartBackup->click();
+            QWidget* content = form.VertScrollBox_Start->widget();
+            const QPoint below(10, form.btnStartClose->geometry().bottom() + 20);
+            QVERIFY(content->childAt(below) == nullptr);
+            QTest::mouseClick(content, Qt::LeftButton, Qt::NoModifier, below);
+        } else {
+            clickMenuItem(form, target == QLatin1String("path") ? form.lbMenuBackupPath : form.lbMenuBackupCancel,
+                          Qt::MouseButton(button));
+        }
+
+        QCOMPARE(form.lbMenuBackup->isVisible(), stillOpen);
+        QCOMPARE(f.dialogs.messages, messages);
+        QVERIFY(f.dialogs.captions.isEmpty());
+        QCOMPARE(form.TabControl1->currentIndex(), 0);
+    }
+
+    void cancelledFolderChoiceDoesNothing_data()
+    {
+        QTest::addColumn<bool>("restoring");
+        QTest::newRow("backup") << false;
+        QTest::newRow("restore") << true;
+    }
+    void cancelledFolderChoiceDoesNothing()
+    {
+        QFETCH(bool, restoring);
+        Scene s;
+        const QByteArray liveBytes = bytesOf(s.live());
+
+        clickMenuItem(s.form(), restoring ? s.form().lbMenuBackupRestore : s.form().lbMenuBackupBackup);
+
+        QCOMPARE(s.f.dialogs.captions, QStringList{QStringLiteral("Verzeichnis wählen...")});
+        QVERIFY(s.f.dialogs.messages.isEmpty());
+        QVERIFY(s.f.dialogs.questions.isEmpty());
+        QVERIFY(!s.form().lbMenuBackup->isVisible());
+        QCOMPARE(bytesOf(s.live()), liveBytes);
+        QVERIFY(QDir(s.stick).isEmpty());
+    }
+
+    void backupLandsInsideTheFolder_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("without delimiter") << QString();
+        QTest::newRow("with delimiter") << QStringLiteral("/");
+    }
+    void backupLandsInsideTheFolder()
+    {
+        QFETCH(QString, suffix);
+        Scene s;
+
+        s.backup(s.stick + suffix);
+
+        QCOMPARE(s.f.dialogs.captions, QStringList{QStringLiteral("Verzeichnis wählen...")});
+        QCOMPARE(s.f.dialogs.messages,
+                 QStringList{QStringLiteral("Die Datenbankdatei wurde nach \"%1\" gesichert.").arg(s.backupFile())});
+        QVERIFY(!s.form().lbMenuBackup->isVisible());
+        QCOMPARE(QDir(s.stick).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("Dienstbogen.dbs")});
+        QCOMPARE(storedDays(s.backupFile()),
+                 (QStringList{QStringLiteral("01052014 Frühschicht"), QStringLiteral("02052014 frei"),
+                              QStringLiteral("03052014 Urlaub")}));
+    }
+
+    void secondBackupReplacesTheFirst()
+    {
+        Scene s;
+        s.backup(s.stick);
+        s.form().database().deleteEntry(QStringLiteral("01052014"));
+        s.f.store(QDate(2014, 5, 4), QStringLiteral("K"), QStringLiteral("krank"));
+
+        s.backup(s.stick);
+
+        QVERIFY(s.f.dialogs.questions.isEmpty());
+        QCOMPARE(s.f.dialogs.messages.size(), 2);
+        QCOMPARE(s.f.dialogs.messages[1], s.f.dialogs.messages[0]);
+        QCOMPARE(storedDays(s.backupFile()),
+                 (QStringList{QStringLiteral("02052014 frei"), QStringLiteral("03052014 Urlaub"),
+                              QStringLiteral("04052014 krank")}));
+    }
+
+    void restoreFromFolderWithoutFile()
+    {
+        Scene s;
+        const QByteArray liveBytes = bytesOf(s.live());
+
+        s.restore(s.stick + QStringLiteral("/"), true);
+
+        QCOMPARE(s.f.dialogs.messages,
+                 QStringList{QStringLiteral("Die Datenbankdatei \"%1\" wurde nicht gefunden!").arg(s.backupFile())});
+        QVERIFY(s.f.dialogs.questions.isEmpty());
+        QCOMPARE(bytesOf(s.live()), liveBytes);
+    }
+
+    void restoreAnsweredNoChangesNothing()
+    {
+        Scene s;
+        s.backup(s.stick);
+        s.form().database().deleteEntry(QStringLiteral("01052014"));
+        const QByteArray liveBytes = bytesOf(s.live());
+        s.f.dialogs.messages.clear();
+
+        s.restore(s.stick, false);
+
+        QCOMPARE(s.f.dialogs.questions, QStringList{Warning});
+        QCOMPARE(s.f.dialogs.questionDefaults, QList<bool>{true});
+        QVERIFY(s.f.dialogs.messages.isEmpty());
+        QCOMPARE(bytesOf(s.live()), liveBytes);
+        QCOMPARE(s.mayRemarks(3),
+                 (QStringList{QStringLiteral(" "), QStringLiteral("F frei"), QStringLiteral("U Urlaub")}));
+    }
+
+    void restoreAnsweredYesReachesTheOpenConnection()
+    {
+        Scene s;
+        const QStringList saved = s.mayRemarks(4);
+        s.backup(s.stick);
+        PlanDatabase* connection = &s.form().database();
+
+        // The user goes on working: one day deleted, one changed, one added.
+        s.form().database().deleteEntry(QStringLiteral("01052014"));
+        PlanEntryValues changed;
+        changed.ID = QStringLiteral("02052014");
+        changed.Datum = QDate(2014, 5, 2);
+        changed.Kennung = QStringLiteral("K");
+        changed.Bemerkung = QStringLiteral("krank");
+        s.form().database().updateEntry(changed);
+        s.f.store(QDate(2014, 5, 4), QStringLiteral("A"), QStringLiteral("Spätschicht"));
+        QVERIFY(s.mayRemarks(4) != saved);
+        s.f.dialogs.messages.clear();
+
+        s.restore(s.stick, true);
+
+        QCOMPARE(s.f.dialogs.questions, QStringList{Warning});
+        QCOMPARE(s.f.dialogs.messages, QStringList{Success});
+        QCOMPARE(&s.form().database(), connection);
+        QCOMPARE(s.mayRemarks(4), saved);
+        QCOMPARE(saved, (QStringList{QStringLiteral("A Frühschicht"), QStringLiteral("F frei"),
+                                     QStringLiteral("U Urlaub"), QStringLiteral(" ")}));
+
+        // Saving days afterwards, as the editor does: update when the day exists, insert otherwise.
+        for (const auto& [day, remark] : {std::pair(3, "Urlaub verschoben"), std::pair(4, "Spätschicht")}) {
+            PlanEntryValues values;
+            values.Datum = QDate(2014, 5, day);
+            values.ID = values.Datum.toString(QStringLiteral("ddMMyyyy"));
+            values.Kennung = QStringLiteral("A");
+            values.Bemerkung = QString::fromUtf8(remark);
+            if (s.form().PlanEntryExists(values.ID))
+                s.form().database().updateEntry(values);
+            else
+                s.form().database().insertEntry(values);
+        }
+        QCOMPARE(s.mayRemarks(4),
+                 (QStringList{QStringLiteral("A Frühschicht"), QStringLiteral("F frei"),
+                              QStringLiteral("A Urlaub verschoben"), QStringLiteral("A Spätschicht")}));
+        // The backup itself is left as it was.
+        QCOMPARE(storedDays(s.backupFile()).size(), 3);
+    }
+
+    void refusedCopyKeepsTheLiveDatabase_data()
+    {
+        QTest::addColumn<bool>("restoring");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("messagePart");
+
+        QTest::newRow("restore from a text file") << true << "text"
+                                                  << "file is not a database";
+        QTest::newRow("restore from the live folder") << true << "live"
+                                                      << "Quelle und Ziel sind dieselbe Datei";
+        QTest::newRow("restore from a folder named like the file") << true << "folderNamedLikeFile"
+                                                                   << "wurde nicht gefunden!";
+        QTest::newRow("backup into the live folder") << false << "live"
+                                                     << "Quelle und Ziel sind dieselbe Datei";
+        QTest::newRow("backup into a folder that cannot be written") << false << "unwritable"
+                                                                     << "unable to open";
+    }
+    void refusedCopyKeepsTheLiveDatabase()
+    {
+        QFETCH(bool, restoring);
+        QFETCH(QString, kind);
+        QFETCH(QString, messagePart);
+        Scene s;
+
+        QString folder = s.stick;
+        if (kind == QLatin1String("text")) {
+            writeFile(s.backupFile(), QByteArray("ID;Datum;Bemerkung\n01052014;2014-05-01;Text\n").repeated(50));
+        } else if (kind == QLatin1String("live")) {
+            folder = s.f.documents();
+        } else if (kind == QLatin1String("folderNamedLikeFile")) {
+            QVERIFY(QDir().mkpath(s.backupFile()));
+        } else if (kind == QLatin1String("unwritable")) {
+            // A path below a regular file cannot be written, whatever rights the test runs with.
+            folder = s.f.home.filePath(QStringLiteral("Notiz.txt"));
+            writeFile(folder, QByteArray("kein Ordner\n"));
+        }
+        const QByteArray liveBytes = bytesOf(s.live());
+        const QStringList days = s.mayRemarks(4);
+
+        if (restoring)
+            s.restore(folder, true);
+        else
+            s.backup(folder);
+
+        QCOMPARE(s.f.dialogs.messages.size(), 1);
+        const QString message = s.f.dialogs.messages.first();
+        QVERIFY2(message.contains(messagePart), qPrintable(message));
+        QVERIFY(message != Success && !message.contains(QStringLiteral("gesichert")));
+        QCOMPARE(bytesOf(s.live()), liveBytes);
+
+        // Still usable: the plan reads it and a new day is saved.
+        QCOMPARE(s.mayRemarks(4), days);
+        s.f.store(QDate(2014, 5, 4), QStringLiteral("F"), QStringLiteral("danach"));
+        QCOMPARE(s.mayRemarks(4).last(), QStringLiteral("F danach"));
+    }
+
+    void sameFileIsNamedInTheMessage()
+    {
+        Scene s;
+        s.backup(s.f.documents() + QStringLiteral("/"));
+        QCOMPARE(s.f.dialogs.messages,
+                 QStringList{QStringLiteral("Quelle und Ziel sind dieselbe Datei: \"%1\".").arg(s.live())});
+    }
+};
+
+QTEST_MAIN(TestAppBackup)
+#include "test_app_backup.moc"
