@@ -83,6 +83,7 @@ void TForm_Dienstbogen::createPlanPage()
     StringGrid_Plan->setHorizontalHeaderLabels(headers);
     StringGrid_Plan->setRowCount(31);
     StringGrid_Plan->installEventFilter(this);
+    installPlanPainting();
     page->addWidget(StringGrid_Plan, 1);
 
     ToolBar_Plan_Bottom = makeToolBar(TabItem_Plan, QStringLiteral("ToolBar_Plan_Bottom"), false);

@@ -107,6 +107,7 @@ void TForm_Dienstbogen::TabControl1Change(QObject*)
     case 4:
         break;
     case 5:
+        FillSetupControls();
         break;
     case 6:
         break;

@@ -156,6 +156,31 @@ public:
 
     // ==== Plan painting and the settings page ====
 public:
+    // Adds the plan's marks over the grid's own drawing of one cell: weekends, today and holidays in the
+    // day column, the holiday name in an empty remark cell, the identifier colours.
+    void StringGrid_PlanDrawColumnCell(QObject* Sender, QPainter* Canvas, int Column, const QRect& Bounds, int Row);
+
+    // Loads the settings controls from PlanSetup; runs on every entry into the settings page.
+    void FillSetupControls();
+    void ButtonSaveSetupClick(QObject* Sender);
+    void ButtonCancelSetupClick(QObject* Sender);
+    void VertScrollBox_SetupResize(QObject* Sender);
+    // Where the settings controls stand horizontally, in fractional pixels as last centred; the widgets
+    // themselves sit at the nearest whole pixel.
+    qreal setupControlsX() const { return FSetupControlsX; }
+
+    QScrollArea* VertScrollBox_Setup = nullptr;
+    QLabel* lbSetup_Region = nullptr;
+    class QComboBox* cbSetup_Region = nullptr;
+    class QCheckBox* cbSetup_ZeigeFeiertage = nullptr;
+    class QCheckBox* cbSetup_FeiertagsNamen = nullptr;
+    class QCheckBox* cbSetup_KennFarben = nullptr;
+    QToolButton* ButtonCancelSetup = nullptr;
+    QToolButton* ButtonSaveSetup = nullptr;
+
+private:
+    void installPlanPainting();
+    qreal FSetupControlsX = 112;
 
     // ==== Overview, report and information page ====
 public:
