@@ -103,13 +103,16 @@ void TForm_Dienstbogen::TabControl1Change(QObject*)
         lbPlanPopup->hide();
         break;
     case 3:
+        ShowOverview();
         break;
     case 4:
+        ShowReport();
         break;
     case 5:
         FillSetupControls();
         break;
     case 6:
+        ButtonInfoTextClick(TabControl1);
         break;
     default:
         break;

@@ -184,6 +184,27 @@ private:
 
     // ==== Overview, report and information page ====
 public:
+    // Overview: the month's entries as cards of up to three lines.
+    void ShowOverview();
+    void btnViewPrevClick(QObject* Sender);
+    void btnViewNextClick(QObject* Sender);
+    void ButtonViewNowClick(QObject* Sender);
+    void StringGrid_ViewResize(QObject* Sender);
+    void StringGrid_ViewDrawColumnCell(QObject* Sender, QPainter* Canvas, int Column, const QRect& Bounds, int Row);
+
+    // Report: day counts and hours of the month and of its year.
+    void ShowReport();
+    void btnReportPrevClick(QObject* Sender);
+    void btnReportNextClick(QObject* Sender);
+    void ButtonReportNowClick(QObject* Sender);
+    void StringGrid_ReportResize(QObject* Sender);
+    void StringGrid_ReportDrawColumnCell(QObject* Sender, QPainter* Canvas, int Column, const QRect& Bounds, int Row);
+
+    // Information page: the information text or the guide.
+    void ButtonInfoTextClick(QObject* Sender);
+    void ButtonHelpTextClick(QObject* Sender);
+    QToolButton* ButtonInfoText = nullptr;
+    QToolButton* ButtonHelpText = nullptr;
 
     // ==== Backup menu ====
 public:

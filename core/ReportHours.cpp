@@ -1,0 +1,68 @@
+#include "ReportHours.h"
+
+#include <QLocale>
+#include <cmath>
+
+double reportRowHours(const QString& stunden)
+{
+    QString text = stunden.trimmed();
+    text.remove(QLatin1Char(' '));
+    text.replace(QLatin1Char('.'), QLatin1Char(','));
+    text.replace(QLatin1Char(':'), QLatin1Char(','));
+    if (text.isEmpty() || text == QLatin1String(","))
+        return 0.0;
+
+    QLocale german(QLocale::German, QLocale::Germany);
+    german.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double value = german.toDouble(text, &ok);
+    // "inf" and "nan" convert, but would turn every later sum into nonsense.
+    if (!ok || !std::isfinite(value))
+        return 0.0;
+    return value;
+}
+
+QString reportHoursText(double sum)
+{
+    if (!(sum > 0.0))
+        return QStringLiteral("0,00");
+    return QString::number(sum, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+void ReportTotals::countRow(const QString& kennung, const QString& stunden)
+{
+    const QString letter = kennung.trimmed();
+    if (letter == QLatin1String("A")) {
+        ++workDays;
+        hours += reportRowHours(stunden);
+    } else if (letter == QLatin1String("F")) {
+        ++freeDays;
+    } else if (letter == QLatin1String("U")) {
+        ++vacationDays;
+    } else if (letter == QLatin1String("K")) {
+        ++sickDays;
+    }
+}
+
+QStringList reportRowTexts(const ReportTotals& month, const ReportTotals& year, int planYear)
+{
+    const auto days = [](int count) { return QString::number(count) + QStringLiteral(" Tage"); };
+    return {
+        QString(),
+        QStringLiteral("Arbeitstage: ") + QString::number(month.workDays),
+        QStringLiteral("Arbeitsstunden: ") + reportHoursText(month.hours),
+        QString(),
+        QStringLiteral("Frei: ") + days(month.freeDays),
+        QStringLiteral("Urlaub: ") + days(month.vacationDays),
+        QStringLiteral("Krank: ") + days(month.sickDays),
+        QString(),
+        QStringLiteral("Jahresauswertung ") + QString::number(planYear),
+        QString(),
+        QStringLiteral("Arbeitstage: ") + QString::number(year.workDays),
+        QStringLiteral("Arbeitsstunden: ") + reportHoursText(year.hours),
+        QString(),
+        QStringLiteral("Frei: ") + days(year.freeDays),
+        QStringLiteral("Urlaub: ") + days(year.vacationDays),
+        QStringLiteral("Krank: ") + days(year.sickDays),
+    };
+}

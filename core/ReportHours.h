@@ -1,0 +1,35 @@
+#pragma once
+
+// The counting of the month and year report: which rows count as which identifier, how an hours text
+// adds to the sum, and how the sum is shown.
+
+#include <QString>
+#include <QStringList>
+
+// The hours one work day adds to the sum. Blanks are dropped, "." and ":" count as the decimal comma
+// (so 8:30 adds 8.3); an empty text, a lone comma and anything that is no finite number add 0.
+double reportRowHours(const QString& stunden);
+
+// The sum as the report shows it: two decimals with a comma, no thousands separator; "0,00" at or
+// below zero.
+QString reportHoursText(double sum);
+
+// Day counts per identifier and the hours of the work days, for a month or a year.
+struct ReportTotals
+{
+    int workDays = 0;
+    int freeDays = 0;
+    int vacationDays = 0;
+    int sickDays = 0;
+    double hours = 0.0;
+
+    // Counts one stored row. The identifier is trimmed and compared case-sensitively; only "A" adds hours,
+    // any letter other than A, F, U and K is counted nowhere.
+    void countRow(const QString& kennung, const QString& stunden);
+};
+
+// The number of rows of the report grid.
+inline constexpr int ReportRowCount = 16;
+
+// The sixteen texts of the report grid: the month's counts, the year heading, the year's counts.
+QStringList reportRowTexts(const ReportTotals& month, const ReportTotals& year, int planYear);
