@@ -3,6 +3,7 @@
 // A grid delegate that lets Qt draw a cell as usual and then hands the cell to a painting routine, which
 // adds its marks on top. The plan, overview and report grids each pass their form handler.
 
+#include <QApplication>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <functional>
@@ -13,14 +14,27 @@ public:
     // Called after the default drawing with the painter, the cell's column, its rectangle and its row.
     using CellPainter = std::function<void(QPainter* canvas, int column, const QRect& bounds, int row)>;
 
-    CellPaintDelegate(CellPainter paintCell, QObject* parent)
-        : QStyledItemDelegate(parent), m_paintCell(std::move(paintCell))
+    // Grids whose routine draws every text itself let Qt draw only the background: the cell's own text
+    // would peek out where the routine leaves part of the cell unpainted. Such grids show no focus frame.
+    enum DefaultDrawing { TextAndBackground, BackgroundOnly };
+
+    CellPaintDelegate(CellPainter paintCell, QObject* parent, DefaultDrawing drawing = TextAndBackground)
+        : QStyledItemDelegate(parent), m_paintCell(std::move(paintCell)), m_drawing(drawing)
     {
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        QStyledItemDelegate::paint(painter, option, index);
+        if (m_drawing == TextAndBackground) {
+            QStyledItemDelegate::paint(painter, option, index);
+        } else {
+            QStyleOptionViewItem item(option);
+            initStyleOption(&item, index);
+            item.text.clear();
+            item.state &= ~QStyle::State_HasFocus;
+            QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+            style->drawControl(QStyle::CE_ItemViewItem, &item, painter, option.widget);
+        }
         // The routine may change pen, brush and font freely; the view's painter gets them back unchanged.
         painter->save();
         m_paintCell(painter, index.column(), option.rect, index.row());
@@ -29,4 +43,5 @@ public:
 
 private:
     CellPainter m_paintCell;
+    DefaultDrawing m_drawing;
 };

@@ -2,8 +2,8 @@
 
 #include "Unit_Dienstbogen.h"
 
+#include "CellPaintDelegate.h"
 #include "DialogSeam.h"
-#include "DrawColumnCellDelegate.h"
 #include "GridCells.h"
 #include "ReportHours.h"
 #include "ResizeHook.h"
@@ -94,10 +94,11 @@ void TForm_Dienstbogen::createReportPage()
     StringGrid_Report->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     StringGrid_Report->horizontalHeader()->setMinimumSectionSize(0);
     StringGrid_Report->setColumnWidth(0, 400);
-    StringGrid_Report->setItemDelegate(new DrawColumnCellDelegate(
-        StringGrid_Report, [this](QPainter* canvas, int column, const QRect& bounds, int row) {
+    StringGrid_Report->setItemDelegate(new CellPaintDelegate(
+        [this](QPainter* canvas, int column, const QRect& bounds, int row) {
             StringGrid_ReportDrawColumnCell(StringGrid_Report, canvas, column, bounds, row);
-        }));
+        },
+        StringGrid_Report, CellPaintDelegate::BackgroundOnly));
     new ResizeHook(StringGrid_Report, [this] { StringGrid_ReportResize(StringGrid_Report); });
     page->addWidget(StringGrid_Report, 1);
 

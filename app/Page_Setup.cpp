@@ -3,6 +3,7 @@
 
 #include "Unit_Dienstbogen.h"
 
+#include "ResizeHook.h"
 #include "ToolBar.h"
 #include "Unit_Func.h"
 
@@ -42,24 +43,6 @@ const char* const RegionNames[] = {
     "Alle Bundesländer",
 };
 constexpr int RegionCount = int(std::size(RegionNames));
-
-// Runs a routine after every resize of the watched widget.
-class ResizeFilter : public QObject
-{
-public:
-    ResizeFilter(QObject* parent, std::function<void()> onResize) : QObject(parent), m_onResize(std::move(onResize)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Resize)
-            m_onResize();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_onResize;
-};
 
 // A 120 x 48 tool-bar button with an icon and its text beside it.
 QToolButton* makeTextButton(QWidget* parent, const QString& name, const QString& iconName, const QString& text)
@@ -133,8 +116,7 @@ void TForm_Dienstbogen::createSetupPage()
         makeCheckBox(content, QStringLiteral("cbSetup_KennFarben"), QStringLiteral("Farbige Kennungen"), 216);
 
     VertScrollBox_Setup->setWidget(content);
-    VertScrollBox_Setup->installEventFilter(
-        new ResizeFilter(VertScrollBox_Setup, [this] { VertScrollBox_SetupResize(VertScrollBox_Setup); }));
+    new ResizeHook(VertScrollBox_Setup, [this] { VertScrollBox_SetupResize(VertScrollBox_Setup); });
     page->addWidget(VertScrollBox_Setup, 1);
 
     QWidget* bottom = makeToolBar(TabItem_Setup, QStringLiteral("ToolBar_Setup_Bottom"), false);

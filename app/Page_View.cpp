@@ -2,8 +2,8 @@
 
 #include "Unit_Dienstbogen.h"
 
+#include "CellPaintDelegate.h"
 #include "DialogSeam.h"
-#include "DrawColumnCellDelegate.h"
 #include "GermanFormat.h"
 #include "GridCells.h"
 #include "Holidays.h"
@@ -110,10 +110,11 @@ void TForm_Dienstbogen::createViewPage()
     StringGrid_View->setColumnWidth(KennungColumn, 0);
     StringGrid_View->setColumnHidden(DayColumn, true);
     StringGrid_View->setColumnHidden(KennungColumn, true);
-    StringGrid_View->setItemDelegate(
-        new DrawColumnCellDelegate(StringGrid_View, [this](QPainter* canvas, int column, const QRect& bounds, int row) {
+    StringGrid_View->setItemDelegate(new CellPaintDelegate(
+        [this](QPainter* canvas, int column, const QRect& bounds, int row) {
             StringGrid_ViewDrawColumnCell(StringGrid_View, canvas, column, bounds, row);
-        }));
+        },
+        StringGrid_View, CellPaintDelegate::BackgroundOnly));
     new ResizeHook(StringGrid_View, [this] { StringGrid_ViewResize(StringGrid_View); });
     page->addWidget(StringGrid_View, 1);
 
