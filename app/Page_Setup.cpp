@@ -44,21 +44,6 @@ const char* const RegionNames[] = {
 };
 constexpr int RegionCount = int(std::size(RegionNames));
 
-// A 120 x 48 tool-bar button with an icon and its text beside it.
-QToolButton* makeTextButton(QWidget* parent, const QString& name, const QString& iconName, const QString& text)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setFixedSize(120, 48);
-    button->setAutoRaise(true);
-    button->setText(text);
-    button->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(iconName)));
-    button->setIconSize(QSize(20, 20));
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
 QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& text, int y)
 {
     auto* box = new QCheckBox(text, parent);

@@ -48,7 +48,7 @@ void TForm_Dienstbogen::createStartPage()
     Image_Symbol = new QLabel(toolBar);
     Image_Symbol->setObjectName(QStringLiteral("Image_Symbol"));
     Image_Symbol->setFixedSize(48, 48);
-    Image_Symbol->setPixmap(QIcon(QStringLiteral(":/icons/dienstbogen.svg")).pixmap(48, 48));
+    Image_Symbol->setPixmap(projectIcon(QStringLiteral("dienstbogen")).pixmap(48, 48));
     Label3 = makeTitleLabel(toolBar, QStringLiteral("Label3"), QStringLiteral("Startseite"));
     toolBarLayout(toolBar)->addWidget(Image_Symbol);
     toolBarLayout(toolBar)->addWidget(Label3, 1);
@@ -76,16 +76,17 @@ void TForm_Dienstbogen::createStartPage()
         button->setFlat(true);
         button->setFont(arialFont(24));
         button->setCursor(Qt::PointingHandCursor);
-        button->setStyleSheet(QStringLiteral("QPushButton { color: #3082AF; border: none; background: transparent; }"
-                                             "QPushButton:hover { background: rgba(48, 130, 175, 24); }"
-                                             "QPushButton:pressed { background: rgba(48, 130, 175, 48); }"));
+        // A flat button draws no frame; the palette gives the text its colour without a style sheet,
+        // which would cost more than the rest of the page to apply.
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::ButtonText, QColor::fromRgba(PlanColors::StartButtonText));
+        button->setPalette(palette);
         buttons->addWidget(button);
         connect(button, &QPushButton::clicked, this, [this, handler, button] { (this->*handler)(button); });
     };
     addButton(btn_StartPlan, "btn_StartPlan", QStringLiteral("Dienstbogen"), &TForm_Dienstbogen::btn_StartPlanClick);
     addButton(btnStartView, "btnStartView", QStringLiteral("Übersicht"), &TForm_Dienstbogen::btnStartViewClick);
-    addButton(btnStartReport, "btnStartReport", QStringLiteral("Auswertung"),
-              &TForm_Dienstbogen::btnStartReportClick);
+    addButton(btnStartReport, "btnStartReport", QStringLiteral("Auswertung"), &TForm_Dienstbogen::btnStartReportClick);
     addButton(btnStartConfig, "btnStartConfig", QStringLiteral("Einstellungen"),
               &TForm_Dienstbogen::btnStartConfigClick);
     addButton(btnStartBackup, "btnStartBackup", QStringLiteral("Datensicherung"),

@@ -3,9 +3,20 @@
 #include "Unit_Var.h"
 
 #include <QHBoxLayout>
+#include <QHash>
 #include <QIcon>
 #include <QLabel>
 #include <QToolButton>
+
+QIcon projectIcon(const QString& name)
+{
+    // Reading an SVG icon parses the whole file; the pages ask for the same few icons many times.
+    static QHash<QString, QIcon> icons;
+    auto it = icons.find(name);
+    if (it == icons.end())
+        it = icons.insert(name, QIcon(QStringLiteral(":/icons/%1.svg").arg(name)));
+    return *it;
+}
 
 QFont arialFont(int pixelSize)
 {
@@ -52,7 +63,7 @@ QToolButton* makeIconButton(QWidget* parent, const QString& name, const QString&
     button->setObjectName(name);
     button->setFixedSize(48, 48);
     button->setAutoRaise(true);
-    button->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(iconName)));
+    button->setIcon(projectIcon(iconName));
     button->setIconSize(QSize(32, 32));
     button->setToolTip(toolTip);
     button->setAccessibleName(toolTip);
@@ -60,16 +71,29 @@ QToolButton* makeIconButton(QWidget* parent, const QString& name, const QString&
     return button;
 }
 
-QToolButton* makeBackButton(QWidget* parent, const QString& name)
+namespace {
+QToolButton* makeLabelledButton(QWidget* parent, const QString& name, const QString& iconName, const QString& text,
+                                int width)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
-    button->setFixedSize(100, 48);
+    button->setFixedSize(width, 48);
     button->setAutoRaise(true);
-    button->setText(QStringLiteral("Startseite"));
-    button->setIcon(QIcon(QStringLiteral(":/icons/back.svg")));
+    button->setText(text);
+    button->setIcon(projectIcon(iconName));
     button->setIconSize(QSize(20, 20));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
+}
+} // namespace
+
+QToolButton* makeBackButton(QWidget* parent, const QString& name)
+{
+    return makeLabelledButton(parent, name, QStringLiteral("back"), QStringLiteral("Startseite"), 100);
+}
+
+QToolButton* makeTextButton(QWidget* parent, const QString& name, const QString& iconName, const QString& text)
+{
+    return makeLabelledButton(parent, name, iconName, text, 120);
 }

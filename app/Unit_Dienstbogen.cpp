@@ -4,6 +4,7 @@
 
 #include "DataPaths.h"
 #include "GridCells.h"
+#include "ToolBar.h"
 #include "Unit_Func.h"
 
 #include <QGuiApplication>
@@ -25,7 +26,7 @@ TForm_Dienstbogen::TForm_Dienstbogen(QWidget* parent) : QMainWindow(parent)
     initResources();
     setObjectName(QStringLiteral("Form_Dienstbogen"));
     setWindowTitle(QStringLiteral("Dienstbogen"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/dienstbogen.svg")));
+    setWindowIcon(projectIcon(QStringLiteral("dienstbogen")));
     resize(774, 563);
 
     TabControl1 = new QStackedWidget(this);

@@ -166,6 +166,29 @@ int main(int argc, char** argv)
     });
     rows.push_back({"Monatswechsel Plan", monthSwitch, "SQLite-Monatsabfrage", monthSelect});
 
+    form.TabControl1->setCurrentIndex(3);
+    const double overview = medianMs([&] {
+        form.ShowOverview();
+        form.StringGrid_View->viewport()->repaint();
+    });
+    const double overviewSelect = medianMs([&] {
+        bareSelect(dbPath, "SELECT * FROM Plan WHERE Datum BETWEEN ? AND ? ORDER BY Datum",
+                   QDate(PlanYear, PlanMonth, 1), QDate(PlanYear, PlanMonth, 1).addMonths(1).addDays(-1));
+    });
+    rows.push_back({"Übersicht Monat", overview, "SQLite-Übersichtsabfrage", overviewSelect});
+
+    form.TabControl1->setCurrentIndex(4);
+    const double report = medianMs([&] {
+        form.ShowReport();
+        form.StringGrid_Report->viewport()->repaint();
+    });
+    const double reportSelects = medianMs([&] {
+        const char* sql = "SELECT Datum,Kennung,Stunden FROM Plan WHERE Datum BETWEEN ? AND ? ORDER BY Datum";
+        bareSelect(dbPath, sql, QDate(PlanYear, PlanMonth, 1), QDate(PlanYear, PlanMonth, 1).addMonths(1).addDays(-1));
+        bareSelect(dbPath, sql, QDate(PlanYear, 1, 1), QDate(PlanYear, 12, 31));
+    });
+    rows.push_back({"Auswertung Monat und Jahr", report, "SQLite-Auswertungsabfragen", reportSelects});
+
     const QString backupFolder = home.filePath(QStringLiteral("Sicherung"));
     QDir().mkpath(backupFolder);
     const double backup = medianMs([&] { PlanBackup::backupDatabase(dbPath, backupFolder); });
