@@ -74,6 +74,7 @@ void TForm_Dienstbogen::createPlanPage()
     StringGrid_Plan->horizontalHeader()->setHighlightSections(false);
     StringGrid_Plan->horizontalHeader()->setMinimumSectionSize(0);
     StringGrid_Plan->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    StringGrid_Plan->horizontalHeader()->setFont(arialFont(14));
     StringGrid_Plan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QStringList headers;
     for (int col = 0; col < 6; ++col) {
