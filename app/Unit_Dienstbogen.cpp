@@ -90,6 +90,7 @@ void TForm_Dienstbogen::FormCreate(QObject* Sender)
     TabControl1->setCurrentIndex(0);
 
     AppIdle();
+    setFilterChar(Edit_Stunden, QStringLiteral("0123456789,"));
 }
 
 void TForm_Dienstbogen::TabControl1Change(QObject*)

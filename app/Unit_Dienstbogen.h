@@ -153,6 +153,79 @@ private:
 
     // ==== Day editor; copy, paste and delete; plan menus and input; CSV export ====
 public:
+    // ---- day editor ----
+    void EditPlanEntry();
+    void ComboBox_KennungChange(QObject* Sender);
+    void Edit_StundenKeyDown(QObject* Sender, quint16& Key, QChar& KeyChar, Qt::KeyboardModifiers Shift);
+    void btnSaveEditClick(QObject* Sender);
+    void btnCancelEditClick(QObject* Sender);
+    void TabControl1Resize(QObject* Sender);
+    void FormVirtualKeyboardShown(QObject* Sender, bool KeyboardVisible, const QRect& Bounds);
+    void FormVirtualKeyboardHidden(QObject* Sender, bool KeyboardVisible, const QRect& Bounds);
+    // Lets only these characters be typed or pasted into the edit; texts set by the program are kept whole.
+    void setFilterChar(class QLineEdit* edit, const QString& chars);
+
+    QWidget* ToolBar_Edit_Top = nullptr;
+    QScrollArea* VertScrollBox_Edit = nullptr;
+    QWidget* Panel_Edit = nullptr;
+    class QTimeEdit* Edit_VonZeit = nullptr;
+    QLabel* Label_EditZeit = nullptr;
+    class QTimeEdit* Edit_BisZeit = nullptr;
+    QLabel* Label_EditStunden = nullptr;
+    class QLineEdit* Edit_Stunden = nullptr;
+    class QLineEdit* Edit_Taetigkeit = nullptr;
+    class QLineEdit* Edit_Bemerkung = nullptr;
+    QLabel* Label_Kennung = nullptr;
+    class QComboBox* ComboBox_Kennung = nullptr;
+    QWidget* ToolBar_Edit_Bottom = nullptr;
+    QToolButton* btnCancelEdit = nullptr;
+    QToolButton* btnSaveEdit = nullptr;
+
+    // ---- copy, paste and delete ----
+    void CopyPlanEntry();
+    void PastePlanEntry();
+    void DeletePlanEntry();
+
+    // ---- plan menus and input ----
+    static constexpr int GestureLongTap = 264;
+    static constexpr int GestureDoubleTap = 265;
+
+    void StringGrid_PlanDblClick(QObject* Sender);
+    void StringGrid_PlanGesture(QObject* Sender, int GestureID, bool& Handled);
+    void StringGrid_PlanKeyDown(QObject* Sender, quint16& Key, QChar& KeyChar, Qt::KeyboardModifiers Shift);
+    // X and Y relative to the grid's top-left corner.
+    void StringGrid_PlanMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, double X,
+                                  double Y);
+    void StringGrid_PlanMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, double X,
+                                double Y);
+    void btnEditClick(QObject* Sender);
+    void btnDeleteClick(QObject* Sender);
+    void btnMenuClick(QObject* Sender);
+    void LabelPlanMouseDown(QObject* Sender);
+    void lbPlanPopupCopyClick(QObject* Sender);
+    void lbPlanPopupEditMouseUp(QObject* Sender);
+    void lbPlanPopupCopyMouseUp(QObject* Sender);
+    void lbPlanPopupPasteMouseUp(QObject* Sender);
+    void lbPlanPopupDeleteMouseUp(QObject* Sender);
+    void lbPlanMenuExportClick(QObject* Sender);
+    void lbPlanMenuExportMouseUp(QObject* Sender);
+
+    class QListWidgetItem* lbPlanPopupEdit = nullptr;
+    class QListWidgetItem* lbPlanPopupCopy = nullptr;
+    class QListWidgetItem* lbPlanPopupPaste = nullptr;
+    class QListWidgetItem* lbPlanPopupDelete = nullptr;
+    class QListWidgetItem* lbPlanMenuExport = nullptr;
+
+    // ---- CSV export ----
+    // Asks for a file name and writes the plan grid to it; true when the file was written. With ShowMessages
+    // the outcome is reported. A file that cannot be written raises std::runtime_error.
+    bool ExportPlan(bool ShowMessages);
+
+private:
+    void WritePlanCsv(const QString& fileName);
+    void hookPlanGrid();
+
+    class RightBottomAnchor* FPlanMenuAnchor = nullptr;
 
     // ==== Plan painting and the settings page ====
 public:

@@ -1,0 +1,31 @@
+#include "EventHook.h"
+
+#include "DienstbogenApplication.h"
+
+#include <exception>
+
+EventHook::EventHook(QObject* target, Handler handler) : QObject(target), m_handler(std::move(handler))
+{
+    target->installEventFilter(this);
+}
+
+void EventHook::install(QObject* target, Handler handler)
+{
+    new EventHook(target, std::move(handler));
+}
+
+bool EventHook::eventFilter(QObject* watched, QEvent* event)
+{
+    bool consumed = false;
+    runReported([&] { consumed = m_handler(event); });
+    return consumed || QObject::eventFilter(watched, event);
+}
+
+void runReported(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ShowUncaughtError(QString::fromUtf8(error.what()));
+    }
+}

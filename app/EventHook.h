@@ -1,0 +1,30 @@
+#pragma once
+
+// Lets the form handle chosen events of a widget it does not subclass (a grid's viewport, a list box).
+
+#include <QObject>
+#include <functional>
+
+class QEvent;
+
+class EventHook : public QObject
+{
+public:
+    // The handler returns true to consume the event.
+    using Handler = std::function<bool(QEvent*)>;
+
+    // The hook lives as long as the target.
+    static void install(QObject* target, Handler handler);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    EventHook(QObject* target, Handler handler);
+
+    Handler m_handler;
+};
+
+// Runs a handler and shows an exception it raises the way the event loop shows an uncaught error. Used at
+// the boundary of handlers that run inside Qt's event delivery, so that no exception unwinds through it.
+void runReported(const std::function<void()>& handler);
