@@ -68,20 +68,6 @@ template <typename Control> Control* place(Control* control, const char* name, i
     return control;
 }
 
-QToolButton* makeTextToolButton(QWidget* parent, const QString& name, const QString& iconName, const QString& text)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setFixedSize(120, 48);
-    button->setAutoRaise(true);
-    button->setText(text);
-    button->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(iconName)));
-    button->setIconSize(QSize(20, 20));
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
 } // namespace
 
 void TForm_Dienstbogen::createEditPage()
@@ -142,10 +128,10 @@ void TForm_Dienstbogen::createEditPage()
     page->addWidget(VertScrollBox_Edit, 1);
 
     ToolBar_Edit_Bottom = makeToolBar(TabItem_Edit, QStringLiteral("ToolBar_Edit_Bottom"), false);
-    btnCancelEdit = makeTextToolButton(ToolBar_Edit_Bottom, QStringLiteral("btnCancelEdit"), QStringLiteral("delete"),
-                                       QStringLiteral("Abbrechen"));
-    btnSaveEdit = makeTextToolButton(ToolBar_Edit_Bottom, QStringLiteral("btnSaveEdit"), QStringLiteral("done"),
-                                     QStringLiteral("Speichern"));
+    btnCancelEdit = makeTextButton(ToolBar_Edit_Bottom, QStringLiteral("btnCancelEdit"), QStringLiteral("delete"),
+                                   QStringLiteral("Abbrechen"));
+    btnSaveEdit = makeTextButton(ToolBar_Edit_Bottom, QStringLiteral("btnSaveEdit"), QStringLiteral("done"),
+                                 QStringLiteral("Speichern"));
     for (QToolButton* button : {btnCancelEdit, btnSaveEdit}) {
         toolBarLayout(ToolBar_Edit_Bottom)->addWidget(button);
         toolBarLayout(ToolBar_Edit_Bottom)->addSpacing(5);
