@@ -1,0 +1,129 @@
+// Rows that another tool wrote into the database: the plan, the overview, the report and the export of
+// that month go on working by their rules, and the program keeps running.
+
+#include "FormFixture.h"
+
+#include <QFile>
+#include <QTableWidget>
+#include <QToolButton>
+#include <SQLiteCpp/Database.h>
+
+class TestRobustForeignRows : public QObject
+{
+    Q_OBJECT
+
+private:
+    static void insertRaw(const QString& values)
+    {
+        SQLite::Database db(PlanDatabasePath.toStdString(), SQLite::OPEN_READWRITE);
+        db.exec(QStringLiteral("INSERT INTO Plan VALUES (%1)").arg(values).toStdString());
+    }
+
+    // Paints every visible cell of the grid; a painting routine that trips over a cell would crash here.
+    static void paintAll(QTableWidget* grid)
+    {
+        grid->resize(774, 2000);
+        QVERIFY(!grid->grab().isNull());
+    }
+
+    static QString reportCell(const FormFixture& f, int row) { return Cells(f.form->StringGrid_Report, 0, row); }
+
+private slots:
+    void foreignRows_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<QStringList>("planCells");
+        QTest::addColumn<QString>("workDays");
+        QTest::addColumn<QString>("hours");
+
+        const QString longText(10000, QChar(u'ä'));
+        QTest::newRow("nulls") << "'10052014', '2014-05-10', NULL, NULL, NULL, NULL, NULL, NULL, NULL" << true
+                               << QStringList{"", "", "", "", ""} << "Arbeitstage: 0"
+                               << "Arbeitsstunden: 0,00";
+        QTest::newRow("null work day") << "'10052014', '2014-05-10', NULL, 'A', NULL, NULL, NULL, NULL, NULL" << true
+                                       << QStringList{"A", "00:00-00:00", "", "", ""} << "Arbeitstage: 1"
+                                       << "Arbeitsstunden: 0,00";
+        QTest::newRow("integers") << "10052014, '2014-05-10', 7, 'A', NULL, NULL, 8, 42, 3.5" << true
+                                  << QStringList{"A", "00:00-00:00", "8", "42", "3.5"} << "Arbeitstage: 1"
+                                  << "Arbeitsstunden: 8,00";
+        QTest::newRow("other time forms")
+            << "'10052014', '2014-05-10 00:00:00', '', 'A', '7:30', '2014-05-10 16:15:30', '8,75', 'Büro', ''" << true
+            << QStringList{"A", "07:30-16:15", "8,75", "Büro", ""} << "Arbeitstage: 1"
+            << "Arbeitsstunden: 8,75";
+        QTest::newRow("long texts, several letters")
+            << QStringLiteral("'10052014', '2014-05-10', '', 'ABC', '08:00', '16:00', '%1', '%1', '%1'").arg(longText)
+            << true << QStringList{"ABC", "", "", "", longText} << "Arbeitstage: 0"
+            << "Arbeitsstunden: 0,00";
+        QTest::newRow("long work day") << QStringLiteral("'10052014', '2014-05-10', '', 'A', '08:00', '16:00', "
+                                                         "'%1', '%1', '%1'")
+                                              .arg(longText)
+                                       << true << QStringList{"A", "08:00-16:00", longText, longText, longText}
+                                       << "Arbeitstage: 1"
+                                       << "Arbeitsstunden: 0,00";
+        QTest::newRow("time as a word") << "'10052014', '2014-05-10', '', 'A', 'acht', '16:00', '8', '', ''" << false
+                                        << QStringList{"A", "", "", "", ""} << "Arbeitstage: 1"
+                                        << "Arbeitsstunden: 8,00";
+        QTest::newRow("malformed date") << "'10052014', '2014-05-1x', '', 'F', '', '', '', '', 'kaputt'" << false
+                                        << QStringList{"", "", "", "", ""} << "Arbeitstage: 0"
+                                        << "Arbeitsstunden: 0,00";
+    }
+    void foreignRows()
+    {
+        QFETCH(QString, row);
+        QFETCH(bool, readable);
+        QFETCH(QStringList, planCells);
+        QFETCH(QString, workDays);
+        QFETCH(QString, hours);
+
+        FormFixture f;
+        f.open();
+        // A sound row before the foreign one, read first by every select (it sorts first and was stored first).
+        f.store(QDate(2014, 5, 2), QStringLiteral("U"), QStringLiteral("gut"));
+        insertRaw(row);
+
+        f.showMonth(2014, 5);
+        QCOMPARE(f.dialogs.messages.size(), readable ? 0 : 1);
+        QCOMPARE(f.planCell(1, 1), QStringLiteral("U"));
+        if (readable) {
+            for (int col = 1; col <= 5; ++col)
+                QCOMPARE(f.planCell(col, 9), planCells[col - 1]);
+        }
+        paintAll(f.form->StringGrid_Plan);
+
+        f.dialogs.messages.clear();
+        f.form->TabControl1->setCurrentIndex(3);
+        QCOMPARE(f.dialogs.messages.size(), readable ? 0 : 1);
+        QCOMPARE(f.form->StringGrid_View->rowCount(), 2);
+        QVERIFY(Cells(f.form->StringGrid_View, 0, 0).startsWith(QStringLiteral("Fr 02.05.2014")));
+        paintAll(f.form->StringGrid_View);
+
+        f.dialogs.messages.clear();
+        f.form->TabControl1->setCurrentIndex(4);
+        // The report reads only identifier and hours, so every one of these rows counts by its rules.
+        QCOMPARE(f.dialogs.messages.size(), 0);
+        QCOMPARE(reportCell(f, 1), workDays);
+        QCOMPARE(reportCell(f, 2), hours);
+        QCOMPARE(reportCell(f, 5), QStringLiteral("Urlaub: 1 Tage"));
+        paintAll(f.form->StringGrid_Report);
+
+        // The export writes the plan's cells as they stand.
+        f.form->TabControl1->setCurrentIndex(1);
+        f.dialogs.messages.clear();
+        const QString csv = f.home.filePath(QStringLiteral("Plan.csv"));
+        f.dialogs.saveAnswers.enqueue(csv);
+        QVERIFY(f.form->ExportPlan(false));
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(lines.size(), 1 + 31 + 1); // header, one line per day, nothing after the last CR LF
+        QVERIFY(lines[2].contains("\"U\";"));
+
+        // Still alive: another month and back.
+        f.form->btnPlanNext->click();
+        QCOMPARE(f.form->StringGrid_Plan->rowCount(), 30);
+    }
+};
+
+QTEST_MAIN(TestRobustForeignRows)
+#include "test_robust_foreign_rows.moc"
