@@ -3,6 +3,7 @@
 #include "Unit_Dienstbogen.h"
 
 #include "DialogSeam.h"
+#include "MenuItemDelegate.h"
 #include "PlanBackup.h"
 #include "ToolBar.h"
 #include "WaitCursor.h"
@@ -95,10 +96,7 @@ void TForm_Dienstbogen::createBackupMenu()
     lbMenuBackup->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lbMenuBackup->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lbMenuBackup->setFocusPolicy(Qt::NoFocus);
-    // The item text keeps a little distance from the menu's left edge; the item under the pointer is tinted
-    // like the start buttons.
-    lbMenuBackup->setStyleSheet(QStringLiteral("QListWidget::item { padding-left: 8px; border: none; }"
-                                               "QListWidget::item:hover { background: rgba(48, 130, 175, 24); }"));
+    MenuItemDelegate::install(lbMenuBackup);
 
     auto* shadow = new QGraphicsDropShadowEffect(lbMenuBackup);
     // Three pixels towards the lower right (45 degrees), black at 60 % opacity, soft edge.

@@ -4,6 +4,7 @@
 
 #include "EventHook.h"
 #include "KeyCodes.h"
+#include "MenuItemDelegate.h"
 #include "RightBottomAnchor.h"
 #include "ToolBar.h"
 
@@ -36,12 +37,7 @@ QListWidget* makeMenu(QWidget* page, const QString& name, const QRect& designGeo
     box->setSelectionMode(QAbstractItemView::SingleSelection);
     // The grid keeps the keyboard while a menu is open.
     box->setFocusPolicy(Qt::NoFocus);
-    box->setStyleSheet(
-        QStringLiteral("QListWidget { background: white; }"
-                       "QListWidget::item { padding-left: 8px; border: none; background: transparent; color: black; }"
-                       "QListWidget::item:disabled { color: #a0a0a0; }"
-                       "QListWidget::item:hover:enabled { background: #dceefa; }"
-                       "QListWidget::item:selected { background: #b5daee; }"));
+    MenuItemDelegate::install(box);
     // A shadow three pixels away towards the lower right, soft and 60 per cent black.
     auto* shadow = new QGraphicsDropShadowEffect(box);
     shadow->setOffset(3 * M_SQRT1_2, 3 * M_SQRT1_2);

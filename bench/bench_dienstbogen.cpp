@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int Runs = 15;
+constexpr int Runs = 31;
 
 // Dialogs answer without a window: the export goes to a fixed file, questions get Yes.
 class BenchDialogs final : public DialogSeam
@@ -189,14 +189,35 @@ int main(int argc, char** argv)
     });
     rows.push_back({"Auswertung Monat und Jahr", report, "SQLite-Auswertungsabfragen", reportSelects});
 
+    form.TabControl1->setCurrentIndex(1);
+    dialogs.exportPath = home.filePath(QStringLiteral("Plan.csv"));
+    const double exportCsv = medianMs([&] { form.ExportPlan(false); });
+    QFile exported(dialogs.exportPath);
+    exported.open(QIODevice::ReadOnly);
+    const QByteArray csvBytes = exported.readAll();
+    const QString plainPath = home.filePath(QStringLiteral("Plain.csv"));
+    const double plainWrite = medianMs([&] {
+        QFile plain(plainPath);
+        plain.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        plain.write(csvBytes);
+    });
+    rows.push_back({"CSV-Export Monat", exportCsv, "Datei gleicher Größe", plainWrite});
+
     const QString backupFolder = home.filePath(QStringLiteral("Sicherung"));
     QDir().mkpath(backupFolder);
     const double backup = medianMs([&] { PlanBackup::backupDatabase(dbPath, backupFolder); });
     const double restore = medianMs([&] { PlanBackup::restoreDatabase(backupFolder, dbPath); });
     const QString copyTarget = home.filePath(QStringLiteral("Kopie.dbs"));
     const double copy = medianMs([&] { QProcess::execute(QStringLiteral("cp"), {dbPath, copyTarget}); });
+    // SQLite writes the copy durably (journal and fsync); the second floor does the same with the system's tools.
+    const double durableCopy = medianMs([&] {
+        QProcess::execute(QStringLiteral("cp"), {dbPath, copyTarget});
+        QProcess::execute(QStringLiteral("sync"), {copyTarget});
+    });
     rows.push_back({"Datensicherung", backup, "cp der Datei", copy});
+    rows.push_back({"Datensicherung", backup, "cp und sync der Datei", durableCopy});
     rows.push_back({"Wiederherstellung", restore, "cp der Datei", copy});
+    rows.push_back({"Wiederherstellung", restore, "cp und sync der Datei", durableCopy});
 
     std::printf("%-26s %12s   %-24s %12s %8s\n", "Vorgang", "Median ms", "Untergrenze", "Median ms", "Faktor");
     for (const Row& row : rows)
