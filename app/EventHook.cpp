@@ -2,6 +2,7 @@
 
 #include "DienstbogenApplication.h"
 
+#include <QEvent>
 #include <exception>
 
 EventHook::EventHook(QObject* target, Handler handler) : QObject(target), m_handler(std::move(handler))
@@ -19,6 +20,15 @@ bool EventHook::eventFilter(QObject* watched, QEvent* event)
     bool consumed = false;
     runReported([&] { consumed = m_handler(event); });
     return consumed || QObject::eventFilter(watched, event);
+}
+
+void onResize(QObject* target, std::function<void()> handler)
+{
+    EventHook::install(target, [handler = std::move(handler)](QEvent* event) {
+        if (event->type() == QEvent::Resize)
+            handler();
+        return false;
+    });
 }
 
 void runReported(const std::function<void()>& handler)

@@ -25,6 +25,9 @@ private:
     Handler m_handler;
 };
 
+// Runs a handler after every resize of the target.
+void onResize(QObject* target, std::function<void()> handler);
+
 // Runs a handler and shows an exception it raises the way the event loop shows an uncaught error. Used at
 // the boundary of handlers that run inside Qt's event delivery, so that no exception unwinds through it.
 void runReported(const std::function<void()>& handler);

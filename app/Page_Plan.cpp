@@ -3,6 +3,7 @@
 #include "Unit_Dienstbogen.h"
 
 #include "DialogSeam.h"
+#include "EventHook.h"
 #include "GermanFormat.h"
 #include "GridCells.h"
 #include "ToolBar.h"
@@ -28,8 +29,8 @@ struct PlanColumn
 
 // Design widths; column 4 and 5 follow the grid's width at run time.
 constexpr PlanColumn PlanColumns[] = {
-    {"StringColumn1", "Tag", 50},         {"StringColumn2", "", 20},         {"StringColumn3", "Arbeitszeit", 90},
-    {"StringColumn4", "Std.", 40},        {"StringColumn5", "Tätigkeit", 120}, {"StringColumn6", "Bemerkung", 200},
+    {"StringColumn1", "Tag", 50},  {"StringColumn2", "", 20},           {"StringColumn3", "Arbeitszeit", 90},
+    {"StringColumn4", "Std.", 40}, {"StringColumn5", "Tätigkeit", 120}, {"StringColumn6", "Bemerkung", 200},
 };
 
 } // namespace
@@ -83,7 +84,7 @@ void TForm_Dienstbogen::createPlanPage()
     }
     StringGrid_Plan->setHorizontalHeaderLabels(headers);
     StringGrid_Plan->setRowCount(31);
-    StringGrid_Plan->installEventFilter(this);
+    onResize(StringGrid_Plan, [this] { StringGrid_PlanResize(StringGrid_Plan); });
     installPlanPainting();
     page->addWidget(StringGrid_Plan, 1);
 

@@ -4,9 +4,9 @@
 
 #include "CellPaintDelegate.h"
 #include "DialogSeam.h"
+#include "EventHook.h"
 #include "GridCells.h"
 #include "ReportHours.h"
-#include "ResizeHook.h"
 #include "ToolBar.h"
 #include "WaitCursor.h"
 
@@ -99,7 +99,7 @@ void TForm_Dienstbogen::createReportPage()
             StringGrid_ReportDrawColumnCell(StringGrid_Report, canvas, column, bounds, row);
         },
         StringGrid_Report, CellPaintDelegate::BackgroundOnly));
-    new ResizeHook(StringGrid_Report, [this] { StringGrid_ReportResize(StringGrid_Report); });
+    onResize(StringGrid_Report, [this] { StringGrid_ReportResize(StringGrid_Report); });
     page->addWidget(StringGrid_Report, 1);
 
     QWidget* bottom = makeToolBar(TabItem_Report, QStringLiteral("ToolBar_Report_Bottom"), false);

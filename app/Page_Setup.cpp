@@ -3,7 +3,7 @@
 
 #include "Unit_Dienstbogen.h"
 
-#include "ResizeHook.h"
+#include "EventHook.h"
 #include "ToolBar.h"
 #include "Unit_Func.h"
 
@@ -101,7 +101,7 @@ void TForm_Dienstbogen::createSetupPage()
         makeCheckBox(content, QStringLiteral("cbSetup_KennFarben"), QStringLiteral("Farbige Kennungen"), 216);
 
     VertScrollBox_Setup->setWidget(content);
-    new ResizeHook(VertScrollBox_Setup, [this] { VertScrollBox_SetupResize(VertScrollBox_Setup); });
+    onResize(VertScrollBox_Setup, [this] { VertScrollBox_SetupResize(VertScrollBox_Setup); });
     page->addWidget(VertScrollBox_Setup, 1);
 
     QWidget* bottom = makeToolBar(TabItem_Setup, QStringLiteral("ToolBar_Setup_Bottom"), false);

@@ -2,6 +2,7 @@
 
 #include "Unit_Dienstbogen.h"
 
+#include "EventHook.h"
 #include "ToolBar.h"
 
 #include <QEvent>
@@ -13,28 +14,6 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-// Clicks on the empty part of the scroll box (not on a button) run the box's click handler.
-class ClickFilter : public QObject
-{
-public:
-    ClickFilter(QObject* parent, std::function<void()> onClick) : QObject(parent), m_onClick(std::move(onClick)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease)
-            m_onClick();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_onClick;
-};
-
-} // namespace
 
 void TForm_Dienstbogen::createStartPage()
 {
@@ -95,7 +74,12 @@ void TForm_Dienstbogen::createStartPage()
     addButton(btnStartClose, "btnStartClose", QStringLiteral("Beenden"), &TForm_Dienstbogen::btnStartCloseClick);
     buttons->addStretch(1);
     VertScrollBox_Start->setWidget(content);
-    content->installEventFilter(new ClickFilter(this, [this] { VertScrollBox_StartClick(VertScrollBox_Start); }));
+    // Clicks on the empty part of the box (not on a button) run its click handler.
+    EventHook::install(content, [this](QEvent* event) {
+        if (event->type() == QEvent::MouseButtonRelease)
+            VertScrollBox_StartClick(VertScrollBox_Start);
+        return false;
+    });
     page->addWidget(VertScrollBox_Start, 1);
 
     createBackupMenu();

@@ -4,10 +4,10 @@
 
 #include "CellPaintDelegate.h"
 #include "DialogSeam.h"
+#include "EventHook.h"
 #include "GermanFormat.h"
 #include "GridCells.h"
 #include "Holidays.h"
-#include "ResizeHook.h"
 #include "ToolBar.h"
 #include "WaitCursor.h"
 
@@ -115,7 +115,7 @@ void TForm_Dienstbogen::createViewPage()
             StringGrid_ViewDrawColumnCell(StringGrid_View, canvas, column, bounds, row);
         },
         StringGrid_View, CellPaintDelegate::BackgroundOnly));
-    new ResizeHook(StringGrid_View, [this] { StringGrid_ViewResize(StringGrid_View); });
+    onResize(StringGrid_View, [this] { StringGrid_ViewResize(StringGrid_View); });
     page->addWidget(StringGrid_View, 1);
 
     QWidget* bottom = makeToolBar(TabItem_View, QStringLiteral("ToolBar_View_Bottom"), false);

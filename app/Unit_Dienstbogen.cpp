@@ -121,13 +121,6 @@ void TForm_Dienstbogen::TabControl1Change(QObject*)
     }
 }
 
-bool TForm_Dienstbogen::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Resize && watched == StringGrid_Plan)
-        StringGrid_PlanResize(watched);
-    return QMainWindow::eventFilter(watched, event);
-}
-
 void TForm_Dienstbogen::keyReleaseEvent(QKeyEvent* event)
 {
     if (event->isAutoRepeat()) {

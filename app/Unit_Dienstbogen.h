@@ -112,7 +112,6 @@ public:
 
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Page construction, one per page.
