@@ -21,10 +21,11 @@ public:
         box.exec();
     }
 
-    bool askYesNo(const QString& text, bool yesIsDefault) override
+    bool askYesNo(const QString& text, bool yesIsDefault, Question kind) override
     {
-        QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), text,
-                        QMessageBox::Yes | QMessageBox::No, dialogParent());
+        QMessageBox box(kind == Question::Warning ? QMessageBox::Warning : QMessageBox::Question,
+                        QApplication::applicationDisplayName(), text, QMessageBox::Yes | QMessageBox::No,
+                        dialogParent());
         box.setDefaultButton(yesIsDefault ? QMessageBox::Yes : QMessageBox::No);
         return box.exec() == QMessageBox::Yes;
     }

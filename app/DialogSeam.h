@@ -13,8 +13,10 @@ public:
 
     // A plain message box: the text and one OK button, no icon.
     virtual void showMessage(const QString& text) = 0;
-    // A question with the buttons Yes and No; true for Yes.
-    virtual bool askYesNo(const QString& text, bool yesIsDefault) = 0;
+    // A question with the buttons Yes and No; true for Yes. A question that warns of lost data carries the
+    // warning icon instead of the question mark.
+    enum class Question { Confirmation, Warning };
+    virtual bool askYesNo(const QString& text, bool yesIsDefault, Question kind = Question::Confirmation) = 0;
     // A folder chosen by the user, or the empty text when cancelled.
     virtual QString selectDirectory(const QString& caption, const QString& startFolder) = 0;
     // A file name chosen in a save dialog, or the empty text when cancelled.

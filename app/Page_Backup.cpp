@@ -172,7 +172,8 @@ void TForm_Dienstbogen::lbMenuBackupRestoreMouseUp(QObject*, Qt::MouseButton)
         return;
     }
     if (!Dialogs().askYesNo(
-            QStringLiteral("Beim Wiederherstellen wird die aktuelle Datenbank ersetzt! Wollen Sie fortfahren?"), true))
+            QStringLiteral("Beim Wiederherstellen wird die aktuelle Datenbank ersetzt! Wollen Sie fortfahren?"), true,
+            DialogSeam::Question::Warning))
         return;
     // The program's connection stays open: its next statement reads the restored content.
     guarded([&] {

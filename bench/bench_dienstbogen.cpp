@@ -36,7 +36,7 @@ public:
     QString exportPath;
     QString folder;
     void showMessage(const QString&) override {}
-    bool askYesNo(const QString&, bool) override { return true; }
+    bool askYesNo(const QString&, bool, Question) override { return true; }
     QString selectDirectory(const QString&, const QString&) override { return folder; }
     QString saveFileName(const QString&, const QString&, const QString&) override { return exportPath; }
     void showCritical(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }

@@ -293,6 +293,7 @@ private slots:
 
         QCOMPARE(s.f.dialogs.questions, QStringList{Warning});
         QCOMPARE(s.f.dialogs.questionDefaults, QList<bool>{true});
+        QCOMPARE(s.f.dialogs.warnings, QList<bool>{true});
         QVERIFY(s.f.dialogs.messages.isEmpty());
         QCOMPARE(bytesOf(s.live()), liveBytes);
         QCOMPARE(s.mayRemarks(3),

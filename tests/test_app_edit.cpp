@@ -487,6 +487,7 @@ private slots:
         // The day counts as stored: deleting it asks.
         form.DeletePlanEntry();
         QCOMPARE(f.dialogs.questions, QStringList{QStringLiteral("Eintrag 09.05.2014 löschen?")});
+        QCOMPARE(f.dialogs.warnings, QList<bool>{false});
     }
 
     void deleteAsksAndOnlyYesDeletes()

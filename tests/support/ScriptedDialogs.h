@@ -16,6 +16,7 @@ public:
     QStringList messages;
     QStringList questions;
     QList<bool> questionDefaults;
+    QList<bool> warnings;
     QStringList criticals;
     QStringList captions;
     QStringList saveRequests; // "title|filter|proposed"
@@ -25,9 +26,10 @@ public:
     QQueue<QString> saveAnswers;
 
     void showMessage(const QString& text) override { messages << text; }
-    bool askYesNo(const QString& text, bool yesIsDefault) override
+    bool askYesNo(const QString& text, bool yesIsDefault, Question kind) override
     {
         questions << text;
+        warnings << (kind == Question::Warning);
         questionDefaults << yesIsDefault;
         return yesNoAnswers.isEmpty() ? false : yesNoAnswers.dequeue();
     }
