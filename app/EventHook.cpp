@@ -2,6 +2,7 @@
 
 #include "DienstbogenApplication.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <exception>
 
@@ -20,6 +21,12 @@ bool EventHook::eventFilter(QObject* watched, QEvent* event)
     bool consumed = false;
     runReported([&] { consumed = m_handler(event); });
     return consumed || QObject::eventFilter(watched, event);
+}
+
+void onClick(QAbstractButton* button, std::function<void()> handler)
+{
+    QObject::connect(button, &QAbstractButton::clicked, button,
+                     [handler = std::move(handler)] { runReported(handler); });
 }
 
 void onResize(QObject* target, std::function<void()> handler)

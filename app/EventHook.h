@@ -25,6 +25,10 @@ private:
     Handler m_handler;
 };
 
+// Runs a handler on every click of the button. An exception it raises is shown as the event loop shows an
+// uncaught error, right here, so that it never unwinds through Qt's event delivery.
+void onClick(class QAbstractButton* button, std::function<void()> handler);
+
 // Runs a handler after every resize of the target.
 void onResize(QObject* target, std::function<void()> handler);
 

@@ -143,8 +143,8 @@ void TForm_Dienstbogen::createEditPage()
 
     connect(ComboBox_Kennung, &QComboBox::currentIndexChanged, this,
             [this] { ComboBox_KennungChange(ComboBox_Kennung); });
-    connect(btnSaveEdit, &QToolButton::clicked, this, [this] { btnSaveEditClick(btnSaveEdit); });
-    connect(btnCancelEdit, &QToolButton::clicked, this, [this] { btnCancelEditClick(btnCancelEdit); });
+    onClick(btnSaveEdit, [this] { btnSaveEditClick(btnSaveEdit); });
+    onClick(btnCancelEdit, [this] { btnCancelEditClick(btnCancelEdit); });
     EventHook::install(Edit_Stunden, [this](QEvent* event) {
         if (event->type() != QEvent::KeyPress)
             return false;

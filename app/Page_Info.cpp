@@ -2,6 +2,7 @@
 
 #include "Unit_Dienstbogen.h"
 
+#include "EventHook.h"
 #include "ToolBar.h"
 #include "Unit_Func.h"
 
@@ -81,9 +82,9 @@ void TForm_Dienstbogen::createInfoPage()
     toolBarLayout(bottom)->addWidget(ButtonHelpText);
     page->addWidget(bottom);
 
-    connect(ButtonInfoClose, &QToolButton::clicked, this, [this] { ButtonInfoCloseClick(ButtonInfoClose); });
-    connect(ButtonInfoText, &QToolButton::clicked, this, [this] { ButtonInfoTextClick(ButtonInfoText); });
-    connect(ButtonHelpText, &QToolButton::clicked, this, [this] { ButtonHelpTextClick(ButtonHelpText); });
+    onClick(ButtonInfoClose, [this] { ButtonInfoCloseClick(ButtonInfoClose); });
+    onClick(ButtonInfoText, [this] { ButtonInfoTextClick(ButtonInfoText); });
+    onClick(ButtonHelpText, [this] { ButtonHelpTextClick(ButtonHelpText); });
 
     TabControl1->addWidget(TabItem_Info);
 }

@@ -107,10 +107,10 @@ void TForm_Dienstbogen::createPlanPage()
     toolBarLayout(ToolBar_Plan_Bottom)->addWidget(btnMenu);
     page->addWidget(ToolBar_Plan_Bottom);
 
-    connect(btnPlanPrev, &QToolButton::clicked, this, [this] { btnPlanPrevClick(btnPlanPrev); });
-    connect(btnPlanNext, &QToolButton::clicked, this, [this] { btnPlanNextClick(btnPlanNext); });
-    connect(btnPlanNow, &QToolButton::clicked, this, [this] { btnPlanNowClick(btnPlanNow); });
-    connect(btnPlanClose, &QToolButton::clicked, this, [this] { btnPlanCloseClick(btnPlanClose); });
+    onClick(btnPlanPrev, [this] { btnPlanPrevClick(btnPlanPrev); });
+    onClick(btnPlanNext, [this] { btnPlanNextClick(btnPlanNext); });
+    onClick(btnPlanNow, [this] { btnPlanNowClick(btnPlanNow); });
+    onClick(btnPlanClose, [this] { btnPlanCloseClick(btnPlanClose); });
     connect(StringGrid_Plan, &QTableWidget::itemSelectionChanged, this, &TForm_Dienstbogen::AppIdle);
 
     createPlanInput();

@@ -120,9 +120,9 @@ void TForm_Dienstbogen::createPlanInput()
 
     hookPlanGrid();
 
-    connect(btnEdit, &QToolButton::clicked, this, [this] { runReported([this] { btnEditClick(btnEdit); }); });
-    connect(btnDelete, &QToolButton::clicked, this, [this] { runReported([this] { btnDeleteClick(btnDelete); }); });
-    connect(btnMenu, &QToolButton::clicked, this, [this] { btnMenuClick(btnMenu); });
+    onClick(btnEdit, [this] { btnEditClick(btnEdit); });
+    onClick(btnDelete, [this] { btnDeleteClick(btnDelete); });
+    onClick(btnMenu, [this] { btnMenuClick(btnMenu); });
     // The now buttons of the overview and the report are left out: the plan's menus cannot be seen on those
     // pages, and entering the plan page hides them anyway.
     for (QWidget* control :

@@ -113,10 +113,10 @@ void TForm_Dienstbogen::createReportPage()
     toolBarLayout(bottom)->addStretch(1);
     page->addWidget(bottom);
 
-    connect(btnReportPrev, &QToolButton::clicked, this, [this] { btnReportPrevClick(btnReportPrev); });
-    connect(btnReportNext, &QToolButton::clicked, this, [this] { btnReportNextClick(btnReportNext); });
-    connect(ButtonReportNow, &QToolButton::clicked, this, [this] { ButtonReportNowClick(ButtonReportNow); });
-    connect(ButtonReportClose, &QToolButton::clicked, this, [this] { ButtonReportCloseClick(ButtonReportClose); });
+    onClick(btnReportPrev, [this] { btnReportPrevClick(btnReportPrev); });
+    onClick(btnReportNext, [this] { btnReportNextClick(btnReportNext); });
+    onClick(ButtonReportNow, [this] { ButtonReportNowClick(ButtonReportNow); });
+    onClick(ButtonReportClose, [this] { ButtonReportCloseClick(ButtonReportClose); });
 
     TabControl1->addWidget(TabItem_Report);
 }

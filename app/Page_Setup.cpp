@@ -116,8 +116,8 @@ void TForm_Dienstbogen::createSetupPage()
     toolBarLayout(bottom)->addStretch(1);
     page->addWidget(bottom);
 
-    connect(ButtonCancelSetup, &QToolButton::clicked, this, [this] { ButtonCancelSetupClick(ButtonCancelSetup); });
-    connect(ButtonSaveSetup, &QToolButton::clicked, this, [this] { ButtonSaveSetupClick(ButtonSaveSetup); });
+    onClick(ButtonCancelSetup, [this] { ButtonCancelSetupClick(ButtonCancelSetup); });
+    onClick(ButtonSaveSetup, [this] { ButtonSaveSetupClick(ButtonSaveSetup); });
 
     TabControl1->addWidget(TabItem_Setup);
 }

@@ -61,7 +61,7 @@ void TForm_Dienstbogen::createStartPage()
         palette.setColor(QPalette::ButtonText, QColor::fromRgba(PlanColors::StartButtonText));
         button->setPalette(palette);
         buttons->addWidget(button);
-        connect(button, &QPushButton::clicked, this, [this, handler, button] { (this->*handler)(button); });
+        onClick(button, [this, handler, button] { (this->*handler)(button); });
     };
     addButton(btn_StartPlan, "btn_StartPlan", QStringLiteral("Dienstbogen"), &TForm_Dienstbogen::btn_StartPlanClick);
     addButton(btnStartView, "btnStartView", QStringLiteral("Übersicht"), &TForm_Dienstbogen::btnStartViewClick);

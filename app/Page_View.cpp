@@ -129,10 +129,10 @@ void TForm_Dienstbogen::createViewPage()
     toolBarLayout(bottom)->addStretch(1);
     page->addWidget(bottom);
 
-    connect(btnViewPrev, &QToolButton::clicked, this, [this] { btnViewPrevClick(btnViewPrev); });
-    connect(btnViewNext, &QToolButton::clicked, this, [this] { btnViewNextClick(btnViewNext); });
-    connect(ButtonViewNow, &QToolButton::clicked, this, [this] { ButtonViewNowClick(ButtonViewNow); });
-    connect(ButtonViewClose, &QToolButton::clicked, this, [this] { ButtonViewCloseClick(ButtonViewClose); });
+    onClick(btnViewPrev, [this] { btnViewPrevClick(btnViewPrev); });
+    onClick(btnViewNext, [this] { btnViewNextClick(btnViewNext); });
+    onClick(ButtonViewNow, [this] { ButtonViewNowClick(ButtonViewNow); });
+    onClick(ButtonViewClose, [this] { ButtonViewCloseClick(ButtonViewClose); });
 
     TabControl1->addWidget(TabItem_View);
 }
