@@ -1,6 +1,7 @@
 // The backup menu on the start page through the real window, with real files and the program's connection open.
 
 #include "FormFixture.h"
+#include "TestFiles.h"
 
 #include <QFile>
 #include <QGraphicsDropShadowEffect>
@@ -16,21 +17,6 @@ namespace {
 const QString Success = QStringLiteral("Die Datenbankdatei wurde wieder hergestellt.");
 const QString Warning =
     QStringLiteral("Beim Wiederherstellen wird die aktuelle Datenbank ersetzt! Wollen Sie fortfahren?");
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // "ID Bemerkung" of every row of a database file, ordered by ID, read through a connection of its own.
 QStringList storedDays(const QString& path)

@@ -1,6 +1,7 @@
 // Backup and restore of the plan database on real files, with the program's own connection open throughout.
 
 #include "PlanBackup.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,21 +43,6 @@ QStringList storedDays(const QString& path)
 {
     SQLite::Database db(path.toStdString(), SQLite::OPEN_READONLY);
     return storedDays(db);
-}
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 QString exceptionText(const std::function<void()>& action)
