@@ -64,7 +64,6 @@ template <typename Control> Control* place(Control* control, const char* name, i
 {
     control->setObjectName(QString::fromLatin1(name));
     control->setGeometry(x, y, width, 32);
-    control->setFont(arialFont(14));
     return control;
 }
 
@@ -95,6 +94,9 @@ void TForm_Dienstbogen::createEditPage()
     Panel_Edit = new QWidget(content);
     Panel_Edit->setObjectName(QStringLiteral("Panel_Edit"));
     Panel_Edit->setGeometry(32, 0, 241, 217);
+    // The controls take the panel's font: set once before they exist, it costs nothing per control, while
+    // setting it on a combo box afterwards makes Qt build the box's pop-up list at once.
+    Panel_Edit->setFont(arialFont(14));
     // The panel can be scrolled into view when the on-screen keyboard leaves little room.
     content->setMinimumHeight(Panel_Edit->height());
 

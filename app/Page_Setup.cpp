@@ -48,7 +48,6 @@ QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& tex
 {
     auto* box = new QCheckBox(text, parent);
     box->setObjectName(name);
-    box->setFont(arialFont(16));
     box->setGeometry(112, y, 257, 23);
     return box;
 }
@@ -77,16 +76,16 @@ void TForm_Dienstbogen::createSetupPage()
     auto* content = new QWidget(VertScrollBox_Setup);
     content->setObjectName(QStringLiteral("VertScrollBox_SetupContent"));
     content->setMinimumHeight(216 + 23);
+    // The controls take the box's font, set before they exist (cheaper than on each, see the editor).
+    content->setFont(arialFont(16));
 
     lbSetup_Region = new QLabel(QStringLiteral("Bundesland:"), content);
     lbSetup_Region->setObjectName(QStringLiteral("lbSetup_Region"));
-    lbSetup_Region->setFont(arialFont(16));
     lbSetup_Region->move(112, 48);
     lbSetup_Region->adjustSize();
 
     cbSetup_Region = new QComboBox(content);
     cbSetup_Region->setObjectName(QStringLiteral("cbSetup_Region"));
-    cbSetup_Region->setFont(arialFont(16));
     cbSetup_Region->setEditable(false);
     cbSetup_Region->setMaxVisibleItems(RegionCount);
     for (const char* region : RegionNames)
