@@ -156,20 +156,39 @@ void TForm_Dienstbogen::ShowOverview()
 
     try {
         WaitCursor busy;
-        // The grid gets its row count before any row is read, so a row that cannot be read leaves the rows
-        // after it empty while the rows before it stay filled.
+        // One pass over the month's rows: they are converted until one cannot be read and counted to the end,
+        // so the grid gets the month's row count and a row that cannot be read leaves the rows after it empty
+        // while the rows before it are filled.
+        struct Card
+        {
+            QString text;
+            QString day;
+            QString kennung;
+        };
+        QList<Card> cards;
+        QString unreadable;
         int rows = 0;
-        for (auto counting = database().selectOverviewMonth(first, last); !counting->eof(); counting->next())
-            ++rows;
-
-        const std::unique_ptr<PlanQuery> query = database().selectOverviewMonth(first, last);
-        UpdateBracket bracket(StringGrid_View);
-        StringGrid_View->setRowCount(rows);
-        for (int row = 0; row < rows && !query->eof(); ++row, query->next()) {
-            SetCell(StringGrid_View, 0, row, cardText(*query));
-            SetCell(StringGrid_View, DayColumn, row, query->dateField("Datum").toString(QStringLiteral("dd")));
-            SetCell(StringGrid_View, KennungColumn, row, query->textField("Kennung").trimmed());
+        for (auto query = database().selectOverviewMonth(first, last); !query->eof(); query->next(), ++rows) {
+            if (!unreadable.isEmpty())
+                continue;
+            try {
+                cards.append({cardText(*query), query->dateField("Datum").toString(QStringLiteral("dd")),
+                              query->textField("Kennung").trimmed()});
+            } catch (const std::exception& error) {
+                unreadable = QString::fromUtf8(error.what());
+            }
         }
+        {
+            UpdateBracket bracket(StringGrid_View);
+            StringGrid_View->setRowCount(rows);
+            for (int row = 0; row < cards.size(); ++row) {
+                SetCell(StringGrid_View, 0, row, cards[row].text);
+                SetCell(StringGrid_View, DayColumn, row, cards[row].day);
+                SetCell(StringGrid_View, KennungColumn, row, cards[row].kennung);
+            }
+        }
+        if (!unreadable.isEmpty())
+            ShowMessage(unreadable);
     } catch (const std::exception& error) {
         ShowMessage(QString::fromUtf8(error.what()));
     }
