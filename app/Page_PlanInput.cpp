@@ -123,8 +123,6 @@ void TForm_Dienstbogen::createPlanInput()
     onClick(btnEdit, [this] { btnEditClick(btnEdit); });
     onClick(btnDelete, [this] { btnDeleteClick(btnDelete); });
     onClick(btnMenu, [this] { btnMenuClick(btnMenu); });
-    // The now buttons of the overview and the report are left out: the plan's menus cannot be seen on those
-    // pages, and entering the plan page hides them anyway.
     for (QWidget* control :
          {static_cast<QWidget*>(LabelPlan), static_cast<QWidget*>(btnPlanPrev), static_cast<QWidget*>(btnPlanNext),
           ToolBar_Plan_Bottom, static_cast<QWidget*>(btnPlanClose), static_cast<QWidget*>(btnEdit),

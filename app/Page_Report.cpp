@@ -10,6 +10,7 @@
 #include "ToolBar.h"
 #include "WaitCursor.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -116,6 +117,12 @@ void TForm_Dienstbogen::createReportPage()
     onClick(btnReportPrev, [this] { btnReportPrevClick(btnReportPrev); });
     onClick(btnReportNext, [this] { btnReportNextClick(btnReportNext); });
     onClick(ButtonReportNow, [this] { ButtonReportNowClick(ButtonReportNow); });
+    // Pressing the now button also closes the plan page's menus, as every plan tool-bar button does.
+    EventHook::install(ButtonReportNow, [this](QEvent* event) {
+        if (event->type() == QEvent::MouseButtonPress)
+            LabelPlanMouseDown(ButtonReportNow);
+        return false;
+    });
     onClick(ButtonReportClose, [this] { ButtonReportCloseClick(ButtonReportClose); });
 
     TabControl1->addWidget(TabItem_Report);

@@ -280,6 +280,9 @@ private slots:
                                  "btnEdit", "btnDelete", "btnPlanNow"})
             QTest::newRow(name) << QString::fromLatin1(name) << true;
         QTest::newRow("btnMenu") << QStringLiteral("btnMenu") << false;
+        // The now buttons of the overview and the report close the plan's menus as well.
+        QTest::newRow("ButtonViewNow") << QStringLiteral("ButtonViewNow") << true;
+        QTest::newRow("ButtonReportNow") << QStringLiteral("ButtonReportNow") << true;
     }
     void pressesHideBothMenus()
     {
@@ -288,10 +291,13 @@ private slots:
         FormFixture f;
         TForm_Dienstbogen& form = f.open();
         f.showMonth(2014, 5);
-        form.lbPlanPopup->show();
-        form.lbPlanMenu->show();
         auto* widget = form.findChild<QWidget*>(control);
         QVERIFY(widget);
+        for (int page = 0; page < form.TabControl1->count(); ++page)
+            if (form.TabControl1->widget(page)->isAncestorOf(widget))
+                form.TabControl1->setCurrentIndex(page);
+        form.lbPlanPopup->show();
+        form.lbPlanMenu->show();
         QTest::mousePress(widget, Qt::LeftButton, {}, QPoint(2, 2));
         QCOMPARE(form.lbPlanPopup->isHidden(), hidesMenu);
         QCOMPARE(form.lbPlanMenu->isHidden(), hidesMenu);
