@@ -71,11 +71,8 @@ template <typename Control> Control* place(Control* control, const char* name, i
 
 void TForm_Dienstbogen::createEditPage()
 {
-    TabItem_Edit = new QWidget(TabControl1);
-    TabItem_Edit->setObjectName(QStringLiteral("TabItem_Edit"));
-    auto* page = new QVBoxLayout(TabItem_Edit);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
+    TabItem_Edit = makePage(TabControl1, QStringLiteral("TabItem_Edit"));
+    QVBoxLayout* page = pageLayout(TabItem_Edit);
 
     ToolBar_Edit_Top = makeToolBar(TabItem_Edit, QStringLiteral("ToolBar_Edit_Top"), true);
     Label_Edit_Title =

@@ -41,11 +41,8 @@ void showText(QPlainTextEdit* memo, const QStringList& lines, Qt::Alignment alig
 
 void TForm_Dienstbogen::createInfoPage()
 {
-    TabItem_Info = new QWidget(TabControl1);
-    TabItem_Info->setObjectName(QStringLiteral("TabItem_Info"));
-    auto* page = new QVBoxLayout(TabItem_Info);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
+    TabItem_Info = makePage(TabControl1, QStringLiteral("TabItem_Info"));
+    QVBoxLayout* page = pageLayout(TabItem_Info);
 
     QWidget* top = makeToolBar(TabItem_Info, QStringLiteral("ToolBar_Info_Top"), true);
     Label_Info_Title = makeTitleLabel(top, QStringLiteral("Label_Info_Title"), QStringLiteral("Informationen"));

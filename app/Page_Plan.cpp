@@ -37,24 +37,16 @@ constexpr PlanColumn PlanColumns[] = {
 
 void TForm_Dienstbogen::createPlanPage()
 {
-    TabItem_Plan = new QWidget(TabControl1);
-    TabItem_Plan->setObjectName(QStringLiteral("TabItem_Plan"));
-    auto* page = new QVBoxLayout(TabItem_Plan);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
+    TabItem_Plan = makePage(TabControl1, QStringLiteral("TabItem_Plan"));
+    QVBoxLayout* page = pageLayout(TabItem_Plan);
 
-    QWidget* top = makeToolBar(TabItem_Plan, QStringLiteral("ToolBar_Plan_Top"), true);
-    btnPlanPrev = makeIconButton(top, QStringLiteral("btnPlanPrev"), QStringLiteral("arrow-left"),
-                                 QStringLiteral("Vorheriger Monat"));
-    LabelPlan = makeTitleLabel(top, QStringLiteral("LabelPlan"), QStringLiteral("Dienstbogen"));
-    btnPlanNext = makeIconButton(top, QStringLiteral("btnPlanNext"), QStringLiteral("arrow-right"),
-                                 QStringLiteral("Nächster Monat"));
-    toolBarLayout(top)->addWidget(btnPlanPrev);
-    toolBarLayout(top)->addSpacing(5);
-    toolBarLayout(top)->addWidget(LabelPlan, 1);
-    toolBarLayout(top)->addWidget(btnPlanNext);
-    toolBarLayout(top)->addSpacing(5);
-    page->addWidget(top);
+    const MonthToolBar top =
+        makeMonthToolBar(TabItem_Plan, QStringLiteral("ToolBar_Plan_Top"), QStringLiteral("btnPlanPrev"),
+                         QStringLiteral("LabelPlan"), QStringLiteral("Dienstbogen"), QStringLiteral("btnPlanNext"));
+    btnPlanPrev = top.prev;
+    LabelPlan = top.title;
+    btnPlanNext = top.next;
+    page->addWidget(top.bar);
 
     StringGrid_Plan = new QTableWidget(0, 6, TabItem_Plan);
     StringGrid_Plan->setObjectName(QStringLiteral("StringGrid_Plan"));

@@ -59,24 +59,16 @@ void countRows(PlanQuery& query, ReportTotals& totals)
 
 void TForm_Dienstbogen::createReportPage()
 {
-    TabItem_Report = new QWidget(TabControl1);
-    TabItem_Report->setObjectName(QStringLiteral("TabItem_Report"));
-    auto* page = new QVBoxLayout(TabItem_Report);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
+    TabItem_Report = makePage(TabControl1, QStringLiteral("TabItem_Report"));
+    QVBoxLayout* page = pageLayout(TabItem_Report);
 
-    QWidget* top = makeToolBar(TabItem_Report, QStringLiteral("ToolBar_Report_Top"), true);
-    btnReportPrev = makeIconButton(top, QStringLiteral("btnReportPrev"), QStringLiteral("arrow-left"),
-                                   QStringLiteral("Vorheriger Monat"));
-    LabelReportTitle = makeTitleLabel(top, QStringLiteral("LabelReportTitle"), QStringLiteral("Auswertung"));
-    btnReportNext = makeIconButton(top, QStringLiteral("btnReportNext"), QStringLiteral("arrow-right"),
-                                   QStringLiteral("Nächster Monat"));
-    toolBarLayout(top)->addWidget(btnReportPrev);
-    toolBarLayout(top)->addSpacing(5);
-    toolBarLayout(top)->addWidget(LabelReportTitle, 1);
-    toolBarLayout(top)->addWidget(btnReportNext);
-    toolBarLayout(top)->addSpacing(5);
-    page->addWidget(top);
+    const MonthToolBar top = makeMonthToolBar(TabItem_Report, QStringLiteral("ToolBar_Report_Top"),
+                                              QStringLiteral("btnReportPrev"), QStringLiteral("LabelReportTitle"),
+                                              QStringLiteral("Auswertung"), QStringLiteral("btnReportNext"));
+    btnReportPrev = top.prev;
+    LabelReportTitle = top.title;
+    btnReportNext = top.next;
+    page->addWidget(top.bar);
 
     StringGrid_Report = new QTableWidget(ReportRowCount, 1, TabItem_Report);
     StringGrid_Report->setObjectName(QStringLiteral("StringGrid_Report"));

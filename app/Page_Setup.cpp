@@ -56,11 +56,8 @@ QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& tex
 
 void TForm_Dienstbogen::createSetupPage()
 {
-    TabItem_Setup = new QWidget(TabControl1);
-    TabItem_Setup->setObjectName(QStringLiteral("TabItem_Setup"));
-    auto* page = new QVBoxLayout(TabItem_Setup);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
+    TabItem_Setup = makePage(TabControl1, QStringLiteral("TabItem_Setup"));
+    QVBoxLayout* page = pageLayout(TabItem_Setup);
 
     QWidget* top = makeToolBar(TabItem_Setup, QStringLiteral("ToolBar_Setup_Top"), true);
     Label_Setup_Title = makeTitleLabel(top, QStringLiteral("Label_Setup_Title"), QStringLiteral("Einstellungen"));

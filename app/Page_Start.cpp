@@ -17,11 +17,8 @@
 
 void TForm_Dienstbogen::createStartPage()
 {
-    TabItem_Start = new QWidget(TabControl1);
-    TabItem_Start->setObjectName(QStringLiteral("TabItem_Start"));
-    auto* page = new QVBoxLayout(TabItem_Start);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
+    TabItem_Start = makePage(TabControl1, QStringLiteral("TabItem_Start"));
+    QVBoxLayout* page = pageLayout(TabItem_Start);
 
     QWidget* toolBar = makeToolBar(TabItem_Start, QStringLiteral("ToolBar_Start"), true);
     Image_Symbol = new QLabel(toolBar);

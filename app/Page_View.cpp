@@ -71,24 +71,16 @@ void drawLine(QPainter* canvas, const QString& text, const QRectF& rect)
 
 void TForm_Dienstbogen::createViewPage()
 {
-    TabItem_View = new QWidget(TabControl1);
-    TabItem_View->setObjectName(QStringLiteral("TabItem_View"));
-    auto* page = new QVBoxLayout(TabItem_View);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
+    TabItem_View = makePage(TabControl1, QStringLiteral("TabItem_View"));
+    QVBoxLayout* page = pageLayout(TabItem_View);
 
-    QWidget* top = makeToolBar(TabItem_View, QStringLiteral("ToolBar_View_Top"), true);
-    btnViewPrev = makeIconButton(top, QStringLiteral("btnViewPrev"), QStringLiteral("arrow-left"),
-                                 QStringLiteral("Vorheriger Monat"));
-    LabelView = makeTitleLabel(top, QStringLiteral("LabelView"), QStringLiteral("Übersicht"));
-    btnViewNext = makeIconButton(top, QStringLiteral("btnViewNext"), QStringLiteral("arrow-right"),
-                                 QStringLiteral("Nächster Monat"));
-    toolBarLayout(top)->addWidget(btnViewPrev);
-    toolBarLayout(top)->addSpacing(5);
-    toolBarLayout(top)->addWidget(LabelView, 1);
-    toolBarLayout(top)->addWidget(btnViewNext);
-    toolBarLayout(top)->addSpacing(5);
-    page->addWidget(top);
+    const MonthToolBar top =
+        makeMonthToolBar(TabItem_View, QStringLiteral("ToolBar_View_Top"), QStringLiteral("btnViewPrev"),
+                         QStringLiteral("LabelView"), QStringLiteral("Übersicht"), QStringLiteral("btnViewNext"));
+    btnViewPrev = top.prev;
+    LabelView = top.title;
+    btnViewNext = top.next;
+    page->addWidget(top.bar);
 
     StringGrid_View = new QTableWidget(0, 3, TabItem_View);
     StringGrid_View->setObjectName(QStringLiteral("StringGrid_View"));

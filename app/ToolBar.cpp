@@ -6,7 +6,9 @@
 #include <QHash>
 #include <QIcon>
 #include <QLabel>
+#include <QStackedWidget>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 QIcon projectIcon(const QString& name)
 {
@@ -23,6 +25,38 @@ QFont arialFont(int pixelSize)
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(pixelSize);
     return font;
+}
+
+QWidget* makePage(QStackedWidget* tabControl, const QString& name)
+{
+    auto* page = new QWidget(tabControl);
+    page->setObjectName(name);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return page;
+}
+
+QVBoxLayout* pageLayout(QWidget* page)
+{
+    return static_cast<QVBoxLayout*>(page->layout());
+}
+
+MonthToolBar makeMonthToolBar(QWidget* parent, const QString& barName, const QString& prevName,
+                              const QString& titleName, const QString& title, const QString& nextName)
+{
+    MonthToolBar top;
+    top.bar = makeToolBar(parent, barName, true);
+    top.prev = makeIconButton(top.bar, prevName, QStringLiteral("arrow-left"), QStringLiteral("Vorheriger Monat"));
+    top.title = makeTitleLabel(top.bar, titleName, title);
+    top.next = makeIconButton(top.bar, nextName, QStringLiteral("arrow-right"), QStringLiteral("Nächster Monat"));
+    QHBoxLayout* row = toolBarLayout(top.bar);
+    row->addWidget(top.prev);
+    row->addSpacing(5);
+    row->addWidget(top.title, 1);
+    row->addWidget(top.next);
+    row->addSpacing(5);
+    return top;
 }
 
 QWidget* makeToolBar(QWidget* parent, const QString& name, bool tinted)

@@ -7,6 +7,8 @@
 #include <QString>
 
 class QHBoxLayout;
+class QStackedWidget;
+class QVBoxLayout;
 class QLabel;
 class QToolButton;
 class QWidget;
@@ -17,12 +19,28 @@ QIcon projectIcon(const QString& name);
 // Arial at a size in device-independent pixels.
 QFont arialFont(int pixelSize);
 
+// A page of the tab control: a widget of that name whose column layout has no margins or spacing.
+QWidget* makePage(QStackedWidget* tabControl, const QString& name);
+QVBoxLayout* pageLayout(QWidget* page);
+
 // A tool bar 48 pixels high; a top tool bar carries the tint, a bottom one does not.
 QWidget* makeToolBar(QWidget* parent, const QString& name, bool tinted);
 QHBoxLayout* toolBarLayout(QWidget* toolBar);
 
 // A page title: Arial 16, centred, one line.
 QLabel* makeTitleLabel(QWidget* parent, const QString& name, const QString& text);
+
+// The top tool bar of the plan, the overview and the report: previous-month button, centred title,
+// next-month button.
+struct MonthToolBar
+{
+    QWidget* bar;
+    QToolButton* prev;
+    QLabel* title;
+    QToolButton* next;
+};
+MonthToolBar makeMonthToolBar(QWidget* parent, const QString& barName, const QString& prevName,
+                              const QString& titleName, const QString& title, const QString& nextName);
 
 // A 48 x 48 icon button; the tooltip is also its accessible name.
 QToolButton* makeIconButton(QWidget* parent, const QString& name, const QString& iconName, const QString& toolTip);
