@@ -126,13 +126,17 @@ void TForm_Dienstbogen::createPlanInput()
     for (QWidget* control :
          {static_cast<QWidget*>(LabelPlan), static_cast<QWidget*>(btnPlanPrev), static_cast<QWidget*>(btnPlanNext),
           ToolBar_Plan_Bottom, static_cast<QWidget*>(btnPlanClose), static_cast<QWidget*>(btnEdit),
-          static_cast<QWidget*>(btnDelete), static_cast<QWidget*>(btnPlanNow)}) {
-        EventHook::install(control, [this, control](QEvent* event) {
-            if (event->type() == QEvent::MouseButtonPress)
-                LabelPlanMouseDown(control);
-            return false;
-        });
-    }
+          static_cast<QWidget*>(btnDelete), static_cast<QWidget*>(btnPlanNow)})
+        hidePlanMenusOnPress(control);
+}
+
+void TForm_Dienstbogen::hidePlanMenusOnPress(QWidget* control)
+{
+    EventHook::install(control, [this, control](QEvent* event) {
+        if (event->type() == QEvent::MouseButtonPress)
+            LabelPlanMouseDown(control);
+        return false;
+    });
 }
 
 void TForm_Dienstbogen::hookPlanGrid()

@@ -10,7 +10,6 @@
 #include "ToolBar.h"
 #include "WaitCursor.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -110,11 +109,7 @@ void TForm_Dienstbogen::createReportPage()
     onClick(btnReportNext, [this] { btnReportNextClick(btnReportNext); });
     onClick(ButtonReportNow, [this] { ButtonReportNowClick(ButtonReportNow); });
     // Pressing the now button also closes the plan page's menus, as every plan tool-bar button does.
-    EventHook::install(ButtonReportNow, [this](QEvent* event) {
-        if (event->type() == QEvent::MouseButtonPress)
-            LabelPlanMouseDown(ButtonReportNow);
-        return false;
-    });
+    hidePlanMenusOnPress(ButtonReportNow);
     onClick(ButtonReportClose, [this] { ButtonReportCloseClick(ButtonReportClose); });
 
     TabControl1->addWidget(TabItem_Report);

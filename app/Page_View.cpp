@@ -11,7 +11,6 @@
 #include "ToolBar.h"
 #include "WaitCursor.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -126,11 +125,7 @@ void TForm_Dienstbogen::createViewPage()
     onClick(btnViewNext, [this] { btnViewNextClick(btnViewNext); });
     onClick(ButtonViewNow, [this] { ButtonViewNowClick(ButtonViewNow); });
     // Pressing the now button also closes the plan page's menus, as every plan tool-bar button does.
-    EventHook::install(ButtonViewNow, [this](QEvent* event) {
-        if (event->type() == QEvent::MouseButtonPress)
-            LabelPlanMouseDown(ButtonViewNow);
-        return false;
-    });
+    hidePlanMenusOnPress(ButtonViewNow);
     onClick(ButtonViewClose, [this] { ButtonViewCloseClick(ButtonViewClose); });
 
     TabControl1->addWidget(TabItem_View);

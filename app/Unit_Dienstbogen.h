@@ -223,6 +223,8 @@ public:
 private:
     void WritePlanCsv(const QString& fileName);
     void hookPlanGrid();
+    // A press on the control runs LabelPlanMouseDown, which closes the plan page's menus.
+    void hidePlanMenusOnPress(QWidget* control);
 
     class RightBottomAnchor* FPlanMenuAnchor = nullptr;
 
