@@ -6,12 +6,12 @@
 #include "DialogSeam.h"
 #include "EventHook.h"
 #include "GridCells.h"
+#include "GridSetup.h"
 #include "ReportHours.h"
 #include "ToolBar.h"
 #include "WaitCursor.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QStackedWidget>
@@ -71,21 +71,7 @@ void TForm_Dienstbogen::createReportPage()
 
     StringGrid_Report = new QTableWidget(ReportRowCount, 1, TabItem_Report);
     StringGrid_Report->setObjectName(QStringLiteral("StringGrid_Report"));
-    StringGrid_Report->setFont(arialFont(16));
-    StringGrid_Report->horizontalHeader()->hide();
-    StringGrid_Report->verticalHeader()->hide();
-    StringGrid_Report->setShowGrid(false);
-    StringGrid_Report->setSelectionMode(QAbstractItemView::NoSelection);
-    StringGrid_Report->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StringGrid_Report->setTabKeyNavigation(true);
-    StringGrid_Report->setWordWrap(false);
-    StringGrid_Report->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    StringGrid_Report->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    StringGrid_Report->verticalHeader()->setMinimumSectionSize(1);
-    StringGrid_Report->verticalHeader()->setDefaultSectionSize(24);
-    StringGrid_Report->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    StringGrid_Report->horizontalHeader()->setMinimumSectionSize(0);
-    StringGrid_Report->setColumnWidth(0, 400);
+    setupPaintedGrid(StringGrid_Report, 16, 24);
     StringGrid_Report->setItemDelegate(new CellPaintDelegate(
         [this](QPainter* canvas, int column, const QRect& bounds, int row) {
             StringGrid_ReportDrawColumnCell(StringGrid_Report, canvas, column, bounds, row);

@@ -7,12 +7,12 @@
 #include "EventHook.h"
 #include "GermanFormat.h"
 #include "GridCells.h"
+#include "GridSetup.h"
 #include "Holidays.h"
 #include "ToolBar.h"
 #include "WaitCursor.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QRegularExpression>
@@ -83,21 +83,7 @@ void TForm_Dienstbogen::createViewPage()
 
     StringGrid_View = new QTableWidget(0, 3, TabItem_View);
     StringGrid_View->setObjectName(QStringLiteral("StringGrid_View"));
-    StringGrid_View->setFont(arialFont(14));
-    StringGrid_View->horizontalHeader()->hide();
-    StringGrid_View->verticalHeader()->hide();
-    StringGrid_View->setShowGrid(false);
-    StringGrid_View->setSelectionMode(QAbstractItemView::NoSelection);
-    StringGrid_View->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StringGrid_View->setTabKeyNavigation(true);
-    StringGrid_View->setWordWrap(false);
-    StringGrid_View->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    StringGrid_View->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    StringGrid_View->verticalHeader()->setMinimumSectionSize(1);
-    StringGrid_View->verticalHeader()->setDefaultSectionSize(60);
-    StringGrid_View->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    StringGrid_View->horizontalHeader()->setMinimumSectionSize(0);
-    StringGrid_View->setColumnWidth(0, 400);
+    setupPaintedGrid(StringGrid_View, 14, 60);
     StringGrid_View->setColumnWidth(DayColumn, 0);
     StringGrid_View->setColumnWidth(KennungColumn, 0);
     StringGrid_View->setColumnHidden(DayColumn, true);

@@ -1,0 +1,25 @@
+#include "GridSetup.h"
+
+#include "ToolBar.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+void setupPaintedGrid(QTableWidget* grid, int fontPixels, int rowHeight)
+{
+    grid->setFont(arialFont(fontPixels));
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->setShowGrid(false);
+    grid->setSelectionMode(QAbstractItemView::NoSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setTabKeyNavigation(true);
+    grid->setWordWrap(false);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->verticalHeader()->setMinimumSectionSize(1);
+    grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->horizontalHeader()->setMinimumSectionSize(0);
+    grid->setColumnWidth(0, 400);
+}
