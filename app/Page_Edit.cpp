@@ -185,7 +185,7 @@ void TForm_Dienstbogen::EditPlanEntry()
     FEditRow = selectedPlanRow();
     if (FEditRow == -1)
         return;
-    FEditDate = TryEncodeDate(PlanYear, PlanMonth, FEditRow + 1);
+    FEditDate = planRowDate(FEditRow);
     if (!FEditDate.isValid())
         return;
 

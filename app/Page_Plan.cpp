@@ -213,6 +213,11 @@ int TForm_Dienstbogen::selectedPlanRow() const
     return ranges.isEmpty() ? -1 : ranges.first().topRow();
 }
 
+QDate TForm_Dienstbogen::planRowDate(int row) const
+{
+    return TryEncodeDate(PlanYear, PlanMonth, row + 1);
+}
+
 void TForm_Dienstbogen::AppIdle()
 {
     const bool rowSelected = selectedPlanRow() >= 0;

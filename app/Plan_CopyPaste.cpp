@@ -41,7 +41,7 @@ void TForm_Dienstbogen::PastePlanEntry()
     const int row = selectedPlanRow();
     if (row == -1)
         return;
-    const QDate date = TryEncodeDate(PlanYear, PlanMonth, row + 1);
+    const QDate date = planRowDate(row);
     if (!date.isValid())
         return;
 
@@ -81,7 +81,7 @@ void TForm_Dienstbogen::DeletePlanEntry()
     const int row = selectedPlanRow();
     if (row == -1)
         return;
-    const QDate date = TryEncodeDate(PlanYear, PlanMonth, row + 1);
+    const QDate date = planRowDate(row);
     if (!date.isValid())
         return;
     const QString id = DayId(date);

@@ -140,6 +140,8 @@ private:
 
     // The selected plan row, or -1 when no row is selected.
     int selectedPlanRow() const;
+    // The day that plan row stands for (row r is day r + 1 of the cursor month); invalid when none.
+    QDate planRowDate(int row) const;
     void AppIdle();
 
     std::unique_ptr<PlanDatabase> FDConnection1;
