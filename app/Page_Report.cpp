@@ -80,16 +80,12 @@ void TForm_Dienstbogen::createReportPage()
     onResize(StringGrid_Report, [this] { StringGrid_ReportResize(StringGrid_Report); });
     page->addWidget(StringGrid_Report, 1);
 
-    QWidget* bottom = makeToolBar(TabItem_Report, QStringLiteral("ToolBar_Report_Bottom"), false);
-    ButtonReportClose = makeBackButton(bottom, QStringLiteral("ButtonReportClose"));
-    ButtonReportNow = makeIconButton(bottom, QStringLiteral("ButtonReportNow"), QStringLiteral("arrow-up"),
-                                     QStringLiteral("Aktueller Monat"));
-    toolBarLayout(bottom)->addSpacing(5);
-    toolBarLayout(bottom)->addWidget(ButtonReportClose);
-    toolBarLayout(bottom)->addSpacing(5);
-    toolBarLayout(bottom)->addWidget(ButtonReportNow);
-    toolBarLayout(bottom)->addStretch(1);
-    page->addWidget(bottom);
+    const BackNowToolBar bottom =
+        makeBackNowToolBar(TabItem_Report, QStringLiteral("ToolBar_Report_Bottom"), QStringLiteral("ButtonReportClose"),
+                           QStringLiteral("ButtonReportNow"));
+    ButtonReportClose = bottom.close;
+    ButtonReportNow = bottom.now;
+    page->addWidget(bottom.bar);
 
     onClick(btnReportPrev, [this] { btnReportPrevClick(btnReportPrev); });
     onClick(btnReportNext, [this] { btnReportNextClick(btnReportNext); });

@@ -96,16 +96,12 @@ void TForm_Dienstbogen::createViewPage()
     onResize(StringGrid_View, [this] { StringGrid_ViewResize(StringGrid_View); });
     page->addWidget(StringGrid_View, 1);
 
-    QWidget* bottom = makeToolBar(TabItem_View, QStringLiteral("ToolBar_View_Bottom"), false);
-    ButtonViewClose = makeBackButton(bottom, QStringLiteral("ButtonViewClose"));
-    ButtonViewNow = makeIconButton(bottom, QStringLiteral("ButtonViewNow"), QStringLiteral("arrow-up"),
-                                   QStringLiteral("Aktueller Monat"));
-    toolBarLayout(bottom)->addSpacing(5);
-    toolBarLayout(bottom)->addWidget(ButtonViewClose);
-    toolBarLayout(bottom)->addSpacing(5);
-    toolBarLayout(bottom)->addWidget(ButtonViewNow);
-    toolBarLayout(bottom)->addStretch(1);
-    page->addWidget(bottom);
+    const BackNowToolBar bottom =
+        makeBackNowToolBar(TabItem_View, QStringLiteral("ToolBar_View_Bottom"), QStringLiteral("ButtonViewClose"),
+                           QStringLiteral("ButtonViewNow"));
+    ButtonViewClose = bottom.close;
+    ButtonViewNow = bottom.now;
+    page->addWidget(bottom.bar);
 
     onClick(btnViewPrev, [this] { btnViewPrevClick(btnViewPrev); });
     onClick(btnViewNext, [this] { btnViewNextClick(btnViewNext); });

@@ -59,6 +59,22 @@ MonthToolBar makeMonthToolBar(QWidget* parent, const QString& barName, const QSt
     return top;
 }
 
+BackNowToolBar makeBackNowToolBar(QWidget* parent, const QString& barName, const QString& closeName,
+                                  const QString& nowName)
+{
+    BackNowToolBar bottom;
+    bottom.bar = makeToolBar(parent, barName, false);
+    bottom.close = makeBackButton(bottom.bar, closeName);
+    bottom.now = makeIconButton(bottom.bar, nowName, QStringLiteral("arrow-up"), QStringLiteral("Aktueller Monat"));
+    QHBoxLayout* row = toolBarLayout(bottom.bar);
+    row->addSpacing(5);
+    row->addWidget(bottom.close);
+    row->addSpacing(5);
+    row->addWidget(bottom.now);
+    row->addStretch(1);
+    return bottom;
+}
+
 QWidget* makeToolBar(QWidget* parent, const QString& name, bool tinted)
 {
     auto* bar = new QWidget(parent);

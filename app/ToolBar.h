@@ -42,6 +42,16 @@ struct MonthToolBar
 MonthToolBar makeMonthToolBar(QWidget* parent, const QString& barName, const QString& prevName,
                               const QString& titleName, const QString& title, const QString& nextName);
 
+// The bottom tool bar of the overview and the report: "Startseite", then the now button.
+struct BackNowToolBar
+{
+    QWidget* bar;
+    QToolButton* close;
+    QToolButton* now;
+};
+BackNowToolBar makeBackNowToolBar(QWidget* parent, const QString& barName, const QString& closeName,
+                                  const QString& nowName);
+
 // A 48 x 48 icon button; the tooltip is also its accessible name.
 QToolButton* makeIconButton(QWidget* parent, const QString& name, const QString& iconName, const QString& toolTip);
 
