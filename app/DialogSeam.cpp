@@ -11,44 +11,52 @@ QWidget* dialogParent()
     return QApplication::activeWindow();
 }
 
-class QtDialogs final : public DialogSeam
+} // namespace
+
+void QtDialogs::showMessage(const QString& text)
 {
-public:
-    void showMessage(const QString& text) override
-    {
-        QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
-                        dialogParent());
-        box.exec();
-    }
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok, dialogParent());
+    box.exec();
+}
 
-    bool askYesNo(const QString& text, bool yesIsDefault, Question kind) override
-    {
-        QMessageBox box(kind == Question::Warning ? QMessageBox::Warning : QMessageBox::Question,
-                        QApplication::applicationDisplayName(), text, QMessageBox::Yes | QMessageBox::No,
-                        dialogParent());
-        box.setDefaultButton(yesIsDefault ? QMessageBox::Yes : QMessageBox::No);
-        return box.exec() == QMessageBox::Yes;
-    }
+bool QtDialogs::askYesNo(const QString& text, bool yesIsDefault, Question kind)
+{
+    QMessageBox box(kind == Question::Warning ? QMessageBox::Warning : QMessageBox::Question,
+                    QApplication::applicationDisplayName(), text, QMessageBox::Yes | QMessageBox::No, dialogParent());
+    box.setDefaultButton(yesIsDefault ? QMessageBox::Yes : QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
 
-    QString selectDirectory(const QString& caption, const QString& startFolder) override
-    {
-        return QFileDialog::getExistingDirectory(dialogParent(), caption, startFolder);
-    }
+QString QtDialogs::selectDirectory(const QString& caption, const QString& startFolder)
+{
+    return QFileDialog::getExistingDirectory(dialogParent(), caption, startFolder);
+}
 
-    QString saveFileName(const QString& title, const QString& filter, const QString& proposedName) override
-    {
-        return QFileDialog::getSaveFileName(dialogParent(), title, proposedName, filter);
-    }
+QString QtDialogs::saveFileName(const QString& title, const QString& filter, const QString& proposedName)
+{
+    return QFileDialog::getSaveFileName(dialogParent(), title, proposedName, filter);
+}
 
-    void showCritical(const QString& text) override
-    {
-        QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), text);
-    }
-};
+void QtDialogs::showCritical(const QString& text)
+{
+    QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), text);
+}
 
+QString withFullStop(const QString& message)
+{
+    if (message.isEmpty() || message.back().unicode() <= u'.')
+        return message;
+    return message + QLatin1Char('.');
+}
+
+void ShowUncaughtError(DialogSeam& dialogs, const QString& message)
+{
+    dialogs.showMessage(withFullStop(message));
+}
+
+namespace {
 QtDialogs qtDialogs;
 DialogSeam* current = nullptr;
-
 } // namespace
 
 DialogSeam& Dialogs()

@@ -25,10 +25,25 @@ public:
     virtual void showCritical(const QString& text) = 0;
 };
 
-// The seam in use: Qt's dialogs unless a test has installed its own.
-DialogSeam& Dialogs();
-// Installs a seam (not owned); nullptr brings back Qt's dialogs.
-void setDialogs(DialogSeam* seam);
+// The seam on Qt's own message boxes and file dialogs.
+class QtDialogs final : public DialogSeam
+{
+public:
+    void showMessage(const QString& text) override;
+    bool askYesNo(const QString& text, bool yesIsDefault, Question kind) override;
+    QString selectDirectory(const QString& caption, const QString& startFolder) override;
+    QString saveFileName(const QString& title, const QString& filter, const QString& proposedName) override;
+    void showCritical(const QString& text) override;
+};
 
-// Shorthand for the plain message box.
+// An error message as the event loop shows it: a full stop is added unless the text is empty or already
+// ends in a character whose code is at most that of the full stop.
+QString withFullStop(const QString& message);
+
+// Shows the error of a failed handler, with the full-stop rule.
+void ShowUncaughtError(DialogSeam& dialogs, const QString& message);
+
+// The seam the window's code of old still reaches through a global; goes once every page has its session.
+DialogSeam& Dialogs();
+void setDialogs(DialogSeam* seam);
 void ShowMessage(const QString& text);

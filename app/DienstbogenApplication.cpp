@@ -27,19 +27,8 @@ bool DienstbogenApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        ShowUncaughtError(QString::fromUtf8(error.what()));
+        if (m_dialogs)
+            ShowUncaughtError(*m_dialogs, QString::fromUtf8(error.what()));
     }
     return false;
-}
-
-QString DienstbogenApplication::withFullStop(const QString& message)
-{
-    if (message.isEmpty() || message.back().unicode() <= u'.')
-        return message;
-    return message + QLatin1Char('.');
-}
-
-void ShowUncaughtError(const QString& message)
-{
-    ShowMessage(DienstbogenApplication::withFullStop(message));
 }

@@ -144,7 +144,7 @@ void TForm_Dienstbogen::createEditPage()
             [this] { ComboBox_KennungChange(ComboBox_Kennung); });
     onClick(btnSaveEdit, [this] { btnSaveEditClick(btnSaveEdit); });
     onClick(btnCancelEdit, [this] { btnCancelEditClick(btnCancelEdit); });
-    EventHook::install(Edit_Stunden, [this](QEvent* event) {
+    EventHookGlobal::install(Edit_Stunden, [this](QEvent* event) {
         if (event->type() != QEvent::KeyPress)
             return false;
         auto* keyEvent = static_cast<QKeyEvent*>(event);
@@ -155,7 +155,7 @@ void TForm_Dienstbogen::createEditPage()
         // A cancelled key press never reaches the edit.
         return !typed.isNull() && character.isNull();
     });
-    EventHook::install(TabControl1, [this](QEvent* event) {
+    EventHookGlobal::install(TabControl1, [this](QEvent* event) {
         if (event->type() == QEvent::Resize)
             TabControl1Resize(TabControl1);
         return false;

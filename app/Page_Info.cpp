@@ -4,7 +4,7 @@
 
 #include "EventHook.h"
 #include "ToolBar.h"
-#include "Unit_Func.h"
+#include "InfoTexts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

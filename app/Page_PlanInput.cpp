@@ -66,7 +66,7 @@ void setItemEnabled(QListWidgetItem* item, bool enabled)
 void hookMenuItems(QListWidget* box, std::function<void()> onClick, std::function<void(QListWidgetItem*)> onMouseUp)
 {
     auto pressed = std::make_shared<QListWidgetItem*>(nullptr);
-    EventHook::install(box->viewport(), [box, pressed, onClick, onMouseUp](QEvent* event) {
+    EventHookGlobal::install(box->viewport(), [box, pressed, onClick, onMouseUp](QEvent* event) {
         if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)
             return false;
         const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -132,7 +132,7 @@ void TForm_Dienstbogen::createPlanInput()
 
 void TForm_Dienstbogen::hidePlanMenusOnPress(QWidget* control)
 {
-    EventHook::install(control, [this, control](QEvent* event) {
+    EventHookGlobal::install(control, [this, control](QEvent* event) {
         if (event->type() == QEvent::MouseButtonPress)
             LabelPlanMouseDown(control);
         return false;
@@ -146,7 +146,7 @@ void TForm_Dienstbogen::hookPlanGrid()
 
     // The header belongs to the grid as well: its presses and releases count as the grid's.
     for (QWidget* surface : {viewport, StringGrid_Plan->horizontalHeader()->viewport()}) {
-        EventHook::install(surface, [this, surface](QEvent* event) {
+        EventHookGlobal::install(surface, [this, surface](QEvent* event) {
             const QEvent::Type type = event->type();
             if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
                 type == QEvent::MouseButtonRelease) {
@@ -182,7 +182,7 @@ void TForm_Dienstbogen::hookPlanGrid()
         });
     }
 
-    EventHook::install(StringGrid_Plan, [this](QEvent* event) {
+    EventHookGlobal::install(StringGrid_Plan, [this](QEvent* event) {
         if (event->type() == QEvent::KeyPress) {
             const auto* keyEvent = static_cast<QKeyEvent*>(event);
             quint16 key = virtualKey(keyEvent);

@@ -5,7 +5,7 @@
 
 #include "EventHook.h"
 #include "ToolBar.h"
-#include "Unit_Func.h"
+#include "SetupFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -135,7 +135,7 @@ void TForm_Dienstbogen::ButtonSaveSetupClick(QObject*)
     PlanSetup.FeiertagsNamen = cbSetup_FeiertagsNamen->isChecked();
     PlanSetup.KennFarben = cbSetup_KennFarben->isChecked();
     // A file that cannot be written throws; the page stays open and the event loop shows the error.
-    SavePlanSetup();
+    SavePlanSetup(PlanSetupPath, PlanSetup);
     TabControl1->setCurrentIndex(0);
 }
 

@@ -72,7 +72,7 @@ void TForm_Dienstbogen::createStartPage()
     buttons->addStretch(1);
     VertScrollBox_Start->setWidget(content);
     // Clicks on the empty part of the box (not on a button) run its click handler.
-    EventHook::install(content, [this](QEvent* event) {
+    EventHookGlobal::install(content, [this](QEvent* event) {
         if (event->type() == QEvent::MouseButtonRelease)
             VertScrollBox_StartClick(VertScrollBox_Start);
         return false;

@@ -9,6 +9,7 @@
 
 int RunDienstbogen(DienstbogenApplication& app)
 {
+    app.setDialogs(&Dialogs());
     std::unique_ptr<TForm_Dienstbogen> form;
     try {
         form = std::make_unique<TForm_Dienstbogen>();

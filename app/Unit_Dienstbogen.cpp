@@ -5,7 +5,7 @@
 #include "DataPaths.h"
 #include "GridCells.h"
 #include "ToolBar.h"
-#include "Unit_Func.h"
+#include "SetupFile.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -15,15 +15,8 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 
-// The icons are compiled into the app library; a static library needs its resources registered by hand.
-static void initResources()
-{
-    Q_INIT_RESOURCE(resources);
-}
-
 TForm_Dienstbogen::TForm_Dienstbogen(QWidget* parent) : QMainWindow(parent)
 {
-    initResources();
     setObjectName(QStringLiteral("Form_Dienstbogen"));
     setWindowTitle(QStringLiteral("Dienstbogen"));
     setWindowIcon(projectIcon(QStringLiteral("dienstbogen")));
@@ -83,7 +76,7 @@ void TForm_Dienstbogen::FormCreate(QObject* Sender)
     StringGrid_PlanResize(Sender);
 
     PlanSetupPath = DataPaths::combine(DataPaths::documentsFolder(), QStringLiteral("Dienstbogen.set"));
-    LoadPlanSetup();
+    LoadPlanSetup(PlanSetupPath, PlanSetup);
 
     MonthCursorNow();
 

@@ -6,7 +6,7 @@
 #include "PlanBackup.h"
 #include "PlanDatabase.h"
 #include "Unit_Dienstbogen.h"
-#include "Unit_Func.h"
+#include "SetupFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -132,7 +132,7 @@ int main(int argc, char** argv)
     fillHundredYears(dbPath);
     PlanSetupPath = documents + QStringLiteral("/Dienstbogen.set");
     PlanSetup = TPlanSetup{true, true, 17, true};
-    SavePlanSetup();
+    SavePlanSetup(PlanSetupPath, PlanSetup);
 
     std::vector<Row> rows;
 

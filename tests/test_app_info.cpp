@@ -1,12 +1,13 @@
-// The information page through the real window: the two texts, their titles and alignment, re-entry.
+// The information page: the two texts, their titles and alignment, re-entry.
 
-#include "FormFixture.h"
-#include "Unit_Func.h"
+#include "InfoPage.h"
+#include "InfoTexts.h"
+#include "TestSession.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTextBlock>
 #include <QToolButton>
 
@@ -34,6 +35,29 @@ int firstLineLeft(QPlainTextEdit* memo)
     return memo->cursorRect(cursor).left();
 }
 
+// The page in a window of the program's size, on a fresh session, not yet entered.
+struct InfoFixture
+{
+    InfoFixture() : page(f.open())
+    {
+        page.resize(774, 563);
+        page.show();
+        title = child<QLabel>(&page, "Label_Info_Title");
+        memo = child<QPlainTextEdit>(&page, "Memo_Info");
+        infoText = child<QToolButton>(&page, "ButtonInfoText");
+        helpText = child<QToolButton>(&page, "ButtonHelpText");
+        close = child<QToolButton>(&page, "ButtonInfoClose");
+    }
+
+    TestSession f;
+    InfoPage page;
+    QLabel* title;
+    QPlainTextEdit* memo;
+    QToolButton* infoText;
+    QToolButton* helpText;
+    QToolButton* close;
+};
+
 } // namespace
 
 class TestAppInfo : public QObject
@@ -43,42 +67,39 @@ class TestAppInfo : public QObject
 private slots:
     void firstEntryShowsTheInformation()
     {
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
-        QCOMPARE(form.Label_Info_Title->text(), QStringLiteral("Informationen"));
-        form.btnStartInfo->click();
-        QCOMPARE(form.TabControl1->currentIndex(), 6);
-        QCOMPARE(form.Label_Info_Title->text(), QStringLiteral("Information"));
-        QCOMPARE(form.Memo_Info->document()->blockCount(), 9);
-        QCOMPARE(form.Memo_Info->toPlainText().split(QLatin1Char('\n')), infoLines());
-        QCOMPARE(form.Memo_Info->document()->findBlockByNumber(0).text(), QStringLiteral("Dienstbogen"));
+        InfoFixture form;
+        QCOMPARE(form.title->text(), QStringLiteral("Informationen"));
+        form.page.enter();
+        QCOMPARE(form.title->text(), QStringLiteral("Information"));
+        QCOMPARE(form.memo->document()->blockCount(), 9);
+        QCOMPARE(form.memo->toPlainText().split(QLatin1Char('\n')), infoLines());
+        QCOMPARE(form.memo->document()->findBlockByNumber(0).text(), QStringLiteral("Dienstbogen"));
 #ifdef Q_OS_LINUX
-        QCOMPARE(form.Memo_Info->document()->findBlockByNumber(2).text(), QStringLiteral("Linux-Version 1.1"));
+        QCOMPARE(form.memo->document()->findBlockByNumber(2).text(), QStringLiteral("Linux-Version 1.1"));
 #endif
         // "Dienstbogen" is drawn in the middle of the memo, not at its left edge.
-        QVERIFY2(firstLineLeft(form.Memo_Info) > form.Memo_Info->viewport()->width() / 3,
-                 qPrintable(QString::number(firstLineLeft(form.Memo_Info))));
+        QVERIFY2(firstLineLeft(form.memo) > form.memo->viewport()->width() / 3,
+                 qPrintable(QString::number(firstLineLeft(form.memo))));
     }
 
     void memoLooks()
     {
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
-        form.btnStartInfo->click();
-        QPlainTextEdit* memo = form.Memo_Info;
+        InfoFixture form;
+        form.page.enter();
+        QPlainTextEdit* memo = form.memo;
         QVERIFY(memo->isReadOnly());
         QCOMPARE(memo->focusPolicy(), Qt::NoFocus);
         QCOMPARE(memo->font().pixelSize(), 16);
         QCOMPARE(memo->font().family(), QStringLiteral("Arial"));
         QCOMPARE(memo->palette().color(QPalette::Text), QColor(Qt::black));
         QCOMPARE(memo->document()->documentMargin(), 5.0);
-        QCOMPARE(form.ButtonInfoText->text(), QStringLiteral("Information"));
-        QCOMPARE(form.ButtonInfoText->size(), QSize(99, 48));
-        QCOMPARE(form.ButtonHelpText->text(), QStringLiteral("Anleitung"));
-        QCOMPARE(form.ButtonHelpText->size(), QSize(88, 48));
-        QWidget* bar = form.ButtonHelpText->parentWidget();
-        QCOMPARE(form.ButtonHelpText->geometry().right(), bar->width() - 1);
-        QCOMPARE(form.ButtonInfoText->geometry().right() + 5 + 1, form.ButtonHelpText->x());
+        QCOMPARE(form.infoText->text(), QStringLiteral("Information"));
+        QCOMPARE(form.infoText->size(), QSize(99, 48));
+        QCOMPARE(form.helpText->text(), QStringLiteral("Anleitung"));
+        QCOMPARE(form.helpText->size(), QSize(88, 48));
+        QWidget* bar = form.helpText->parentWidget();
+        QCOMPARE(form.helpText->geometry().right(), bar->width() - 1);
+        QCOMPARE(form.infoText->geometry().right() + 5 + 1, form.helpText->x());
 
         QTest::keyClicks(memo, QStringLiteral("xyz"));
         QCOMPARE(memo->toPlainText().split(QLatin1Char('\n')), infoLines());
@@ -87,20 +108,19 @@ private slots:
     // Each press replaces the whole text; the title and the alignment follow it.
     void buttonsAlternate()
     {
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
-        form.btnStartInfo->click();
+        InfoFixture form;
+        form.page.enter();
         for (int round = 0; round < 2; ++round) {
-            form.ButtonHelpText->click();
-            QCOMPARE(form.Label_Info_Title->text(), QStringLiteral("Anleitung"));
-            QCOMPARE(form.Memo_Info->document()->blockCount(), 17);
-            QCOMPARE(form.Memo_Info->toPlainText().split(QLatin1Char('\n')), helpLines());
-            QVERIFY(firstLineLeft(form.Memo_Info) <= 10);
+            form.helpText->click();
+            QCOMPARE(form.title->text(), QStringLiteral("Anleitung"));
+            QCOMPARE(form.memo->document()->blockCount(), 17);
+            QCOMPARE(form.memo->toPlainText().split(QLatin1Char('\n')), helpLines());
+            QVERIFY(firstLineLeft(form.memo) <= 10);
 
-            form.ButtonInfoText->click();
-            QCOMPARE(form.Label_Info_Title->text(), QStringLiteral("Information"));
-            QCOMPARE(form.Memo_Info->toPlainText().split(QLatin1Char('\n')), infoLines());
-            QVERIFY(firstLineLeft(form.Memo_Info) > form.Memo_Info->viewport()->width() / 3);
+            form.infoText->click();
+            QCOMPARE(form.title->text(), QStringLiteral("Information"));
+            QCOMPARE(form.memo->toPlainText().split(QLatin1Char('\n')), infoLines());
+            QVERIFY(firstLineLeft(form.memo) > form.memo->viewport()->width() / 3);
         }
     }
 
@@ -113,34 +133,34 @@ private slots:
     void reentryShowsTheInformation()
     {
         QFETCH(bool, byBackKey);
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
-        form.btnStartInfo->click();
-        form.ButtonHelpText->click();
+        InfoFixture form;
+        QSignalSpy requests(&form.page, &Page::pageRequested);
+        form.page.enter();
+        form.helpText->click();
         if (byBackKey) {
-            QTest::keyRelease(&form, Qt::Key_Escape);
-            QVERIFY(form.Memo_Info->toPlainText().isEmpty());
+            form.page.leaveByBackKey();
+            QVERIFY(form.memo->toPlainText().isEmpty());
         } else {
-            form.ButtonInfoClose->click();
-            QCOMPARE(form.Memo_Info->document()->blockCount(), 17);
+            form.close->click();
+            QCOMPARE(requests.size(), 1);
+            QCOMPARE(requests.at(0).at(0).value<PageId>(), PageId::Start);
+            QCOMPARE(form.memo->document()->blockCount(), 17);
         }
-        QCOMPARE(form.TabControl1->currentIndex(), 0);
-        form.btnStartInfo->click();
-        QCOMPARE(form.Label_Info_Title->text(), QStringLiteral("Information"));
-        QCOMPARE(form.Memo_Info->toPlainText().split(QLatin1Char('\n')), infoLines());
-        QVERIFY(firstLineLeft(form.Memo_Info) > form.Memo_Info->viewport()->width() / 3);
+        form.page.enter();
+        QCOMPARE(form.title->text(), QStringLiteral("Information"));
+        QCOMPARE(form.memo->toPlainText().split(QLatin1Char('\n')), infoLines());
+        QVERIFY(firstLineLeft(form.memo) > form.memo->viewport()->width() / 3);
     }
 
     void narrowWindowWraps()
     {
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
-        form.btnStartInfo->click();
-        form.resize(320, 563);
+        InfoFixture form;
+        form.page.enter();
+        form.page.resize(320, 563);
         QCoreApplication::processEvents();
-        const QTextBlock disclaimer = form.Memo_Info->document()->findBlockByNumber(6);
+        const QTextBlock disclaimer = form.memo->document()->findBlockByNumber(6);
         QVERIFY(disclaimer.layout()->lineCount() > 3);
-        QCOMPARE(form.Memo_Info->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(form.memo->horizontalScrollBar()->maximum(), 0);
     }
 };
 

@@ -245,13 +245,14 @@ private slots:
     {
         QFETCH(QString, message);
         QFETCH(QString, shown);
-        QCOMPARE(DienstbogenApplication::withFullStop(message), shown);
+        QCOMPARE(withFullStop(message), shown);
     }
 
     void eventLoopShowsAnUncaughtErrorAndGoesOn()
     {
         ScriptedDialogs dialogs;
-        QObject target;
+        auto* app = static_cast<DienstbogenApplication*>(QCoreApplication::instance());
+        app->setDialogs(&dialogs);
         class Thrower : public QObject
         {
         public:
@@ -264,6 +265,7 @@ private slots:
         } thrower;
         QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
         QCoreApplication::sendPostedEvents();
+        app->setDialogs(nullptr);
         QCOMPARE(dialogs.messages, QStringList{QStringLiteral("Datei nicht gefunden.")});
     }
 };

@@ -1,7 +1,8 @@
 // The setup file reader on generated input: random bytes, every byte-order mark, very long lines,
 // no line ends and huge files. It never crashes and gives the values its rules promise.
 
-#include "Unit_Func.h"
+#include "InfoTexts.h"
+#include "SetupFile.h"
 #include "Unit_Var.h"
 
 #include <QFile>
@@ -58,18 +59,20 @@ class TestRobustSetupFile : public QObject
 
 private:
     QTemporaryDir m_dir;
+    QString m_path;
+    TPlanSetup m_setup;
 
     Values load(const QByteArray& bytes)
     {
-        PlanSetupPath = m_dir.filePath(QStringLiteral("Dienstbogen.set"));
-        QFile file(PlanSetupPath);
+        m_path = m_dir.filePath(QStringLiteral("Dienstbogen.set"));
+        QFile file(m_path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             qFatal("cannot write the test file");
         file.write(bytes);
         file.close();
-        PlanSetup = TPlanSetup{};
-        const bool fromFile = LoadPlanSetup();
-        return {fromFile, PlanSetup.ZeigeFeiertage, PlanSetup.FeiertagsNamen, PlanSetup.Region, PlanSetup.KennFarben};
+        m_setup = TPlanSetup{};
+        const bool fromFile = LoadPlanSetup(m_path, m_setup);
+        return {fromFile, m_setup.ZeigeFeiertage, m_setup.FeiertagsNamen, m_setup.Region, m_setup.KennFarben};
     }
 
     static void compareValues(const Values& actual, const Values& expected, const QByteArray& input)

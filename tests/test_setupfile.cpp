@@ -1,7 +1,8 @@
 // The setup file: reading every form another editor may leave, writing the exact bytes, and failing loudly
 // when the file cannot be read or written. Also the line structure of the information page's texts.
 
-#include "Unit_Func.h"
+#include "InfoTexts.h"
+#include "SetupFile.h"
 #include "Unit_Var.h"
 
 #include <QDir>
@@ -46,13 +47,15 @@ class TestSetupFile : public QObject
 private:
     // A fresh folder for every test function and every data row.
     std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_path;
+    TPlanSetup m_setup;
 
 private slots:
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
-        PlanSetupPath = m_dir->filePath(QStringLiteral("Dienstbogen.set"));
+        m_path = m_dir->filePath(QStringLiteral("Dienstbogen.set"));
     }
 
     void load_data()
@@ -169,27 +172,27 @@ private slots:
         QFETCH(bool, kennFarben);
 
         if (exists)
-            writeBytes(PlanSetupPath, content);
+            writeBytes(m_path, content);
         // Start from the opposite of every expected value so that each field must be set.
-        PlanSetup = {!zeigeFeiertage, !feiertagsNamen, region ^ 1, !kennFarben};
+        m_setup = {!zeigeFeiertage, !feiertagsNamen, region ^ 1, !kennFarben};
 
-        QCOMPARE(LoadPlanSetup(), fromFile);
-        QCOMPARE(PlanSetup.ZeigeFeiertage, zeigeFeiertage);
-        QCOMPARE(PlanSetup.FeiertagsNamen, feiertagsNamen);
-        QCOMPARE(PlanSetup.Region, region);
-        QCOMPARE(PlanSetup.KennFarben, kennFarben);
+        QCOMPARE(LoadPlanSetup(m_path, m_setup), fromFile);
+        QCOMPARE(m_setup.ZeigeFeiertage, zeigeFeiertage);
+        QCOMPARE(m_setup.FeiertagsNamen, feiertagsNamen);
+        QCOMPARE(m_setup.Region, region);
+        QCOMPARE(m_setup.KennFarben, kennFarben);
     }
 
     void loadUnreadableFileThrows()
     {
         // A directory at the path exists but cannot be read as a file, also for root.
-        QVERIFY(QDir().mkpath(PlanSetupPath));
+        QVERIFY(QDir().mkpath(m_path));
         try {
-            LoadPlanSetup();
+            LoadPlanSetup(m_path, m_setup);
             QFAIL("LoadPlanSetup returned for a file it could not read");
         } catch (const std::runtime_error& e) {
             const QString message = QString::fromUtf8(e.what());
-            QVERIFY2(message.contains(PlanSetupPath), qPrintable(message));
+            QVERIFY2(message.contains(m_path), qPrintable(message));
             QVERIFY2(message.contains(QStringLiteral("konnte nicht gelesen werden")), qPrintable(message));
         }
     }
@@ -218,24 +221,24 @@ private slots:
         QFETCH(QByteArray, bytes);
 
         // A longer old file is replaced as a whole, not overwritten in part.
-        writeBytes(PlanSetupPath, QByteArray("0\r\n0\r\n12345678\r\n0\r\nalt\r\nalt\r\n"));
-        PlanSetup = {zeigeFeiertage, feiertagsNamen, region, kennFarben};
-        QVERIFY(SavePlanSetup());
-        QCOMPARE(readBytes(PlanSetupPath), bytes);
+        writeBytes(m_path, QByteArray("0\r\n0\r\n12345678\r\n0\r\nalt\r\nalt\r\n"));
+        m_setup = {zeigeFeiertage, feiertagsNamen, region, kennFarben};
+        QVERIFY(SavePlanSetup(m_path, m_setup));
+        QCOMPARE(readBytes(m_path), bytes);
 
-        PlanSetup = {!zeigeFeiertage, !feiertagsNamen, region ^ 1, !kennFarben};
-        QVERIFY(LoadPlanSetup());
-        QCOMPARE(PlanSetup.ZeigeFeiertage, zeigeFeiertage);
-        QCOMPARE(PlanSetup.FeiertagsNamen, feiertagsNamen);
-        QCOMPARE(PlanSetup.Region, region);
-        QCOMPARE(PlanSetup.KennFarben, kennFarben);
+        m_setup = {!zeigeFeiertage, !feiertagsNamen, region ^ 1, !kennFarben};
+        QVERIFY(LoadPlanSetup(m_path, m_setup));
+        QCOMPARE(m_setup.ZeigeFeiertage, zeigeFeiertage);
+        QCOMPARE(m_setup.FeiertagsNamen, feiertagsNamen);
+        QCOMPARE(m_setup.Region, region);
+        QCOMPARE(m_setup.KennFarben, kennFarben);
     }
 
     void saveCreatesMissingFile()
     {
-        PlanSetup = {true, false, 2, true};
-        QVERIFY(SavePlanSetup());
-        QCOMPARE(readBytes(PlanSetupPath), QByteArray("1\r\n0\r\n2\r\n1\r\n"));
+        m_setup = {true, false, 2, true};
+        QVERIFY(SavePlanSetup(m_path, m_setup));
+        QCOMPARE(readBytes(m_path), QByteArray("1\r\n0\r\n2\r\n1\r\n"));
     }
 
     void saveFailureThrows_data()
@@ -254,26 +257,26 @@ private slots:
         QFETCH(QString, path);
         QFETCH(bool, existing);
 
-        PlanSetupPath = m_dir->filePath(path);
+        m_path = m_dir->filePath(path);
         const QByteArray old("0\r\n1\r\n10\r\n0\r\n");
         if (existing)
-            writeBytes(PlanSetupPath, old);
-        PlanSetup = {true, false, 2, true};
+            writeBytes(m_path, old);
+        m_setup = {true, false, 2, true};
         try {
-            SavePlanSetup();
+            SavePlanSetup(m_path, m_setup);
             QFAIL("SavePlanSetup returned for a file it could not write");
         } catch (const std::runtime_error& e) {
             const QString message = QString::fromUtf8(e.what());
-            QVERIFY2(message.contains(PlanSetupPath), qPrintable(message));
+            QVERIFY2(message.contains(m_path), qPrintable(message));
             QVERIFY2(message.contains(QStringLiteral("konnte nicht geschrieben werden")), qPrintable(message));
         }
         // The user's choice stays in memory, the old file stays as it was and no temporary file is left.
-        QCOMPARE(PlanSetup.ZeigeFeiertage, true);
-        QCOMPARE(PlanSetup.FeiertagsNamen, false);
-        QCOMPARE(PlanSetup.Region, 2);
-        QCOMPARE(PlanSetup.KennFarben, true);
+        QCOMPARE(m_setup.ZeigeFeiertage, true);
+        QCOMPARE(m_setup.FeiertagsNamen, false);
+        QCOMPARE(m_setup.Region, 2);
+        QCOMPARE(m_setup.KennFarben, true);
         if (existing)
-            QCOMPARE(readBytes(PlanSetupPath), old);
+            QCOMPARE(readBytes(m_path), old);
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).size(), existing ? 1 : 0);
     }
 

@@ -10,8 +10,16 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+// The icons are compiled into a static library, whose resources must be registered by hand.
+static void registerIconResources()
+{
+    Q_INIT_RESOURCE(resources);
+}
+
 QIcon projectIcon(const QString& name)
 {
+    static const bool registered = (registerIconResources(), true);
+    Q_UNUSED(registered);
     // Reading an SVG icon parses the whole file; the pages ask for the same few icons many times.
     static QHash<QString, QIcon> icons;
     auto it = icons.find(name);

@@ -1,0 +1,57 @@
+#include "Session.h"
+
+#include "DataPaths.h"
+#include "PlanDatabase.h"
+#include "SetupFile.h"
+
+Session::Session(DialogSeam& dialogs, QObject* parent)
+    : QObject(parent), m_dialogs(dialogs), m_documentsFolder(DataPaths::documentsFolder()),
+      m_databasePath(DataPaths::combine(m_documentsFolder, QStringLiteral("Dienstbogen.dbs"))),
+      m_setupPath(DataPaths::combine(m_documentsFolder, QStringLiteral("Dienstbogen.set")))
+{
+    // The database first: a file that is no database stops the start before the settings are read.
+    m_database = std::make_unique<PlanDatabase>(m_databasePath);
+    LoadPlanSetup(m_setupPath, m_setup);
+    m_month.now();
+}
+
+Session::~Session() = default;
+
+void Session::saveSetup(const TPlanSetup& setup)
+{
+    SavePlanSetup(m_setupPath, setup);
+    m_setup = setup;
+    emit setupChanged();
+}
+
+void Session::setMonth(int year, int month)
+{
+    const MonthCursor wanted{year, month};
+    if (wanted == m_month)
+        return;
+    m_month = wanted;
+    emit monthChanged();
+}
+
+void Session::previousMonth()
+{
+    moveMonth(&MonthCursor::previous);
+}
+
+void Session::nextMonth()
+{
+    moveMonth(&MonthCursor::next);
+}
+
+void Session::currentMonth()
+{
+    moveMonth(&MonthCursor::now);
+}
+
+void Session::moveMonth(void (MonthCursor::*move)())
+{
+    const MonthCursor before = m_month;
+    (m_month.*move)();
+    if (m_month != before)
+        emit monthChanged();
+}

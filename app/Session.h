@@ -1,0 +1,58 @@
+#pragma once
+
+// What every page works with: the plan database, the settings, the month cursor and the dialog seam.
+// The main window owns one session and hands it to each page it builds.
+
+#include "MonthCursor.h"
+#include "Unit_Var.h"
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class DialogSeam;
+class PlanDatabase;
+
+class Session : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Opens "Dienstbogen.dbs" in the documents folder (created with its table when missing), then reads
+    // "Dienstbogen.set" from there and puts the month cursor on today's month. Throws std::exception when
+    // the database cannot be opened or the setup file cannot be read.
+    explicit Session(DialogSeam& dialogs, QObject* parent = nullptr);
+    ~Session() override;
+
+    DialogSeam& dialogs() const { return m_dialogs; }
+    PlanDatabase& database() const { return *m_database; }
+    const QString& documentsFolder() const { return m_documentsFolder; }
+    const QString& databasePath() const { return m_databasePath; }
+    const QString& setupPath() const { return m_setupPath; }
+
+    const TPlanSetup& setup() const { return m_setup; }
+    // Writes the settings to the setup file and takes them once the file is written. Throws
+    // std::runtime_error, and keeps the settings as they were, when the file cannot be written.
+    void saveSetup(const TPlanSetup& setup);
+
+    const MonthCursor& month() const { return m_month; }
+    void setMonth(int year, int month);
+    void previousMonth();
+    void nextMonth();
+    void currentMonth();
+
+signals:
+    void setupChanged();
+    void monthChanged();
+
+private:
+    void moveMonth(void (MonthCursor::*move)());
+
+    DialogSeam& m_dialogs;
+    QString m_documentsFolder;
+    QString m_databasePath;
+    QString m_setupPath;
+    std::unique_ptr<PlanDatabase> m_database;
+    TPlanSetup m_setup;
+    MonthCursor m_month;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+// The common ground of the seven pages: the session they work with, what runs when a page is entered or
+// left by the back key, and the request to show another page.
+
+#include "Session.h"
+
+#include <QWidget>
+#include <functional>
+
+class QAbstractButton;
+
+// The pages in the order of the stacked widget TabControl1.
+enum class PageId { Start = 0, Plan = 1, Edit = 2, View = 3, Report = 4, Setup = 5, Info = 6 };
+
+class Page : public QWidget
+{
+    Q_OBJECT
+
+public:
+    Page(Session& session, const QString& objectName, QWidget* parent = nullptr);
+
+    // Runs every time the page becomes the current page.
+    virtual void enter() {}
+    // The back key is about to leave the page: the page empties what it shows (the start page never is left).
+    virtual void leaveByBackKey() {}
+    // The back key closes a menu that is open on the page, and does nothing else then; true when it did.
+    virtual bool closeMenuByBackKey() { return false; }
+
+signals:
+    // Asks the main window to make another page current.
+    void pageRequested(PageId page);
+
+protected:
+    Session& session() const { return m_session; }
+    // Click and event handlers whose errors are shown through the session's dialog seam.
+    void onClick(QAbstractButton* button, std::function<void()> handler);
+    void onResize(QObject* target, std::function<void()> handler);
+    void hookEvents(QObject* target, std::function<bool(QEvent*)> handler);
+
+private:
+    Session& m_session;
+};

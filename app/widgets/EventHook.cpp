@@ -1,0 +1,69 @@
+#include "EventHook.h"
+
+#include "DialogSeam.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <exception>
+
+EventHook::EventHook(QObject* target, DialogSeam& dialogs, Handler handler)
+    : QObject(target), m_dialogs(dialogs), m_handler(std::move(handler))
+{
+    target->installEventFilter(this);
+}
+
+void EventHook::install(QObject* target, DialogSeam& dialogs, Handler handler)
+{
+    new EventHook(target, dialogs, std::move(handler));
+}
+
+bool EventHook::eventFilter(QObject* watched, QEvent* event)
+{
+    bool consumed = false;
+    runReported(m_dialogs, [&] { consumed = m_handler(event); });
+    return consumed || QObject::eventFilter(watched, event);
+}
+
+void onClick(QAbstractButton* button, DialogSeam& dialogs, std::function<void()> handler)
+{
+    QObject::connect(button, &QAbstractButton::clicked, button,
+                     [&dialogs, handler = std::move(handler)] { runReported(dialogs, handler); });
+}
+
+void onResize(QObject* target, DialogSeam& dialogs, std::function<void()> handler)
+{
+    EventHook::install(target, dialogs, [handler = std::move(handler)](QEvent* event) {
+        if (event->type() == QEvent::Resize)
+            handler();
+        return false;
+    });
+}
+
+void runReported(DialogSeam& dialogs, const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ShowUncaughtError(dialogs, QString::fromUtf8(error.what()));
+    }
+}
+
+void onClick(QAbstractButton* button, std::function<void()> handler)
+{
+    onClick(button, Dialogs(), std::move(handler));
+}
+
+void onResize(QObject* target, std::function<void()> handler)
+{
+    onResize(target, Dialogs(), std::move(handler));
+}
+
+void runReported(const std::function<void()>& handler)
+{
+    runReported(Dialogs(), handler);
+}
+
+void EventHookGlobal::install(QObject* target, EventHook::Handler handler)
+{
+    EventHook::install(target, Dialogs(), std::move(handler));
+}

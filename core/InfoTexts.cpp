@@ -1,0 +1,70 @@
+#include "InfoTexts.h"
+
+namespace {
+
+// The edition line names the platform the program was built for.
+QString editionLine()
+{
+#if defined(Q_OS_WIN)
+    const QString platform = QStringLiteral("Windows");
+#elif defined(Q_OS_MACOS)
+    const QString platform = QStringLiteral("macOS");
+#elif defined(Q_OS_LINUX)
+    const QString platform = QStringLiteral("Linux");
+#else
+    const QString platform = QStringLiteral("Unix");
+#endif
+    return platform + QStringLiteral("-Version ") + QStringLiteral("1.1");
+}
+
+} // namespace
+
+void FillInfoText(QStringList& lines)
+{
+    lines = {
+        QStringLiteral("Dienstbogen"),
+        QString(),
+        editionLine(),
+        QString(),
+        QStringLiteral("© 2026 Dienstbogen"),
+        QString(),
+        QStringLiteral("Es wird keine Haftung für Schäden, insbesondere für Daten- sowie Gewinnverluste jeglicher Art "
+                       "und deren Folgeschäden, die sich aus der Nutzung dieser ") +
+            QStringLiteral("Software") + QStringLiteral(" ergeben, übernommen."),
+        QString(),
+        QStringLiteral("Das Programm arbeitet ohne Internetverbindung."),
+    };
+}
+
+void FillHelpText(QStringList& lines)
+{
+    const QStringList paragraphs = {
+        QStringLiteral(
+            "Der Dienstbogen ist wie ein Kalender aufgebaut und zeigt auf Wunsch auch die deutschen Feiertage "
+            "der einzelnen Bundesländer."),
+        QStringLiteral("Mithilfe der oberen Richtungssymbole wechseln Sie die Monatsansicht. Das Richtungssymbol der "
+                       "unteren Leiste öffnet wieder den aktuellen Monat."),
+        QStringLiteral("Dank der farbigen Kennungen für Arbeit, Frei, Urlaub und Krank ist der Plan sehr übersichtlich "
+                       "gestaltet."),
+        QStringLiteral("Per Rechtsklick auf eine Tageszeile öffnen Sie das Bearbeitungsmenü, über das Sie u.a. "
+                       "Arbeitszeiten, die sich wiederholen, einfach kopieren und bei anderen Tagen einfügen können."),
+        QStringLiteral("Über das untere Menü kann der Monatsplan als CSV-Datei exportiert werden."),
+        QStringLiteral("In der Übersicht werden nur die vorhandenen Eintragungen aufgelistet und mit den ensprechenden "
+                       "Farben gekennzeichnet. Das Bearbeiten ist hier nicht möglich."),
+        QStringLiteral("Die Auswertung zeigt Ihnen eine kurze Zusammenfassung zum gewählten Monat und Jahr."),
+        QStringLiteral("In den Einstellungen aktivieren Sie das Einblenden von Feiertagen und wählen das Bundesland. "
+                       "Außerdem können hier die farbigen Kennungen ausgeschaltet werden."),
+        QStringLiteral(
+            "Die Datensicherung bietet Ihnen die Möglichkeit, die Datenbankdatei in ein anderes Verzeichnis "
+            "zu kopieren und daraus wieder herzustellen. Zum Wiederherstellen wählen Sie das Verzeichnis der "
+            "Datensicherung."),
+    };
+    // One empty line between each two paragraphs, none before the first or after the last.
+    QStringList text;
+    for (const QString& paragraph : paragraphs) {
+        if (!text.isEmpty())
+            text.append(QString());
+        text.append(paragraph);
+    }
+    lines = text;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+// The texts of the information page.
+
+#include <QStringList>
+
+// Replace the content of lines with the information text (nine lines) or the instructions (seventeen lines).
+void FillInfoText(QStringList& lines);
+void FillHelpText(QStringList& lines);

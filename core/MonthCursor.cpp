@@ -1,0 +1,43 @@
+#include "MonthCursor.h"
+
+#include "Unit_Var.h"
+
+void MonthCursor::previous()
+{
+    if (PlanMonth > 1) {
+        --PlanMonth;
+    } else {
+        PlanMonth = 12;
+        --PlanYear;
+    }
+}
+
+void MonthCursor::next()
+{
+    if (PlanMonth < 12) {
+        ++PlanMonth;
+    } else {
+        PlanMonth = 1;
+        ++PlanYear;
+    }
+}
+
+void MonthCursor::now()
+{
+    const QDate today = QDate::currentDate();
+    PlanMonth = today.month();
+    PlanYear = today.year();
+}
+
+QDate MonthCursor::firstDay() const
+{
+    return TryEncodeDate(PlanYear, PlanMonth, 1);
+}
+
+QDate MonthCursor::day(int dayOfMonth) const
+{
+    const QDate first = firstDay();
+    if (!first.isValid() || dayOfMonth < 1 || dayOfMonth > first.daysInMonth())
+        return QDate();
+    return first.addDays(dayOfMonth - 1);
+}

@@ -1,0 +1,148 @@
+#include "SetupFile.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <limits>
+#include <optional>
+#include <stdexcept>
+
+namespace {
+
+void setDefaults(TPlanSetup& setup)
+{
+    setup.ZeigeFeiertage = true;
+    setup.FeiertagsNamen = false;
+    setup.Region = 0;
+    setup.KennFarben = true;
+}
+
+// A byte-order mark chooses the encoding; without one the file is in the Windows ANSI code page.
+QString decodeSetupText(QByteArray bytes)
+{
+    QStringConverter::Encoding encoding;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        encoding = QStringConverter::Utf8;
+        bytes.remove(0, 3);
+    } else if (bytes.startsWith("\xFF\xFE")) {
+        encoding = QStringConverter::Utf16LE;
+        bytes.remove(0, 2);
+    } else if (bytes.startsWith("\xFE\xFF")) {
+        encoding = QStringConverter::Utf16BE;
+        bytes.remove(0, 2);
+    } else {
+        QStringDecoder ansi("windows-1252");
+        // Without ICU Qt knows no Windows-1252; Latin-1 differs only in 0x80 to 0x9F, which no valid line uses.
+        if (ansi.isValid())
+            return ansi.decode(bytes);
+        return QString::fromLatin1(bytes);
+    }
+    // The mark is already gone; keep any further one as content rather than dropping it as well.
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
+
+// Lines end at CR LF, CR or LF; a break at the very end starts no further line.
+QStringList splitLines(const QString& text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        lines.append(text.mid(start));
+    return lines;
+}
+
+// Leading blanks, an optional sign, then one or more decimal digits and nothing else; the value must fit
+// 32 bits. Anything else gives no value.
+std::optional<int32_t> parseRegion(const QString& text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && text.at(i) == u' ')
+        ++i;
+    bool negative = false;
+    if (i < n && (text.at(i) == u'+' || text.at(i) == u'-')) {
+        negative = text.at(i) == u'-';
+        ++i;
+    }
+    if (i == n)
+        return std::nullopt;
+    // The magnitude of INT32_MIN is one more than INT32_MAX.
+    const int64_t limit =
+        negative ? -int64_t(std::numeric_limits<int32_t>::min()) : std::numeric_limits<int32_t>::max();
+    int64_t value = 0;
+    for (; i < n; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c - u'0');
+        if (value > limit)
+            return std::nullopt;
+    }
+    return static_cast<int32_t>(negative ? -value : value);
+}
+
+std::runtime_error fileError(const char* what, const QString& path, const QString& reason)
+{
+    return std::runtime_error(QStringLiteral("Die Datei %1 konnte nicht %2 werden: %3")
+                                  .arg(path, QString::fromLatin1(what), reason)
+                                  .toStdString());
+}
+
+} // namespace
+
+bool LoadPlanSetup(const QString& path, TPlanSetup& setup)
+{
+    if (!QFileInfo::exists(path)) {
+        setDefaults(setup);
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw fileError("gelesen", path, file.errorString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw fileError("gelesen", path, file.errorString());
+
+    const QStringList lines = splitLines(decodeSetupText(bytes));
+    if (lines.size() < 4) {
+        setDefaults(setup);
+        return false;
+    }
+    setup.ZeigeFeiertage = lines.at(0) == u"1";
+    setup.FeiertagsNamen = lines.at(1) == u"1";
+    setup.Region = parseRegion(lines.at(2)).value_or(0);
+    setup.KennFarben = lines.at(3) == u"1";
+    return true;
+}
+
+bool SavePlanSetup(const QString& path, const TPlanSetup& setup)
+{
+    const auto flag = [](bool on) { return QByteArray(on ? "1" : "0"); };
+    const QByteArray content = flag(setup.ZeigeFeiertage) + "\r\n" + flag(setup.FeiertagsNamen) + "\r\n" +
+                               QByteArray::number(setup.Region) + "\r\n" + flag(setup.KennFarben) + "\r\n";
+
+    // The new content goes to a temporary file beside the old one and is renamed over it only when complete,
+    // so a crash while saving never leaves a half-written setup file.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw fileError("geschrieben", path, file.errorString());
+    // A failed write makes commit() fail as well and discards the temporary file.
+    file.write(content);
+    if (!file.commit())
+        throw fileError("geschrieben", path, file.errorString());
+    return true;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+// A session on a fresh home folder: each test gets its own documents folder, database and setup file,
+// and answers the session's dialogs from a script.
+
+#include "PlanDatabase.h"
+#include "ScriptedDialogs.h"
+#include "Session.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+class TestSession
+{
+public:
+    TestSession()
+    {
+        qputenv("HOME", home.path().toUtf8());
+        qunsetenv("XDG_DOCUMENTS_DIR");
+        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toUtf8());
+    }
+
+    QString documents() const { return home.filePath(QStringLiteral("Documents")); }
+
+    // Opens the session: database and setup file in the documents folder, month cursor on today.
+    Session& open()
+    {
+        session = std::make_unique<Session>(dialogs);
+        return *session;
+    }
+
+    // Stores an entry the way the editor does.
+    void store(const QDate& date, const QString& kennung, const QString& remark = QString(),
+               const QString& stunden = QStringLiteral("8,5"), const QString& taetigkeit = QStringLiteral("Büro"))
+    {
+        PlanEntryValues v;
+        v.ID = date.toString(QStringLiteral("ddMMyyyy"));
+        v.Datum = date;
+        v.Kennung = kennung;
+        v.VonZeit = QTime(8, 0);
+        v.BisZeit = QTime(16, 30);
+        v.Stunden = stunden;
+        v.Taetigkeit = taetigkeit;
+        v.Bemerkung = remark;
+        session->database().insertEntry(v);
+    }
+
+    QTemporaryDir home;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<Session> session;
+};
+
+// The child of that objectName; the test fails when there is none.
+template <typename T> T* child(const QObject* root, const char* name)
+{
+    T* found = root->findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no child %s", name);
+    return found;
+}
