@@ -3,8 +3,11 @@
 #include "GermanFormat.h"
 
 #include <QList>
+#include <QStringView>
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
+#include <iterator>
 
 namespace {
 
@@ -30,49 +33,130 @@ int normalizedRegion(int region)
     return region >= 1 && region <= AllRegions ? region : 0;
 }
 
-bool observedIn(int region, std::initializer_list<int> regions)
+// How a holiday's date follows from its year: a fixed day of a month, or a number of days from Easter Sunday
+// or from the fourth Sunday of Advent.
+enum class Anchor { Fixed, Easter, FourthAdvent };
+
+struct DateRule
 {
-    return std::find(regions.begin(), regions.end(), region) != regions.end();
+    Anchor anchor;
+    int days;  // from the anchor; unused for a fixed day
+    int month; // fixed day only
+    int day;   // fixed day only
+};
+
+constexpr DateRule fixedDay(int day, int month)
+{
+    return {Anchor::Fixed, 0, month, day};
+}
+
+constexpr DateRule fromEaster(int days)
+{
+    return {Anchor::Easter, days, 0, 0};
+}
+
+constexpr DateRule fromFourthAdvent(int days)
+{
+    return {Anchor::FourthAdvent, days, 0, 0};
+}
+
+// Bit r stands for region r (0 to 17).
+using RegionSet = std::uint32_t;
+
+constexpr RegionSet regionBit(int region)
+{
+    return RegionSet{1} << region;
+}
+
+// Every region, 0 "Kein Bundesland" included.
+constexpr RegionSet Everywhere = regionBit(AllRegions + 1) - 1;
+
+// The states that observe a holiday; 17 "Alle Bundesländer" observes every state's holidays, so it is always
+// one of them.
+constexpr RegionSet states(std::initializer_list<int> regions)
+{
+    RegionSet set = regionBit(AllRegions);
+    for (const int region : regions)
+        set |= regionBit(region);
+    return set;
+}
+
+// One holiday as a law gives it: its name, its date, the years the law holds and where.
+struct HolidayRule
+{
+    QStringView name;
+    DateRule date;
+    int firstYear;
+    int lastYear;
+    RegionSet regions;
+};
+
+// The holidays in list order. A change of a state's law is a new row with its years; a law that ends gets its
+// last year. The list order is fixed and is not the order of dates.
+constexpr HolidayRule HolidayRules[] = {
+    // Observed throughout the country, Sundays included.
+    {u"Karfreitag", fromEaster(-2), FirstYear, LastYear, Everywhere},
+    {u"Ostersonntag", fromEaster(0), FirstYear, LastYear, Everywhere},
+    {u"Ostermontag", fromEaster(1), FirstYear, LastYear, Everywhere},
+    {u"Christi Himmelfahrt", fromEaster(39), FirstYear, LastYear, Everywhere},
+    {u"Pfingstsonntag", fromEaster(49), FirstYear, LastYear, Everywhere},
+    {u"Pfingstmontag", fromEaster(50), FirstYear, LastYear, Everywhere},
+    {u"Neujahr", fixedDay(1, 1), FirstYear, LastYear, Everywhere},
+    {u"Maifeiertag", fixedDay(1, 5), FirstYear, LastYear, Everywhere},
+    {u"Tag der Deutschen Einheit", fixedDay(3, 10), FirstYear, LastYear, Everywhere},
+    {u"1. Weihnachtsfeiertag", fixedDay(25, 12), FirstYear, LastYear, Everywhere},
+    {u"2. Weihnachtsfeiertag", fixedDay(26, 12), FirstYear, LastYear, Everywhere},
+    {u"Totensonntag", fromFourthAdvent(-28), FirstYear, LastYear, Everywhere},
+    {u"Volkstrauertag", fromFourthAdvent(-35), FirstYear, LastYear, Everywhere},
+
+    // Observed only by some states.
+    {u"Allerheiligen", fixedDay(1, 11), FirstYear, LastYear, states({1, 2, 10, 11, 12})},
+    {u"Buß- und Bettag", fromFourthAdvent(-32), FirstYear, LastYear, states({13})},
+    {u"Fronleichnam", fromEaster(60), FirstYear, LastYear, states({1, 2, 7, 10, 11, 12})},
+    {u"Heilige 3 Könige", fixedDay(6, 1), FirstYear, LastYear, states({1, 2, 14})},
+    {u"Mariä Himmelfahrt", fixedDay(15, 8), FirstYear, LastYear, states({2, 12})},
+    {u"Reformationstag", fixedDay(31, 10), FirstYear, LastYear, states({4, 8, 13, 14, 16})},
+
+    // Changes of the law, each only in its years.
+    {u"Buß- und Bettag", fromFourthAdvent(-32), 1991, 1994, Everywhere},
+    {u"Reformationstag", fixedDay(31, 10), 2017, 2017, Everywhere},
+    {u"Reformationstag", fixedDay(31, 10), 2018, LastYear, states({5, 6, 9, 15})},
+    {u"Internationaler Frauentag", fixedDay(8, 3), 2019, LastYear, states({3})},
+    {u"Internationaler Frauentag", fixedDay(8, 3), 2023, LastYear, states({8})},
+    {u"Weltkindertag", fixedDay(20, 9), 2019, LastYear, states({16})},
+    {u"Tag der Befreiung", fixedDay(8, 5), 2020, 2020, states({3})},
+    {u"Tag der Befreiung", fixedDay(8, 5), 2025, 2025, states({3})},
+    {u"Jahrestag 17. Juni 1953", fixedDay(17, 6), 2028, 2028, states({3})},
+};
+
+QDate dateOf(const DateRule& rule, int year, const QDate& easter, const QDate& fourthAdvent)
+{
+    if (rule.anchor == Anchor::Fixed)
+        return QDate(year, rule.month, rule.day);
+    return (rule.anchor == Anchor::Easter ? easter : fourthAdvent).addDays(rule.days);
 }
 
 // The holidays of a year for a (normalized) region in their fixed order.
 QList<Holiday> computeHolidays(int year, int region)
 {
-    const QDate e = EasterSunday(static_cast<uint16_t>(year));
-    const QDate a = FourthAdventSunday(year);
+    const QDate easter = EasterSunday(static_cast<uint16_t>(year));
+    const QDate fourthAdvent = FourthAdventSunday(year);
 
     QList<Holiday> list;
-    list.reserve(19);
-
-    // Observed throughout the country, Sundays included.
-    list.append({e.addDays(-2), QStringLiteral("Karfreitag")});
-    list.append({e, QStringLiteral("Ostersonntag")});
-    list.append({e.addDays(1), QStringLiteral("Ostermontag")});
-    list.append({e.addDays(39), QStringLiteral("Christi Himmelfahrt")});
-    list.append({e.addDays(49), QStringLiteral("Pfingstsonntag")});
-    list.append({e.addDays(50), QStringLiteral("Pfingstmontag")});
-    list.append({QDate(year, 1, 1), QStringLiteral("Neujahr")});
-    list.append({QDate(year, 5, 1), QStringLiteral("Maifeiertag")});
-    list.append({QDate(year, 10, 3), QStringLiteral("Tag der Deutschen Einheit")});
-    list.append({QDate(year, 12, 25), QStringLiteral("1. Weihnachtsfeiertag")});
-    list.append({QDate(year, 12, 26), QStringLiteral("2. Weihnachtsfeiertag")});
-    list.append({a.addDays(-28), QStringLiteral("Totensonntag")});
-    list.append({a.addDays(-35), QStringLiteral("Volkstrauertag")});
-
-    // Observed only by some states; 17 stands for all of them.
-    if (observedIn(region, {1, 2, 10, 11, 12, 17}))
-        list.append({QDate(year, 11, 1), QStringLiteral("Allerheiligen")});
-    if (observedIn(region, {13, 17}))
-        list.append({a.addDays(-32), QStringLiteral("Buß- und Bettag")});
-    if (observedIn(region, {1, 2, 7, 10, 11, 12, 17}))
-        list.append({e.addDays(60), QStringLiteral("Fronleichnam")});
-    if (observedIn(region, {1, 2, 14, 17}))
-        list.append({QDate(year, 1, 6), QStringLiteral("Heilige 3 Könige")});
-    if (observedIn(region, {2, 12, 17}))
-        list.append({QDate(year, 8, 15), QStringLiteral("Mariä Himmelfahrt")});
-    if (observedIn(region, {4, 8, 13, 14, 16, 17}))
-        list.append({QDate(year, 10, 31), QStringLiteral("Reformationstag")});
-
+    list.reserve(std::size(HolidayRules));
+    for (const HolidayRule& rule : HolidayRules) {
+        if (year < rule.firstYear || year > rule.lastYear || !(rule.regions & regionBit(region)))
+            continue;
+        const QDate date = dateOf(rule.date, year, easter, fourthAdvent);
+        // A change of the law can name a holiday the region already has (Sachsen's Reformationstag in 2017,
+        // Berlin's Frauentag for "Alle Bundesländer" once Mecklenburg-Vorpommern has it too): it stays one entry.
+        const bool held = std::any_of(list.cbegin(), list.cend(),
+                                      [&](const Holiday& h) { return h.date == date && h.name == rule.name; });
+        // The names are literals that live as long as the program, so the list's texts point at them rather
+        // than copy them, as QStringLiteral would.
+        if (!held)
+            list.append({date, QString::fromRawData(rule.name.data(), rule.name.size())});
+    }
     return list;
 }
 

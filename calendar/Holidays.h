@@ -2,6 +2,11 @@
 
 // The German public holidays of a year for one federal state, with their German names.
 //
+// The list follows the law of the asked year: a holiday that a state introduced, dropped or held once counts
+// only in the years it was law (Buß- und Bettag everywhere 1991 to 1994, Reformationstag everywhere in 2017,
+// the states' new holidays from the year they began). The changes are known as decided up to 2026; later
+// years keep the law as it stands then.
+//
 // Region index (the state combo box of the settings page): 0 "Kein Bundesland", 1 "Baden-Württemberg",
 // 2 "Bayern", 3 "Berlin", 4 "Brandenburg", 5 "Bremen", 6 "Hamburg", 7 "Hessen", 8 "Mecklenburg-Vorpommern",
 // 9 "Niedersachsen", 10 "Nordrhein-Westfalen", 11 "Rheinland-Pfalz", 12 "Saarland", 13 "Sachsen",
@@ -25,8 +30,9 @@ QDate FourthAdventSunday(int year);
 
 // Empties the list and fills it with the short-date texts ("dd.MM.yyyy") of the holidays of the date's year
 // for the region, in a fixed order that is not the order of dates: first the thirteen holidays every region
-// has, then those of the region's state. Does nothing when list is null. A date outside the years 1 to 9999
-// (or an invalid one) leaves the list empty.
+// has, then those of the region's state, then those the changes of the law add in that year. A holiday the
+// list already holds under the same name and date is not listed twice. Does nothing when list is null. A date
+// outside the years 1 to 9999 (or an invalid one) leaves the list empty.
 void BuildHolidayList(QStringList* list, int region, const QDate& date);
 
 // Whether the date is a holiday of its year in the region. The time of day of a QDateTime plays no part.

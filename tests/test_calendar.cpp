@@ -7,6 +7,8 @@
 #include <QMap>
 #include <QStringList>
 #include <QTest>
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -37,6 +39,195 @@ QStringList holidayList(int region, const QDate& date)
     return list;
 }
 
+struct Named
+{
+    QString name;
+    QDate date;
+};
+
+// The day of the week in the seven days from firstDay of the month on.
+QDate weekdayFrom(int year, int month, int firstDay, Qt::DayOfWeek weekday)
+{
+    QDate date(year, month, firstDay);
+    while (date.dayOfWeek() != weekday)
+        date = date.addDays(1);
+    return date;
+}
+
+// The holidays every region has, in list order.
+QList<Named> nationalHolidays(int year)
+{
+    const QDate easter = meeusEaster(year);
+    // The last Sunday of the church year falls between 20 and 26 November, a week after Volkstrauertag.
+    const QDate totensonntag = weekdayFrom(year, 11, 20, Qt::Sunday);
+    return {
+        {QStringLiteral("Karfreitag"), easter.addDays(-2)},
+        {QStringLiteral("Ostersonntag"), easter},
+        {QStringLiteral("Ostermontag"), easter.addDays(1)},
+        {QStringLiteral("Christi Himmelfahrt"), easter.addDays(39)},
+        {QStringLiteral("Pfingstsonntag"), easter.addDays(49)},
+        {QStringLiteral("Pfingstmontag"), easter.addDays(50)},
+        {QStringLiteral("Neujahr"), QDate(year, 1, 1)},
+        {QStringLiteral("Maifeiertag"), QDate(year, 5, 1)},
+        {QStringLiteral("Tag der Deutschen Einheit"), QDate(year, 10, 3)},
+        {QStringLiteral("1. Weihnachtsfeiertag"), QDate(year, 12, 25)},
+        {QStringLiteral("2. Weihnachtsfeiertag"), QDate(year, 12, 26)},
+        {QStringLiteral("Totensonntag"), totensonntag},
+        {QStringLiteral("Volkstrauertag"), totensonntag.addDays(-7)},
+    };
+}
+
+// What each region adds to the national holidays in a year, in list order, told state by state: first the
+// holidays it has always kept, then what the law of that year brings that it does not already have.
+QList<Named> regionalHolidays(int region, int year)
+{
+    const Named allerheiligen{QStringLiteral("Allerheiligen"), QDate(year, 11, 1)};
+    const Named bussUndBettag{QStringLiteral("Buß- und Bettag"), weekdayFrom(year, 11, 16, Qt::Wednesday)};
+    const Named fronleichnam{QStringLiteral("Fronleichnam"), meeusEaster(year).addDays(60)};
+    const Named dreiKoenige{QStringLiteral("Heilige 3 Könige"), QDate(year, 1, 6)};
+    const Named mariae{QStringLiteral("Mariä Himmelfahrt"), QDate(year, 8, 15)};
+    const Named reformationstag{QStringLiteral("Reformationstag"), QDate(year, 10, 31)};
+    const Named frauentag{QStringLiteral("Internationaler Frauentag"), QDate(year, 3, 8)};
+    const Named weltkindertag{QStringLiteral("Weltkindertag"), QDate(year, 9, 20)};
+    const Named befreiung{QStringLiteral("Tag der Befreiung"), QDate(year, 5, 8)};
+    const Named juni1953{QStringLiteral("Jahrestag 17. Juni 1953"), QDate(year, 6, 17)};
+
+    // Buß- und Bettag was kept everywhere until 1994; the 500th Reformationstag was a holiday everywhere.
+    const bool bussEverywhere = year >= 1991 && year <= 1994;
+    const bool reformationEverywhere = year == 2017;
+
+    QList<Named> list;
+    switch (region) {
+    case 1: // Baden-Württemberg
+    case 2: // Bayern
+        list << allerheiligen << fronleichnam << dreiKoenige;
+        if (region == 2)
+            list << mariae;
+        if (bussEverywhere)
+            list << bussUndBettag;
+        if (reformationEverywhere)
+            list << reformationstag;
+        break;
+    case 3: // Berlin
+        if (bussEverywhere)
+            list << bussUndBettag;
+        if (reformationEverywhere)
+            list << reformationstag;
+        if (year >= 2019)
+            list << frauentag;
+        if (year == 2020 || year == 2025)
+            list << befreiung;
+        if (year == 2028)
+            list << juni1953;
+        break;
+    case 4:  // Brandenburg
+    case 14: // Sachsen-Anhalt
+        if (region == 14)
+            list << dreiKoenige;
+        list << reformationstag;
+        if (bussEverywhere)
+            list << bussUndBettag;
+        break;
+    case 5:  // Bremen
+    case 6:  // Hamburg
+    case 9:  // Niedersachsen
+    case 15: // Schleswig-Holstein
+        if (bussEverywhere)
+            list << bussUndBettag;
+        if (year >= 2017)
+            list << reformationstag;
+        break;
+    case 7: // Hessen
+        list << fronleichnam;
+        if (bussEverywhere)
+            list << bussUndBettag;
+        if (reformationEverywhere)
+            list << reformationstag;
+        break;
+    case 8: // Mecklenburg-Vorpommern
+        list << reformationstag;
+        if (bussEverywhere)
+            list << bussUndBettag;
+        if (year >= 2023)
+            list << frauentag;
+        break;
+    case 10: // Nordrhein-Westfalen
+    case 11: // Rheinland-Pfalz
+    case 12: // Saarland
+        list << allerheiligen << fronleichnam;
+        if (region == 12)
+            list << mariae;
+        if (bussEverywhere)
+            list << bussUndBettag;
+        if (reformationEverywhere)
+            list << reformationstag;
+        break;
+    case 13: // Sachsen keeps both of the changing holidays in every year.
+        list << bussUndBettag << reformationstag;
+        break;
+    case 16: // Thüringen
+        list << reformationstag;
+        if (bussEverywhere)
+            list << bussUndBettag;
+        if (year >= 2019)
+            list << weltkindertag;
+        break;
+    case 17: // Alle Bundesländer: every state's holidays, each once.
+        list << allerheiligen << bussUndBettag << fronleichnam << dreiKoenige << mariae << reformationstag;
+        if (year >= 2019)
+            list << frauentag << weltkindertag;
+        if (year == 2020 || year == 2025)
+            list << befreiung;
+        if (year == 2028)
+            list << juni1953;
+        break;
+    default: // Kein Bundesland, and every region outside 1 to 17
+        if (bussEverywhere)
+            list << bussUndBettag;
+        if (reformationEverywhere)
+            list << reformationstag;
+        break;
+    }
+    return list;
+}
+
+QString regionName(int region)
+{
+    static const QStringList names = {
+        QStringLiteral("Kein Bundesland"),
+        QStringLiteral("Baden-Württemberg"),
+        QStringLiteral("Bayern"),
+        QStringLiteral("Berlin"),
+        QStringLiteral("Brandenburg"),
+        QStringLiteral("Bremen"),
+        QStringLiteral("Hamburg"),
+        QStringLiteral("Hessen"),
+        QStringLiteral("Mecklenburg-Vorpommern"),
+        QStringLiteral("Niedersachsen"),
+        QStringLiteral("Nordrhein-Westfalen"),
+        QStringLiteral("Rheinland-Pfalz"),
+        QStringLiteral("Saarland"),
+        QStringLiteral("Sachsen"),
+        QStringLiteral("Sachsen-Anhalt"),
+        QStringLiteral("Schleswig-Holstein"),
+        QStringLiteral("Thüringen"),
+        QStringLiteral("Alle Bundesländer"),
+    };
+    return region >= 0 && region < names.size() ? names[region] : QStringLiteral("as 0");
+}
+
+// "dd.MM.yyyy name" for every day of the year that is named, in date order.
+QStringList namedDays(int year, const std::function<QString(const QDate&)>& nameOf)
+{
+    QStringList days;
+    for (QDate date(year, 1, 1); date.year() == year; date = date.addDays(1)) {
+        const QString name = nameOf(date);
+        if (!name.isEmpty())
+            days.append(date.toString(QStringLiteral("dd.MM.yyyy ")) + name);
+    }
+    return days;
+}
+
 } // namespace
 
 class TestCalendar : public QObject
@@ -54,6 +245,8 @@ private slots:
     void nationalHolidaysInOrder();
     void statesHolidays_data();
     void statesHolidays();
+    void lawOfTheYear_data();
+    void lawOfTheYear();
     void sharedDateNamedByEarlierEntry();
     void holidayName_data();
     void holidayName();
@@ -219,6 +412,42 @@ void TestCalendar::statesHolidays()
     const QStringList list = holidayList(region, QDate(2014, 3, 1));
     QCOMPARE(list.size(), 13 + stateHolidays.size());
     QCOMPARE(list.mid(13), expectedTail);
+}
+
+void TestCalendar::lawOfTheYear_data()
+{
+    QTest::addColumn<int>("region");
+    QTest::addColumn<int>("year");
+
+    const int years[] = {1990, 1991, 1994, 1995, 2016, 2017, 2018, 2019, 2020, 2022, 2023, 2025, 2026, 2028};
+    for (int region = -1; region <= 18; ++region)
+        for (const int year : years)
+            QTest::addRow("%d %s %d", region, qPrintable(regionName(region)), year) << region << year;
+}
+
+void TestCalendar::lawOfTheYear()
+{
+    QFETCH(int, region);
+    QFETCH(int, year);
+
+    const QList<Named> expected = nationalHolidays(year) + regionalHolidays(region, year);
+
+    QStringList expectedTexts;
+    for (const Named& holiday : expected)
+        expectedTexts.append(holiday.date.toString(QStringLiteral("dd.MM.yyyy")));
+    QCOMPARE(holidayList(region, QDate(year, 7, 1)), expectedTexts);
+
+    // The first holiday in list order on a day names it; every other day has no name and is no holiday.
+    const QStringList named = namedDays(year, [&](const QDate& date) { return HolidayName(region, date); });
+    const QStringList expectedNamed = namedDays(year, [&](const QDate& date) {
+        const auto first =
+            std::find_if(expected.begin(), expected.end(), [&](const Named& h) { return h.date == date; });
+        return first != expected.end() ? first->name : QString();
+    });
+    QCOMPARE(named, expectedNamed);
+
+    for (QDate date(year, 1, 1); date.year() == year; date = date.addDays(1))
+        QVERIFY2(IsHoliday(region, date) == !HolidayName(region, date).isEmpty(), qPrintable(date.toString()));
 }
 
 void TestCalendar::sharedDateNamedByEarlierEntry()
