@@ -1,0 +1,75 @@
+#include "MenuList.h"
+
+#include "MenuItemDelegate.h"
+#include "ToolBar.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QMouseEvent>
+#include <QtMath>
+
+MenuList::MenuList(QWidget* page, const QString& name) : QListWidget(page)
+{
+    setObjectName(name);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    // The page's own control (the grid) keeps the keyboard while a menu is open.
+    setFocusPolicy(Qt::NoFocus);
+    MenuItemDelegate::install(this);
+    // The shadow of every menu: three pixels away towards the lower right (45 degrees), soft, 60 per cent black.
+    auto* shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setOffset(3 * M_SQRT1_2, 3 * M_SQRT1_2);
+    shadow->setBlurRadius(8);
+    shadow->setColor(QColor(0, 0, 0, 153));
+    setGraphicsEffect(shadow);
+    hide();
+}
+
+QListWidgetItem* MenuList::addMenuItem(const QString& text, int height)
+{
+    auto* item = new QListWidgetItem(text, this);
+    item->setFont(arialFont(14));
+    item->setSizeHint(QSize(width(), height));
+    item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return item;
+}
+
+void MenuList::setItemEnabled(QListWidgetItem* item, bool enabled)
+{
+    item->setFlags(enabled ? item->flags() | Qt::ItemIsEnabled : item->flags() & ~Qt::ItemIsEnabled);
+}
+
+void MenuList::popUp()
+{
+    setCurrentRow(-1);
+    show();
+    raise();
+}
+
+void MenuList::close()
+{
+    if (isVisible())
+        hide();
+}
+
+void MenuList::mousePressEvent(QMouseEvent* event)
+{
+    m_pressedItem = event->button() == Qt::LeftButton ? itemAt(event->position().toPoint()) : nullptr;
+    QListWidget::mousePressEvent(event);
+}
+
+void MenuList::mouseReleaseEvent(QMouseEvent* event)
+{
+    QListWidgetItem* item = itemAt(event->position().toPoint());
+    const Qt::MouseButton button = event->button();
+    const bool click = button == Qt::LeftButton && item && item == m_pressedItem;
+    m_pressedItem = nullptr;
+    QListWidget::mouseReleaseEvent(event);
+    if (!item || !item->flags().testFlag(Qt::ItemIsEnabled))
+        return;
+    // The click comes first: it hides the menu before an item's action opens a dialog.
+    if (click)
+        emit itemClickedOnce(item);
+    emit itemReleased(item, button);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+// A list box that serves as a pop-up menu on its page: hidden until popped up, drawn above the page with a
+// drop shadow, items in Arial 14. A left click on an item (press and release on the same enabled item)
+// reports itemClickedOnce; after it, every release of any button over an enabled item reports itemReleased.
+
+#include <QListWidget>
+
+class MenuList : public QListWidget
+{
+    Q_OBJECT
+
+public:
+    MenuList(QWidget* page, const QString& name);
+
+    // An item of the full width of the list and the given height.
+    QListWidgetItem* addMenuItem(const QString& text, int height);
+    static void setItemEnabled(QListWidgetItem* item, bool enabled);
+
+    // Shows the menu above everything else on its page, with no item chosen.
+    void popUp();
+    // Hides the menu when it is visible.
+    void close();
+
+signals:
+    void itemClickedOnce(QListWidgetItem* item);
+    void itemReleased(QListWidgetItem* item, Qt::MouseButton button);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QListWidgetItem* m_pressedItem = nullptr;
+};
