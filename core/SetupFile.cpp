@@ -1,9 +1,10 @@
 #include "SetupFile.h"
 
+#include "WholeFileWrite.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <limits>
@@ -102,22 +103,44 @@ std::runtime_error fileError(const char* what, const QString& path, const QStrin
                                   .toStdString());
 }
 
+// The lines of the file that decide the settings: the first four. The file is read in growing pieces until
+// a fifth line has begun, so that a huge file costs no more than its first lines. Decoding a longer piece
+// changes nothing in the lines that a shorter one already held whole.
+QStringList firstSetupLines(QFile& file, const QString& path)
+{
+    QByteArray bytes;
+    qint64 piece = 64 * 1024;
+    QStringList lines;
+    for (;;) {
+        const QByteArray more = file.read(piece);
+        if (file.error() != QFileDevice::NoError)
+            throw fileError("gelesen", path, file.errorString());
+        bytes += more;
+        lines = splitLines(decodeSetupText(bytes));
+        if (more.isEmpty() || file.atEnd() || lines.size() > 4)
+            break;
+        piece *= 2;
+    }
+    return lines.mid(0, 4);
+}
+
 } // namespace
 
 bool LoadPlanSetup(const QString& path, TPlanSetup& setup)
 {
-    if (!QFileInfo::exists(path)) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
         setDefaults(setup);
         return false;
     }
+    // Only a regular file is read: opening a pipe of that name would wait for a writer for ever.
+    if (!info.isFile())
+        throw fileError("gelesen", path, QStringLiteral("keine gewöhnliche Datei"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw fileError("gelesen", path, file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw fileError("gelesen", path, file.errorString());
 
-    const QStringList lines = splitLines(decodeSetupText(bytes));
+    const QStringList lines = firstSetupLines(file, path);
     if (lines.size() < 4) {
         setDefaults(setup);
         return false;
@@ -135,14 +158,7 @@ bool SavePlanSetup(const QString& path, const TPlanSetup& setup)
     const QByteArray content = flag(setup.ZeigeFeiertage) + "\r\n" + flag(setup.FeiertagsNamen) + "\r\n" +
                                QByteArray::number(setup.Region) + "\r\n" + flag(setup.KennFarben) + "\r\n";
 
-    // The new content goes to a temporary file beside the old one and is renamed over it only when complete,
-    // so a crash while saving never leaves a half-written setup file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw fileError("geschrieben", path, file.errorString());
-    // A failed write makes commit() fail as well and discards the temporary file.
-    file.write(content);
-    if (!file.commit())
-        throw fileError("geschrieben", path, file.errorString());
+    // Whole or not at all: a crash or a full disk while saving never leaves a half-written setup file.
+    writeWholeFile(path, content);
     return true;
 }

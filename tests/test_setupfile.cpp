@@ -5,14 +5,17 @@
 #include "SetupFile.h"
 #include "Unit_Var.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <memory>
+#include <sys/stat.h>
 
 #include <limits>
-#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -183,18 +186,56 @@ private slots:
         QCOMPARE(m_setup.KennFarben, kennFarben);
     }
 
+    void loadUnreadableFileThrows_data()
+    {
+        QTest::addColumn<QString>("kind");
+        // A directory exists but cannot be read as a file, also for root. A pipe would wait for a writer.
+        QTest::newRow("directory") << QStringLiteral("directory");
+        QTest::newRow("named pipe") << QStringLiteral("pipe");
+    }
     void loadUnreadableFileThrows()
     {
-        // A directory at the path exists but cannot be read as a file, also for root.
-        QVERIFY(QDir().mkpath(m_path));
-        try {
-            LoadPlanSetup(m_path, m_setup);
-            QFAIL("LoadPlanSetup returned for a file it could not read");
-        } catch (const std::runtime_error& e) {
-            const QString message = QString::fromUtf8(e.what());
-            QVERIFY2(message.contains(m_path), qPrintable(message));
-            QVERIFY2(message.contains(QStringLiteral("konnte nicht gelesen werden")), qPrintable(message));
+        QFETCH(QString, kind);
+        if (kind == QLatin1String("directory"))
+            QVERIFY(QDir().mkpath(m_path));
+        else
+            QCOMPARE(::mkfifo(QFile::encodeName(m_path).constData(), 0600), 0);
+
+        // The load runs beside the test, so that a load that waits on the pipe fails the test instead of
+        // hanging it: a writer is then opened to set it free.
+        QString message;
+        std::unique_ptr<QThread> load(QThread::create([&] {
+            try {
+                TPlanSetup setup;
+                LoadPlanSetup(m_path, setup);
+            } catch (const std::runtime_error& e) {
+                message = QString::fromUtf8(e.what());
+            }
+        }));
+        load->start();
+        if (!load->wait(QDeadlineTimer(20000))) {
+            QFile writer(m_path);
+            QVERIFY(writer.open(QIODevice::WriteOnly));
+            writer.close();
+            load->wait();
+            QFAIL("the load waited on the named pipe");
         }
+        QVERIFY2(message.contains(m_path), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("konnte nicht gelesen werden")), qPrintable(message));
+    }
+
+    // Only the first four lines are read: a file with a vast rest (sparse, so it takes no room on disk)
+    // loads its settings without reading the rest into memory.
+    void loadReadsOnlyTheFirstLines()
+    {
+        writeBytes(m_path, QByteArray("0\r\n1\r\n7\r\n0\r\n"));
+        QFile file(m_path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.resize(qint64(64) << 30));
+        file.close();
+        QVERIFY(LoadPlanSetup(m_path, m_setup));
+        QCOMPARE(m_setup.FeiertagsNamen, true);
+        QCOMPARE(m_setup.Region, 7);
     }
 
     void save_data()

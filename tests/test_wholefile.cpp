@@ -1,0 +1,98 @@
+// Writing a file whole or not at all: a really full disk, a folder that cannot be written, permissions.
+
+#include "ScratchMount.h"
+#include "WholeFileWrite.h"
+
+#include <QFile>
+#include <QTest>
+#include <stdexcept>
+
+namespace {
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// The message of the error the write raised; empty when it raised none.
+QString writeError(const QString& path, const QByteArray& content, FolderLocked folderLocked = FolderLocked::Fail)
+{
+    try {
+        writeWholeFile(path, content, folderLocked);
+    } catch (const std::runtime_error& error) {
+        return QString::fromUtf8(error.what());
+    }
+    return QString();
+}
+
+} // namespace
+
+class TestWholeFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void replacesTheFileAndKeepsItsPermissions()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Plan.csv"));
+        writeBytes(path, "alt");
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        QCOMPARE(writeError(path, "neu;\r\n"), QString());
+        QCOMPARE(readBytes(path), QByteArray("neu;\r\n"));
+        const QFile::Permissions ownerGroupOther(0x7077);
+        QCOMPARE(QFile::permissions(path) & ownerGroupOther, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Plan.csv")});
+    }
+
+    void fullDiskKeepsTheOldFile()
+    {
+        ScratchMount disk(QStringLiteral("64k"));
+        if (!disk.mounted())
+            QSKIP("needs root to mount a small tmpfs");
+        const QString path = disk.filePath(QStringLiteral("Dienstbogen.set"));
+        writeBytes(path, "1\r\n0\r\n2\r\n1\r\n");
+        const QString message = writeError(path, QByteArray(256 * 1024, 'x'));
+        QVERIFY2(message.startsWith(QStringLiteral("Die Datei ") + path +
+                                    QStringLiteral(" konnte nicht geschrieben werden: ")),
+                 qPrintable(message));
+        QCOMPARE(readBytes(path), QByteArray("1\r\n0\r\n2\r\n1\r\n"));
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files), QStringList{QStringLiteral("Dienstbogen.set")});
+    }
+
+    // A writable file in a folder where no temporary file can be made is overwritten in place.
+    void readOnlyFolderWritesAWritableFileInPlace()
+    {
+        ScratchMount folder(QStringLiteral("64k"));
+        if (!folder.mounted())
+            QSKIP("needs root to mount a small tmpfs");
+        const QString path = folder.filePath(QStringLiteral("Plan.csv"));
+        writeBytes(path, "alt");
+        QTemporaryDir elsewhere;
+        const QString writable = elsewhere.filePath(QStringLiteral("Plan.csv"));
+        writeBytes(writable, "alt");
+        QVERIFY(folder.remountReadOnly());
+        QVERIFY(folder.bindFile(writable, path));
+
+        // Where the all-or-nothing write is asked for, the file stays as it was.
+        QVERIFY(writeError(path, "neu").contains(path));
+        QCOMPARE(readBytes(path), QByteArray("alt"));
+        QCOMPARE(writeError(path, "neu", FolderLocked::InPlaceWhenFolderLocked), QString());
+        QCOMPARE(readBytes(path), QByteArray("neu"));
+
+        const QString missing = folder.filePath(QStringLiteral("Neu.csv"));
+        QVERIFY(writeError(missing, "neu", FolderLocked::InPlaceWhenFolderLocked).contains(missing));
+        QVERIFY(!QFile::exists(missing));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWholeFile)
+#include "test_wholefile.moc"
