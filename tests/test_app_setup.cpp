@@ -1,15 +1,18 @@
-// The settings page through the real window: loading, saving, cancelling and centring.
+// The settings page: loading, saving, cancelling, a file that cannot be written, and centring.
 
-#include "DienstbogenApplication.h"
-#include "FormFixture.h"
+#include "SetupPage.h"
+#include "TestSession.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
-#include <QPushButton>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QToolButton>
+#include <memory>
 
 namespace {
 
@@ -31,23 +34,10 @@ char* toString(const SetupControls& c)
                                .arg(c.kennFarben));
 }
 
-SetupControls shown(const TForm_Dienstbogen& form)
+SetupControls stored(const Session& session)
 {
-    return {form.cbSetup_Region->currentIndex(), form.cbSetup_ZeigeFeiertage->isChecked(),
-            form.cbSetup_FeiertagsNamen->isChecked(), form.cbSetup_KennFarben->isChecked()};
-}
-
-SetupControls stored()
-{
-    return {PlanSetup.Region, PlanSetup.ZeigeFeiertage, PlanSetup.FeiertagsNamen, PlanSetup.KennFarben};
-}
-
-void choose(TForm_Dienstbogen& form, const SetupControls& c)
-{
-    form.cbSetup_Region->setCurrentIndex(c.region);
-    form.cbSetup_ZeigeFeiertage->setChecked(c.zeigeFeiertage);
-    form.cbSetup_FeiertagsNamen->setChecked(c.feiertagsNamen);
-    form.cbSetup_KennFarben->setChecked(c.kennFarben);
+    const TPlanSetup& s = session.setup();
+    return {s.Region, s.ZeigeFeiertage, s.FeiertagsNamen, s.KennFarben};
 }
 
 QByteArray readFile(const QString& path)
@@ -64,10 +54,60 @@ void writeFile(const QString& path, const QByteArray& content)
     file.write(content);
 }
 
-QList<QWidget*> setupControls(const TForm_Dienstbogen& form)
+// The page in a window of the program's size on the session, not yet entered.
+struct SetupForm
 {
-    return {form.lbSetup_Region, form.cbSetup_Region, form.cbSetup_ZeigeFeiertage, form.cbSetup_FeiertagsNamen,
-            form.cbSetup_KennFarben};
+    explicit SetupForm(Session& session) : page(session)
+    {
+        page.resize(774, 563);
+        page.show();
+        title = child<QLabel>(&page, "Label_Setup_Title");
+        scrollBox = child<QScrollArea>(&page, "VertScrollBox_Setup");
+        regionLabel = child<QLabel>(&page, "lbSetup_Region");
+        region = child<QComboBox>(&page, "cbSetup_Region");
+        zeigeFeiertage = child<QCheckBox>(&page, "cbSetup_ZeigeFeiertage");
+        feiertagsNamen = child<QCheckBox>(&page, "cbSetup_FeiertagsNamen");
+        kennFarben = child<QCheckBox>(&page, "cbSetup_KennFarben");
+        cancel = child<QToolButton>(&page, "ButtonCancelSetup");
+        save = child<QToolButton>(&page, "ButtonSaveSetup");
+    }
+
+    SetupControls shown() const
+    {
+        return {region->currentIndex(), zeigeFeiertage->isChecked(), feiertagsNamen->isChecked(),
+                kennFarben->isChecked()};
+    }
+
+    void choose(const SetupControls& c)
+    {
+        region->setCurrentIndex(c.region);
+        zeigeFeiertage->setChecked(c.zeigeFeiertage);
+        feiertagsNamen->setChecked(c.feiertagsNamen);
+        kennFarben->setChecked(c.kennFarben);
+    }
+
+    // The label, the state list and the three check boxes, top to bottom.
+    QList<QWidget*> controls() const { return {regionLabel, region, zeigeFeiertage, feiertagsNamen, kennFarben}; }
+
+    SetupPage page;
+    QLabel* title;
+    QScrollArea* scrollBox;
+    QLabel* regionLabel;
+    QComboBox* region;
+    QCheckBox* zeigeFeiertage;
+    QCheckBox* feiertagsNamen;
+    QCheckBox* kennFarben;
+    QToolButton* cancel;
+    QToolButton* save;
+};
+
+const QList<int> ControlTops = {48, 72, 136, 176, 216};
+
+// Exactly one request, for the start page.
+void checkStartPageRequested(const QSignalSpy& requests)
+{
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.at(0).at(0).value<PageId>(), PageId::Start);
 }
 
 } // namespace
@@ -81,49 +121,50 @@ class TestAppSetup : public QObject
 private slots:
     void pageLayout()
     {
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
-        form.btnStartConfig->click();
-        QCOMPARE(form.TabControl1->currentIndex(), 5);
-        QCOMPARE(form.Label_Setup_Title->text(), QStringLiteral("Einstellungen"));
-        QCOMPARE(form.lbSetup_Region->text(), QStringLiteral("Bundesland:"));
+        TestSession f;
+        SetupForm form(f.open());
+        form.page.enter();
+        QCOMPARE(form.page.objectName(), QStringLiteral("TabItem_Setup"));
+        QCOMPARE(form.title->text(), QStringLiteral("Einstellungen"));
+        QCOMPARE(form.regionLabel->text(), QStringLiteral("Bundesland:"));
         QStringList states;
-        for (int i = 0; i < form.cbSetup_Region->count(); ++i)
-            states << form.cbSetup_Region->itemText(i);
+        for (int i = 0; i < form.region->count(); ++i)
+            states << form.region->itemText(i);
         QCOMPARE(states, (QStringList{"Kein Bundesland", "Baden-Württemberg", "Bayern", "Berlin", "Brandenburg",
                                       "Bremen", "Hamburg", "Hessen", "Mecklenburg-Vorpommern", "Niedersachsen",
                                       "Nordrhein-Westfalen", "Rheinland-Pfalz", "Saarland", "Sachsen", "Sachsen-Anhalt",
                                       "Schleswig-Holstein", "Thüringen", "Alle Bundesländer"}));
-        QVERIFY(!form.cbSetup_Region->isEditable());
-        QCOMPARE(form.cbSetup_ZeigeFeiertage->text(), QStringLiteral("Zeige Feiertage"));
-        QCOMPARE(form.cbSetup_FeiertagsNamen->text(), QStringLiteral("Zeige Feiertagsnamen"));
-        QCOMPARE(form.cbSetup_KennFarben->text(), QStringLiteral("Farbige Kennungen"));
+        QVERIFY(!form.region->isEditable());
+        QCOMPARE(form.zeigeFeiertage->text(), QStringLiteral("Zeige Feiertage"));
+        QCOMPARE(form.feiertagsNamen->text(), QStringLiteral("Zeige Feiertagsnamen"));
+        QCOMPARE(form.kennFarben->text(), QStringLiteral("Farbige Kennungen"));
 
-        const QList<int> tops = {48, 72, 136, 176, 216};
-        const QList<QWidget*> controls = setupControls(form);
+        const QList<QWidget*> controls = form.controls();
         for (int i = 0; i < controls.size(); ++i) {
-            QCOMPARE(controls[i]->parentWidget(), form.VertScrollBox_Setup->widget());
-            QCOMPARE(controls[i]->y(), tops[i]);
+            QCOMPARE(controls[i]->parentWidget(), form.scrollBox->widget());
+            QCOMPARE(controls[i]->y(), ControlTops[i]);
+            QCOMPARE(controls[i]->font().family(), QStringLiteral("Arial"));
+            QCOMPARE(controls[i]->font().pixelSize(), 16);
         }
-        QCOMPARE(form.cbSetup_Region->size(), QSize(257, 32));
+        QCOMPARE(form.region->size(), QSize(257, 32));
         for (QWidget* box : controls.mid(2))
             QCOMPARE(box->size(), QSize(257, 23));
 
-        QCOMPARE(form.ButtonCancelSetup->text(), QStringLiteral("Abbrechen"));
-        QCOMPARE(form.ButtonSaveSetup->text(), QStringLiteral("Speichern"));
-        QCOMPARE(form.ButtonCancelSetup->geometry(), QRect(0, 0, 120, 48));
-        QCOMPARE(form.ButtonSaveSetup->geometry(), QRect(125, 0, 120, 48));
-        QVERIFY(!form.ButtonSaveSetup->icon().isNull());
-        QVERIFY(!form.ButtonCancelSetup->icon().isNull());
+        QCOMPARE(form.cancel->text(), QStringLiteral("Abbrechen"));
+        QCOMPARE(form.save->text(), QStringLiteral("Speichern"));
+        QCOMPARE(form.cancel->geometry(), QRect(0, 0, 120, 48));
+        QCOMPARE(form.save->geometry(), QRect(125, 0, 120, 48));
+        QVERIFY(!form.save->icon().isNull());
+        QVERIFY(!form.cancel->icon().isNull());
     }
 
     void withoutSetupFileTheDefaultsShow()
     {
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
-        form.btnStartConfig->click();
-        QCOMPARE(shown(form), (SetupControls{0, true, false, true}));
-        QCOMPARE(form.cbSetup_Region->currentText(), QStringLiteral("Kein Bundesland"));
+        TestSession f;
+        SetupForm form(f.open());
+        form.page.enter();
+        QCOMPARE(form.shown(), (SetupControls{0, true, false, true}));
+        QCOMPARE(form.region->currentText(), QStringLiteral("Kein Bundesland"));
     }
 
     // What "Speichern" stores is what the next start shows.
@@ -141,23 +182,29 @@ private slots:
     {
         QFETCH(SetupControls, choice);
         QFETCH(QByteArray, file);
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
-        form.btnStartConfig->click();
-        choose(form, choice);
-        form.ButtonSaveSetup->click();
-        QCOMPARE(form.TabControl1->currentIndex(), 0);
-        QCOMPARE(stored(), choice);
-        QCOMPARE(readFile(PlanSetupPath), file);
+        TestSession f;
+        {
+            Session& session = f.open();
+            SetupForm form(session);
+            QSignalSpy requests(&form.page, &Page::pageRequested);
+            QSignalSpy changes(&session, &Session::setupChanged);
+            form.page.enter();
+            form.choose(choice);
+            form.save->click();
+            checkStartPageRequested(requests);
+            QCOMPARE(changes.size(), 1);
+            QCOMPARE(stored(session), choice);
+            QCOMPARE(readFile(session.setupPath()), file);
+        }
 
-        f.form.reset();
-        PlanSetup = TPlanSetup{};
-        TForm_Dienstbogen& again = f.open();
-        again.btnStartConfig->click();
-        QCOMPARE(shown(again), choice);
+        // The next start: a new session reads the file, a new page shows it.
+        f.session.reset();
+        SetupForm again(f.open());
+        again.page.enter();
+        QCOMPARE(again.shown(), choice);
     }
 
-    // Leaving without "Speichern" changes neither PlanSetup nor the file; the next entry reloads the controls.
+    // Leaving without "Speichern" changes neither the settings nor the file; the next entry reloads the controls.
     void leavingWithoutSavingKeepsTheSettings_data()
     {
         QTest::addColumn<bool>("backKey");
@@ -167,89 +214,114 @@ private slots:
     void leavingWithoutSavingKeepsTheSettings()
     {
         QFETCH(bool, backKey);
-        FormFixture f;
+        TestSession f;
         writeFile(f.documents() + QStringLiteral("/Dienstbogen.set"), "1\r\n0\r\n2\r\n1\r\n");
-        TForm_Dienstbogen& form = f.open();
+        Session& session = f.open();
+        SetupForm form(session);
+        QSignalSpy requests(&form.page, &Page::pageRequested);
+        QSignalSpy changes(&session, &Session::setupChanged);
         const SetupControls saved{2, true, false, true};
         const SetupControls abandoned{13, false, true, false};
-        form.btnStartConfig->click();
-        QCOMPARE(shown(form), saved);
-        choose(form, abandoned);
-        if (backKey)
-            QTest::keyRelease(&form, Qt::Key_Escape);
-        else
-            form.ButtonCancelSetup->click();
-        QCOMPARE(form.TabControl1->currentIndex(), 0);
-        QCOMPARE(stored(), saved);
-        QCOMPARE(readFile(PlanSetupPath), QByteArray("1\r\n0\r\n2\r\n1\r\n"));
-        QCOMPARE(shown(form), abandoned);
-        form.btnStartConfig->click();
-        QCOMPARE(shown(form), saved);
+        form.page.enter();
+        QCOMPARE(form.shown(), saved);
+        form.choose(abandoned);
+        if (backKey) {
+            // The back key closes no menu here; the window then shows the start page.
+            QVERIFY(!form.page.closeMenuByBackKey());
+            form.page.leaveByBackKey();
+            QCOMPARE(requests.size(), 0);
+        } else {
+            form.cancel->click();
+            checkStartPageRequested(requests);
+        }
+        QCOMPARE(changes.size(), 0);
+        QCOMPARE(stored(session), saved);
+        QCOMPARE(readFile(session.setupPath()), QByteArray("1\r\n0\r\n2\r\n1\r\n"));
+        QCOMPARE(form.shown(), abandoned);
+        form.page.enter();
+        QCOMPARE(form.shown(), saved);
     }
 
-    // Only an edited file holds such a region: the list shows no state, and "Speichern" stores what it holds.
+    // Only an edited file holds such a region. The list shows "Kein Bundesland", as the calendar treats it,
+    // and "Speichern" stores 0.
+    void regionOutsideTheListShowsNoState_data()
+    {
+        QTest::addColumn<QByteArray>("regionLine");
+        QTest::addColumn<int>("region");
+        QTest::newRow("18") << QByteArray("18") << 18;
+        QTest::newRow("42") << QByteArray("42") << 42;
+        QTest::newRow("-1") << QByteArray("-1") << -1;
+    }
     void regionOutsideTheListShowsNoState()
     {
-        FormFixture f;
-        writeFile(f.documents() + QStringLiteral("/Dienstbogen.set"), "1\r\n1\r\n42\r\n0\r\n");
-        TForm_Dienstbogen& form = f.open();
-        QCOMPARE(PlanSetup.Region, 42);
-        form.btnStartConfig->click();
-        QCOMPARE(form.cbSetup_Region->currentIndex(), -1);
-        QCOMPARE(form.cbSetup_Region->currentText(), QString());
-        QCOMPARE(shown(form), (SetupControls{-1, true, true, false}));
-        form.ButtonSaveSetup->click();
-        QCOMPARE(PlanSetup.Region, -1);
-        QCOMPARE(readFile(PlanSetupPath), QByteArray("1\r\n1\r\n-1\r\n0\r\n"));
+        QFETCH(QByteArray, regionLine);
+        QFETCH(int, region);
+        TestSession f;
+        writeFile(f.documents() + QStringLiteral("/Dienstbogen.set"), "1\r\n1\r\n" + regionLine + "\r\n0\r\n");
+        Session& session = f.open();
+        QCOMPARE(session.setup().Region, region);
+        SetupForm form(session);
+        form.page.enter();
+        QCOMPARE(form.region->currentText(), QStringLiteral("Kein Bundesland"));
+        QCOMPARE(form.shown(), (SetupControls{0, true, true, false}));
+        form.save->click();
+        QCOMPARE(session.setup().Region, 0);
+        QCOMPARE(readFile(session.setupPath()), QByteArray("1\r\n1\r\n0\r\n0\r\n"));
 
-        form.btnStartConfig->click();
-        form.cbSetup_Region->setCurrentIndex(16);
-        form.ButtonSaveSetup->click();
-        QCOMPARE(readFile(PlanSetupPath), QByteArray("1\r\n1\r\n16\r\n0\r\n"));
+        form.page.enter();
+        form.region->setCurrentIndex(16);
+        form.save->click();
+        QCOMPARE(readFile(session.setupPath()), QByteArray("1\r\n1\r\n16\r\n0\r\n"));
     }
 
-    // The error reaches the event loop's guard; the page stays open and the new values hold for this run.
+    // The error shows as the event loop shows it; the page stays open with the user's choice, and the
+    // settings in memory stay as they were.
     void unwritableFileKeepsThePageOpen()
     {
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
+        TestSession f;
+        writeFile(f.documents() + QStringLiteral("/Dienstbogen.set"), "1\r\n0\r\n5\r\n1\r\n");
+        Session& session = f.open();
+        const SetupControls before{5, true, false, true};
+        QCOMPARE(stored(session), before);
         // A folder where the file should be cannot be replaced by a file.
-        QVERIFY(QDir().mkpath(PlanSetupPath));
-        form.btnStartConfig->click();
-        choose(form, {2, true, true, true});
-        QTest::mouseClick(form.ButtonSaveSetup, Qt::LeftButton);
+        QVERIFY(QFile::remove(session.setupPath()));
+        QVERIFY(QDir().mkpath(session.setupPath()));
+        SetupForm form(session);
+        QSignalSpy requests(&form.page, &Page::pageRequested);
+        QSignalSpy changes(&session, &Session::setupChanged);
+        form.page.enter();
+        const SetupControls choice{2, true, true, true};
+        form.choose(choice);
+        QTest::mouseClick(form.save, Qt::LeftButton);
         QCOMPARE(f.dialogs.messages.size(), 1);
-        QVERIFY2(f.dialogs.messages.first().contains(PlanSetupPath), qPrintable(f.dialogs.messages.first()));
-        QVERIFY(f.dialogs.messages.first().endsWith(QLatin1Char('.')));
-        QCOMPARE(form.TabControl1->currentIndex(), 5);
-        QCOMPARE(stored(), (SetupControls{2, true, true, true}));
-        QVERIFY(QFileInfo(PlanSetupPath).isDir());
+        const QString message = f.dialogs.messages.first();
+        QVERIFY2(message.contains(session.setupPath()), qPrintable(message));
+        QVERIFY(message.endsWith(QLatin1Char('.')));
+        QCOMPARE(requests.size(), 0);
+        QCOMPARE(changes.size(), 0);
+        QCOMPARE(stored(session), before);
+        QCOMPARE(form.shown(), choice);
+        QVERIFY(QFileInfo(session.setupPath()).isDir());
     }
 
     void controlsAreCentred()
     {
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
-        form.btnStartConfig->click();
-        QCOMPARE(form.VertScrollBox_Setup->width(), 774);
-        QCOMPARE(form.setupControlsX(), 258.5);
-        for (QWidget* control : setupControls(form))
+        TestSession f;
+        SetupForm form(f.open());
+        form.page.enter();
+        QCOMPARE(form.scrollBox->width(), 774);
+        QCOMPARE(form.page.setupControlsX(), 258.5);
+        for (QWidget* control : form.controls())
             QCOMPARE(control->x(), 259);
 
-        form.resize(1000, 563);
-        QCOMPARE(form.VertScrollBox_Setup->width(), 1000);
-        QCOMPARE(form.setupControlsX(), 371.5);
-        const QList<int> tops = {48, 72, 136, 176, 216};
-        const QList<QWidget*> controls = setupControls(form);
+        form.page.resize(1000, 563);
+        QCOMPARE(form.scrollBox->width(), 1000);
+        QCOMPARE(form.page.setupControlsX(), 371.5);
+        const QList<QWidget*> controls = form.controls();
         for (int i = 0; i < controls.size(); ++i)
-            QCOMPARE(controls[i]->pos(), QPoint(372, tops[i]));
+            QCOMPARE(controls[i]->pos(), QPoint(372, ControlTops[i]));
     }
 };
 
-int main(int argc, char** argv)
-{
-    DienstbogenApplication app(argc, argv);
-    TestAppSetup test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(TestAppSetup)
 #include "test_app_setup.moc"
