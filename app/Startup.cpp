@@ -1,20 +1,27 @@
 #include "Startup.h"
 
+#include "DataPaths.h"
 #include "DialogSeam.h"
 #include "DienstbogenApplication.h"
+#include "InstanceLock.h"
 #include "Unit_Dienstbogen.h"
 
 #include <exception>
 #include <memory>
 
-int RunDienstbogen(DienstbogenApplication& app)
+int RunDienstbogen(DienstbogenApplication& app, DialogSeam& dialogs)
 {
-    app.setDialogs(&Dialogs());
+    app.setDialogs(&dialogs);
+    const std::unique_ptr<QLockFile> instance = lockSingleInstance(DataPaths::documentsFolder());
+    if (!instance) {
+        dialogs.showMessage(QStringLiteral("Dienstbogen läuft bereits."));
+        return 1;
+    }
     std::unique_ptr<TForm_Dienstbogen> form;
     try {
         form = std::make_unique<TForm_Dienstbogen>();
     } catch (const std::exception& error) {
-        Dialogs().showCritical(QString::fromUtf8(error.what()));
+        dialogs.showCritical(QString::fromUtf8(error.what()));
         return 1;
     }
     form->show();

@@ -1,7 +1,8 @@
 #pragma once
 
+class DialogSeam;
 class DienstbogenApplication;
 
-// Creates the main window and runs the event loop. A failed start-up shows its error in a critical box
-// and returns a non-zero exit code without showing the window.
-int RunDienstbogen(DienstbogenApplication& app);
+// Creates and shows the main window and runs the event loop. A failed start-up is reported in an error box
+// and returns 1 without showing a window; a second start while the program runs says so and returns 1.
+int RunDienstbogen(DienstbogenApplication& app, DialogSeam& dialogs);

@@ -1,8 +1,10 @@
+#include "DialogSeam.h"
 #include "DienstbogenApplication.h"
 #include "Startup.h"
 
 int main(int argc, char* argv[])
 {
     DienstbogenApplication app(argc, argv);
-    return RunDienstbogen(app);
+    QtDialogs dialogs;
+    return RunDienstbogen(app, dialogs);
 }

@@ -212,7 +212,7 @@ private slots:
         file.write(content);
         file.close();
 
-        const int exitCode = RunDienstbogen(*static_cast<DienstbogenApplication*>(qApp));
+        const int exitCode = RunDienstbogen(*static_cast<DienstbogenApplication*>(qApp), f.dialogs);
         QVERIFY(exitCode != 0);
         QCOMPARE(f.dialogs.criticals.size(), 1);
         QVERIFY(!f.dialogs.criticals.first().isEmpty());
