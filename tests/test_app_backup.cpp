@@ -1,16 +1,17 @@
-// The backup menu on the start page through the real window, with real files and the program's connection open.
+// The backup menu on the start page, with real files and the session's connection open.
 
-#include "FormFixture.h"
+#include "PlanEntries.h"
+#include "StartPage.h"
 #include "TestFiles.h"
+#include "TestSession.h"
 
-#include <QFile>
+#include <QDir>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QTableWidget>
-#include <QToolButton>
+#include <QSignalSpy>
 
 namespace {
 
@@ -29,15 +30,35 @@ QStringList storedDays(const QString& path)
     return days;
 }
 
-// Opens the menu with its start button and releases the pointer over one of its items.
-void clickMenuItem(TForm_Dienstbogen& form, QListWidgetItem* item, Qt::MouseButton button = Qt::LeftButton)
+// The menu's items, top to bottom.
+enum MenuItem { Backup, Restore, Path, Cancel };
+
+// The start page in a window of the program's size, on a fresh session.
+struct StartFixture
 {
-    form.btnStartBackup->click();
-    QVERIFY(form.lbMenuBackup->isVisible());
-    const QRect rect = form.lbMenuBackup->visualItemRect(item);
-    QVERIFY(!rect.isEmpty());
-    QTest::mouseClick(form.lbMenuBackup->viewport(), button, Qt::NoModifier, rect.center());
-}
+    StartFixture() : page(f.open())
+    {
+        page.resize(774, 563);
+        page.show();
+        menu = child<QListWidget>(&page, "lbMenuBackup");
+        backupButton = child<QPushButton>(&page, "btnStartBackup");
+    }
+
+    // Opens the menu with its start button and releases the pointer over one of its items.
+    void clickMenuItem(MenuItem row, Qt::MouseButton button = Qt::LeftButton)
+    {
+        backupButton->click();
+        QVERIFY(menu->isVisible());
+        const QRect rect = menu->visualItemRect(menu->item(row));
+        QVERIFY(!rect.isEmpty());
+        QTest::mouseClick(menu->viewport(), button, Qt::NoModifier, rect.center());
+    }
+
+    TestSession f;
+    StartPage page;
+    QListWidget* menu;
+    QPushButton* backupButton;
+};
 
 } // namespace
 
@@ -46,85 +67,84 @@ class TestAppBackup : public QObject
     Q_OBJECT
 
 private:
-    // A form with three entries in May 2014 and an empty backup folder beside the documents folder.
-    struct Scene
+    // A start page with three entries in May 2014 and an empty backup folder beside the documents folder.
+    struct Scene : StartFixture
     {
         Scene()
         {
-            f.open();
             f.store(QDate(2014, 5, 1), QStringLiteral("A"), QStringLiteral("Frühschicht"));
             f.store(QDate(2014, 5, 2), QStringLiteral("F"), QStringLiteral("frei"));
             f.store(QDate(2014, 5, 3), QStringLiteral("U"), QStringLiteral("Urlaub"));
             stick = f.home.filePath(QStringLiteral("USB-Stick"));
             QDir().mkpath(stick);
         }
-        TForm_Dienstbogen& form() { return *f.form; }
-        QString live() const { return PlanDatabasePath; }
+        Session& session() { return *f.session; }
+        QString live() { return session().databasePath(); }
         QString backupFile() const { return stick + QStringLiteral("/Dienstbogen.dbs"); }
 
         void backup(const QString& folder)
         {
             f.dialogs.directoryAnswers << folder;
-            clickMenuItem(form(), form().lbMenuBackupBackup);
+            clickMenuItem(Backup);
         }
         void restore(const QString& folder, bool answer)
         {
             f.dialogs.directoryAnswers << folder;
             f.dialogs.yesNoAnswers << answer;
-            clickMenuItem(form(), form().lbMenuBackupRestore);
+            clickMenuItem(Restore);
         }
-        // Remark column of the first days of May 2014, as the plan page shows them when entered.
+        // "Kennung Bemerkung" of the first days of May 2014, read through the session's open connection as the
+        // plan reads them when it is entered.
         QStringList mayRemarks(int days)
         {
-            PlanYear = 2014;
-            PlanMonth = 5;
-            form().btn_StartPlan->click();
+            const PlanMonthEntries may = readPlanMonth(session().database(), QDate(2014, 5, 1), QDate(2014, 5, 31));
             QStringList remarks;
-            for (int row = 0; row < days; ++row)
-                remarks << f.planCell(1, row) + QLatin1Char(' ') + f.planCell(5, row);
-            form().btnPlanClose->click();
+            for (int day = 0; day < days; ++day) {
+                const std::optional<PlanDayEntry>& entry = may.days.at(day);
+                remarks << (entry ? entry->Kennung : QString()) + QLatin1Char(' ') +
+                               (entry ? entry->Bemerkung : QString());
+            }
             return remarks;
         }
 
-        FormFixture f;
         QString stick;
     };
 
 private slots:
     void menuLooksAsDesigned()
     {
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
-        QListWidget* menu = form.lbMenuBackup;
+        StartFixture f;
+        QListWidget* menu = f.menu;
         QVERIFY(!menu->isVisible());
 
-        form.btnStartBackup->click();
+        f.backupButton->click();
         QVERIFY(menu->isVisible());
         QCOMPARE(menu->size(), QSize(272, 224));
-        const QSize page = form.TabItem_Start->size();
+        const QSize page = f.page.size();
         QCOMPARE(menu->pos(), QPoint((page.width() - 272) / 2, (page.height() - 224) / 2));
         // In front of the start buttons: the centre of the page belongs to the menu.
-        QWidget* atCentre = form.TabItem_Start->childAt(menu->geometry().center());
+        QWidget* atCentre = f.page.childAt(menu->geometry().center());
         QVERIFY(atCentre && (atCentre == menu || menu->isAncestorOf(atCentre)));
 
-        QCOMPARE(form.lbMenuBackupHeader->geometry(), QRect(0, 0, 272, 48));
-        QCOMPARE(form.lbMenuBackupHeader->palette().color(QPalette::Window), QColor::fromRgba(PlanColors::ToolBarTint));
-        QCOMPARE(form.lbMenuBackupCaption->text(), QStringLiteral("Datensicherung"));
-        QCOMPARE(form.lbMenuBackupCaption->font().pixelSize(), 16);
-        QCOMPARE(form.lbMenuBackupCaption->alignment(), Qt::AlignCenter);
+        auto* header = child<QWidget>(&f.page, "lbMenuBackupHeader");
+        auto* caption = child<QLabel>(&f.page, "lbMenuBackupCaption");
+        QCOMPARE(header->parentWidget(), menu);
+        QCOMPARE(header->geometry(), QRect(0, 0, 272, 48));
+        QCOMPARE(header->palette().color(QPalette::Window), QColor::fromRgba(PlanColors::ToolBarTint));
+        QCOMPARE(caption->text(), QStringLiteral("Datensicherung"));
+        QCOMPARE(caption->font().pixelSize(), 16);
+        QCOMPARE(caption->alignment(), Qt::AlignCenter);
 
-        const QList<QListWidgetItem*> items = {form.lbMenuBackupBackup, form.lbMenuBackupRestore, form.lbMenuBackupPath,
-                                               form.lbMenuBackupCancel};
         const QStringList texts = {"Datenbank sichern", "Datenbank wiederherstellen", "Sicherungspfad der Datenbank",
                                    "Datensicherung abbechen"};
         QCOMPARE(menu->count(), 4);
-        for (int i = 0; i < items.size(); ++i) {
-            QCOMPARE(menu->item(i), items[i]);
-            QCOMPARE(items[i]->text(), texts[i]);
-            QCOMPARE(items[i]->font().pixelSize(), 14);
-            QCOMPARE(items[i]->font().family(), QStringLiteral("Arial"));
+        for (int i = 0; i < texts.size(); ++i) {
+            QListWidgetItem* item = menu->item(i);
+            QCOMPARE(item->text(), texts[i]);
+            QCOMPARE(item->font().pixelSize(), 14);
+            QCOMPARE(item->font().family(), QStringLiteral("Arial"));
             // Item rectangles in the menu's own coordinates: directly below the header, 44 high each.
-            const QRect rect = menu->visualItemRect(items[i]).translated(menu->viewport()->pos());
+            const QRect rect = menu->visualItemRect(item).translated(menu->viewport()->pos());
             QCOMPARE(rect, QRect(0, 48 + 44 * i, 272, 44));
         }
 
@@ -134,21 +154,20 @@ private slots:
         QCOMPARE(shadow->color(), QColor(0, 0, 0, 153));
 
         // Stays centred when the window grows.
-        form.resize(1000, 700);
-        QCOMPARE(menu->geometry().center(), QRect(QPoint(0, 0), form.TabItem_Start->size()).center());
+        f.page.resize(1000, 700);
+        QCOMPARE(menu->geometry().center(), QRect(QPoint(0, 0), f.page.size()).center());
     }
 
     void reopenedMenuHasNoSelection()
     {
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
-        clickMenuItem(form, form.lbMenuBackupCancel);
-        QVERIFY(!form.lbMenuBackup->isVisible());
-        QCOMPARE(form.lbMenuBackup->currentRow(), 3);
+        StartFixture f;
+        f.clickMenuItem(Cancel);
+        QVERIFY(!f.menu->isVisible());
+        QCOMPARE(f.menu->currentRow(), 3);
 
-        form.btnStartBackup->click();
-        QCOMPARE(form.lbMenuBackup->currentRow(), -1);
-        QVERIFY(form.lbMenuBackup->selectedItems().isEmpty());
+        f.backupButton->click();
+        QCOMPARE(f.menu->currentRow(), -1);
+        QVERIFY(f.menu->selectedItems().isEmpty());
     }
 
     void menuItemsAndFreeArea_data()
@@ -171,24 +190,26 @@ private slots:
         QFETCH(int, button);
         QFETCH(bool, stillOpen);
         QFETCH(QStringList, messages);
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
+        StartFixture f;
+        QSignalSpy requests(&f.page, &Page::pageRequested);
+        QSignalSpy closes(&f.page, &StartPage::closeRequested);
 
         if (target == QLatin1String("free")) {
-            form.btnStartBackup->click();
-            QWidget* content = form.VertScrollBox_Start->widget();
-            const QPoint below(10, form.btnStartClose->geometry().bottom() + 20);
+            f.backupButton->click();
+            QWidget* content = child<QScrollArea>(&f.page, "VertScrollBox_Start")->widget();
+            const QPoint below(10, child<QPushButton>(&f.page, "btnStartClose")->geometry().bottom() + 20);
             QVERIFY(content->childAt(below) == nullptr);
             QTest::mouseClick(content, Qt::LeftButton, Qt::NoModifier, below);
         } else {
-            clickMenuItem(form, target == QLatin1String("path") ? form.lbMenuBackupPath : form.lbMenuBackupCancel,
-                          Qt::MouseButton(button));
+            f.clickMenuItem(target == QLatin1String("path") ? Path : Cancel, Qt::MouseButton(button));
         }
 
-        QCOMPARE(form.lbMenuBackup->isVisible(), stillOpen);
-        QCOMPARE(f.dialogs.messages, messages);
-        QVERIFY(f.dialogs.captions.isEmpty());
-        QCOMPARE(form.TabControl1->currentIndex(), 0);
+        QCOMPARE(f.menu->isVisible(), stillOpen);
+        QCOMPARE(f.f.dialogs.messages, messages);
+        QVERIFY(f.f.dialogs.captions.isEmpty());
+        // The start page stays.
+        QCOMPARE(requests.count(), 0);
+        QCOMPARE(closes.count(), 0);
     }
 
     void cancelledFolderChoiceDoesNothing_data()
@@ -203,12 +224,12 @@ private slots:
         Scene s;
         const QByteArray liveBytes = bytesOf(s.live());
 
-        clickMenuItem(s.form(), restoring ? s.form().lbMenuBackupRestore : s.form().lbMenuBackupBackup);
+        s.clickMenuItem(restoring ? Restore : Backup);
 
         QCOMPARE(s.f.dialogs.captions, QStringList{QStringLiteral("Verzeichnis wählen...")});
         QVERIFY(s.f.dialogs.messages.isEmpty());
         QVERIFY(s.f.dialogs.questions.isEmpty());
-        QVERIFY(!s.form().lbMenuBackup->isVisible());
+        QVERIFY(!s.menu->isVisible());
         QCOMPARE(bytesOf(s.live()), liveBytes);
         QVERIFY(QDir(s.stick).isEmpty());
     }
@@ -229,7 +250,7 @@ private slots:
         QCOMPARE(s.f.dialogs.captions, QStringList{QStringLiteral("Verzeichnis wählen...")});
         QCOMPARE(s.f.dialogs.messages,
                  QStringList{QStringLiteral("Die Datenbankdatei wurde nach \"%1\" gesichert.").arg(s.backupFile())});
-        QVERIFY(!s.form().lbMenuBackup->isVisible());
+        QVERIFY(!s.menu->isVisible());
         QCOMPARE(QDir(s.stick).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("Dienstbogen.dbs")});
         QCOMPARE(storedDays(s.backupFile()),
@@ -241,7 +262,7 @@ private slots:
     {
         Scene s;
         s.backup(s.stick);
-        s.form().database().deleteEntry(QStringLiteral("01052014"));
+        s.session().database().deleteEntry(QStringLiteral("01052014"));
         s.f.store(QDate(2014, 5, 4), QStringLiteral("K"), QStringLiteral("krank"));
 
         s.backup(s.stick);
@@ -271,7 +292,7 @@ private slots:
     {
         Scene s;
         s.backup(s.stick);
-        s.form().database().deleteEntry(QStringLiteral("01052014"));
+        s.session().database().deleteEntry(QStringLiteral("01052014"));
         const QByteArray liveBytes = bytesOf(s.live());
         s.f.dialogs.messages.clear();
 
@@ -291,16 +312,15 @@ private slots:
         Scene s;
         const QStringList saved = s.mayRemarks(4);
         s.backup(s.stick);
-        PlanDatabase* connection = &s.form().database();
 
         // The user goes on working: one day deleted, one changed, one added.
-        s.form().database().deleteEntry(QStringLiteral("01052014"));
+        s.session().database().deleteEntry(QStringLiteral("01052014"));
         PlanEntryValues changed;
         changed.ID = QStringLiteral("02052014");
         changed.Datum = QDate(2014, 5, 2);
         changed.Kennung = QStringLiteral("K");
         changed.Bemerkung = QStringLiteral("krank");
-        s.form().database().updateEntry(changed);
+        s.session().database().updateEntry(changed);
         s.f.store(QDate(2014, 5, 4), QStringLiteral("A"), QStringLiteral("Spätschicht"));
         QVERIFY(s.mayRemarks(4) != saved);
         s.f.dialogs.messages.clear();
@@ -309,22 +329,18 @@ private slots:
 
         QCOMPARE(s.f.dialogs.questions, QStringList{Warning});
         QCOMPARE(s.f.dialogs.messages, QStringList{Success});
-        QCOMPARE(&s.form().database(), connection);
         QCOMPARE(s.mayRemarks(4), saved);
         QCOMPARE(saved, (QStringList{QStringLiteral("A Frühschicht"), QStringLiteral("F frei"),
                                      QStringLiteral("U Urlaub"), QStringLiteral(" ")}));
 
-        // Saving days afterwards, as the editor does: update when the day exists, insert otherwise.
+        // Saving days afterwards through the editor's routine: update when the day exists, insert otherwise.
         for (const auto& [day, remark] : {std::pair(3, "Urlaub verschoben"), std::pair(4, "Spätschicht")}) {
             PlanEntryValues values;
             values.Datum = QDate(2014, 5, day);
             values.ID = values.Datum.toString(QStringLiteral("ddMMyyyy"));
             values.Kennung = QStringLiteral("A");
             values.Bemerkung = QString::fromUtf8(remark);
-            if (s.form().PlanEntryExists(values.ID))
-                s.form().database().updateEntry(values);
-            else
-                s.form().database().insertEntry(values);
+            savePlanEntry(s.session().database(), values);
         }
         QCOMPARE(s.mayRemarks(4),
                  (QStringList{QStringLiteral("A Frühschicht"), QStringLiteral("F frei"),

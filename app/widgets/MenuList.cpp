@@ -40,6 +40,24 @@ void MenuList::setItemEnabled(QListWidgetItem* item, bool enabled)
     item->setFlags(enabled ? item->flags() | Qt::ItemIsEnabled : item->flags() & ~Qt::ItemIsEnabled);
 }
 
+void MenuList::reserveHeader(int height)
+{
+    setViewportMargins(0, height, 0, 0);
+}
+
+void MenuList::keepCentredOnPage()
+{
+    m_centred = true;
+    parentWidget()->installEventFilter(this);
+    centreOnPage();
+}
+
+void MenuList::centreOnPage()
+{
+    const QWidget* page = parentWidget();
+    move((page->width() - width()) / 2, (page->height() - height()) / 2);
+}
+
 void MenuList::popUp()
 {
     setCurrentRow(-1);
@@ -72,4 +90,18 @@ void MenuList::mouseReleaseEvent(QMouseEvent* event)
     if (click)
         emit itemClickedOnce(item);
     emit itemReleased(item, button);
+}
+
+void MenuList::showEvent(QShowEvent* event)
+{
+    if (m_centred)
+        centreOnPage();
+    QListWidget::showEvent(event);
+}
+
+bool MenuList::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_centred && watched == parentWidget() && event->type() == QEvent::Resize)
+        centreOnPage();
+    return QListWidget::eventFilter(watched, event);
 }

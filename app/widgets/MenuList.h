@@ -17,6 +17,11 @@ public:
     QListWidgetItem* addMenuItem(const QString& text, int height);
     static void setItemEnabled(QListWidgetItem* item, bool enabled);
 
+    // Leaves a strip of that height free at the top of the list for a header widget; the items start below it.
+    void reserveHeader(int height);
+    // From now on the menu stands in the middle of its page whenever it shows and whenever the page is resized.
+    void keepCentredOnPage();
+
     // Shows the menu above everything else on its page, with no item chosen.
     void popUp();
     // Hides the menu when it is visible.
@@ -29,7 +34,12 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void centreOnPage();
+
     QListWidgetItem* m_pressedItem = nullptr;
+    bool m_centred = false;
 };

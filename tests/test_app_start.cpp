@@ -1,0 +1,170 @@
+// The start page: its tool bar, its seven buttons and where they lead, and the backup menu's opening and
+// closing by entry, by the back key and by a click beside the buttons.
+
+#include "StartPage.h"
+#include "TestSession.h"
+#include "Unit_Var.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalSpy>
+
+namespace {
+
+// The start page in a window of the program's size, on a fresh session.
+struct StartFixture
+{
+    StartFixture() : page(f.open())
+    {
+        page.resize(774, 563);
+        page.show();
+        menu = child<QListWidget>(&page, "lbMenuBackup");
+        box = child<QScrollArea>(&page, "VertScrollBox_Start");
+    }
+
+    QPushButton* button(const QString& name) { return child<QPushButton>(&page, qPrintable(name)); }
+
+    TestSession f;
+    StartPage page;
+    QListWidget* menu;
+    QScrollArea* box;
+};
+
+// Pixels of the widget, as drawn, that have exactly that colour.
+int pixelsOfColour(QWidget* widget, QRgb colour)
+{
+    const QImage image = widget->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == colour;
+    return count;
+}
+
+} // namespace
+
+class TestAppStart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void toolBarCentresTheTitleInTheWindow()
+    {
+        StartFixture f;
+        auto* symbol = child<QLabel>(&f.page, "Image_Symbol");
+        auto* title = child<QLabel>(&f.page, "Label3");
+        auto* bar = child<QWidget>(&f.page, "ToolBar_Start");
+        QCOMPARE(bar->geometry(), QRect(0, 0, 774, 48));
+        QCOMPARE(bar->palette().color(QPalette::Window), QColor::fromRgba(PlanColors::ToolBarTint));
+        QCOMPARE(symbol->geometry(), QRect(0, 0, 48, 48));
+        QVERIFY(!symbol->pixmap().isNull());
+        QCOMPARE(title->text(), QStringLiteral("Startseite"));
+        QCOMPARE(title->font().pixelSize(), 16);
+        QCOMPARE(title->alignment(), Qt::AlignCenter);
+        // The picture takes 48 pixels on the left and a margin of 48 on the right balances it.
+        const QRect titleOnPage(title->mapTo(&f.page, QPoint(0, 0)), title->size());
+        QCOMPARE(titleOnPage.left(), 48);
+        QCOMPARE(titleOnPage.right(), 774 - 48 - 1);
+
+        // The scroll box fills the page below the tool bar and a top margin of 40 pixels.
+        QCOMPARE(f.box->geometry(), QRect(0, 48 + 40, 774, 563 - 48 - 40));
+    }
+
+    void startButtonsInOrder()
+    {
+        StartFixture f;
+        const QStringList names = {"btn_StartPlan",  "btnStartView", "btnStartReport", "btnStartConfig",
+                                   "btnStartBackup", "btnStartInfo", "btnStartClose"};
+        const QStringList texts = {"Dienstbogen",    "Übersicht",     "Auswertung", "Einstellungen",
+                                   "Datensicherung", "Informationen", "Beenden"};
+        const QRgb textColour = QColor::fromRgba(PlanColors::StartButtonText).rgb();
+        for (int i = 0; i < names.size(); ++i) {
+            QPushButton* button = f.button(names[i]);
+            QCOMPARE(button->parentWidget(), f.box->widget());
+            QCOMPARE(button->text(), texts[i]);
+            // As wide as the box: seven buttons need no scroll bar.
+            QCOMPARE(button->geometry(), QRect(0, 48 * i, f.box->width(), 48));
+            QCOMPARE(button->font().pixelSize(), 24);
+            QCOMPARE(button->font().family(), QStringLiteral("Arial"));
+            // The text is drawn in the start page's blue.
+            QVERIFY2(pixelsOfColour(button, textColour) > 0, qPrintable(names[i]));
+        }
+    }
+
+    void startButtonsLeadOn_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("page");
+        QTest::newRow("Dienstbogen") << "btn_StartPlan" << int(PageId::Plan);
+        QTest::newRow("Übersicht") << "btnStartView" << int(PageId::View);
+        QTest::newRow("Auswertung") << "btnStartReport" << int(PageId::Report);
+        QTest::newRow("Einstellungen") << "btnStartConfig" << int(PageId::Setup);
+        QTest::newRow("Informationen") << "btnStartInfo" << int(PageId::Info);
+        QTest::newRow("Beenden closes at once") << "btnStartClose" << -1;
+        QTest::newRow("Datensicherung stays") << "btnStartBackup" << -1;
+    }
+    void startButtonsLeadOn()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, page);
+        StartFixture f;
+        QSignalSpy requests(&f.page, &Page::pageRequested);
+        QSignalSpy closes(&f.page, &StartPage::closeRequested);
+
+        QTest::mouseClick(f.button(button), Qt::LeftButton);
+
+        QCOMPARE(requests.count(), page >= 0 ? 1 : 0);
+        if (page >= 0)
+            QCOMPARE(requests.at(0).at(0).value<PageId>(), PageId(page));
+        QCOMPARE(closes.count(), button == QLatin1String("btnStartClose") ? 1 : 0);
+        QCOMPARE(f.menu->isVisible(), button == QLatin1String("btnStartBackup"));
+        // Nothing is asked on the way.
+        QVERIFY(f.f.dialogs.messages.isEmpty());
+        QVERIFY(f.f.dialogs.questions.isEmpty());
+    }
+
+    void enteringClosesTheBackupMenu()
+    {
+        StartFixture f;
+        QVERIFY(!f.menu->isVisible());
+        f.page.btnStartBackupClick();
+        QVERIFY(f.menu->isVisible());
+
+        // Left by a button while the menu is open, then entered again.
+        f.page.hide();
+        f.page.enter();
+        f.page.show();
+        QVERIFY(!f.menu->isVisible());
+    }
+
+    void backKeyOnlyClosesTheBackupMenu()
+    {
+        StartFixture f;
+        QSignalSpy requests(&f.page, &Page::pageRequested);
+        QVERIFY(!f.page.closeMenuByBackKey());
+
+        f.page.btnStartBackupClick();
+        QVERIFY(f.page.closeMenuByBackKey());
+        QVERIFY(!f.menu->isVisible());
+        QVERIFY(!f.page.closeMenuByBackKey());
+        QCOMPARE(requests.count(), 0);
+    }
+
+    void clickOnAButtonKeepsTheMenuOpen()
+    {
+        StartFixture f;
+        QSignalSpy requests(&f.page, &Page::pageRequested);
+        f.page.btnStartBackupClick();
+        // The left end of "Übersicht" lies beside the menu; the button takes the click, the box never sees it.
+        QPushButton* view = f.button(QStringLiteral("btnStartView"));
+        QVERIFY(!f.menu->geometry().contains(view->mapTo(&f.page, QPoint(10, 24))));
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(10, 24));
+        QCOMPARE(requests.count(), 1);
+        QVERIFY(f.menu->isVisible());
+    }
+};
+
+QTEST_MAIN(TestAppStart)
+#include "test_app_start.moc"
