@@ -1,13 +1,16 @@
-// The day editor and copy, paste and delete through the real window.
+// The day editor: its look, opening on a stored day, the hours filter and check, saving and its failures,
+// centring and the on-screen keyboard.
 
-#include "FormFixture.h"
+#include "EditPage.h"
+#include "TestSession.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QScrollArea>
-#include <QTableWidget>
+#include <QSignalSpy>
 #include <QTestEventList>
 #include <QTimeEdit>
 #include <QToolButton>
@@ -15,61 +18,90 @@
 
 namespace {
 
-// Datum, Kennung, VonZeit, BisZeit, Stunden, Taetigkeit, Bemerkung as stored; empty when there is no row.
-QStringList storedRow(const QDate& date)
+// The page in a window of the program's size, on a fresh session; every request and save it signals is
+// recorded in order.
+struct EditFixture
 {
-    SQLite::Database db(PlanDatabasePath.toStdString(), SQLite::OPEN_READONLY);
-    SQLite::Statement query(
-        db, "SELECT Datum, Kennung, VonZeit, BisZeit, Stunden, Taetigkeit, Bemerkung FROM Plan WHERE ID = ?");
-    query.bind(1, date.toString(QStringLiteral("ddMMyyyy")).toStdString());
-    QStringList row;
-    if (query.executeStep())
-        for (int col = 0; col < 7; ++col)
-            row << QString::fromStdString(query.getColumn(col).getString());
-    return row;
-}
+    EditFixture() : page(f.open())
+    {
+        page.resize(774, 563);
+        page.show();
+        QObject::connect(&page, &Page::pageRequested, [this](PageId id) { signalled << pageName(id); });
+        QObject::connect(&page, &EditPage::entrySaved, [this](const QDate& date) {
+            signalled << QStringLiteral("saved ") + date.toString(Qt::ISODate);
+        });
+        title = child<QLabel>(&page, "Label_Edit_Title");
+        panel = child<QWidget>(&page, "Panel_Edit");
+        box = child<QScrollArea>(&page, "VertScrollBox_Edit");
+        von = child<QTimeEdit>(&page, "Edit_VonZeit");
+        bis = child<QTimeEdit>(&page, "Edit_BisZeit");
+        stunden = child<QLineEdit>(&page, "Edit_Stunden");
+        taetigkeit = child<QLineEdit>(&page, "Edit_Taetigkeit");
+        bemerkung = child<QLineEdit>(&page, "Edit_Bemerkung");
+        kennung = child<QComboBox>(&page, "ComboBox_Kennung");
+        save = child<QToolButton>(&page, "btnSaveEdit");
+        cancel = child<QToolButton>(&page, "btnCancelEdit");
+    }
 
-void execute(const char* sql)
-{
-    SQLite::Database db(PlanDatabasePath.toStdString(), SQLite::OPEN_READWRITE);
-    db.exec(sql);
-}
+    static QString pageName(PageId id) { return id == PageId::Edit ? "Edit" : id == PageId::Plan ? "Plan" : "other"; }
 
-void storeEntry(TForm_Dienstbogen& form, const QDate& date, const QString& kennung, const QTime& von, const QTime& bis,
-                const QString& stunden, const QString& taetigkeit, const QString& bemerkung)
-{
-    PlanEntryValues v;
-    v.ID = date.toString(QStringLiteral("ddMMyyyy"));
-    v.Datum = date;
-    v.Kennung = kennung;
-    v.VonZeit = von;
-    v.BisZeit = bis;
-    v.Stunden = stunden;
-    v.Taetigkeit = taetigkeit;
-    v.Bemerkung = bemerkung;
-    form.database().insertEntry(v);
-}
+    // The controls that only a work day uses.
+    QList<QWidget*> workControls() const
+    {
+        return {von,     bis,       child<QLabel>(&page, "Label_EditZeit"), child<QLabel>(&page, "Label_EditStunden"),
+                stunden, taetigkeit};
+    }
 
-// Cells 1 to 5 of a plan row.
-QStringList rowCells(const FormFixture& f, int row)
-{
-    QStringList cells;
-    for (int col = 1; col <= 5; ++col)
-        cells << f.planCell(col, row);
-    return cells;
-}
+    // Datum, Kennung, VonZeit, BisZeit, Stunden, Taetigkeit, Bemerkung as stored; empty when there is no row.
+    QStringList storedRow(const QDate& date) const
+    {
+        SQLite::Database db(f.session->databasePath().toStdString(), SQLite::OPEN_READONLY);
+        SQLite::Statement query(
+            db, "SELECT Datum, Kennung, VonZeit, BisZeit, Stunden, Taetigkeit, Bemerkung FROM Plan WHERE ID = ?");
+        query.bind(1, date.toString(QStringLiteral("ddMMyyyy")).toStdString());
+        QStringList row;
+        if (query.executeStep())
+            for (int col = 0; col < 7; ++col)
+                row << QString::fromStdString(query.getColumn(col).getString());
+        return row;
+    }
 
-void openEditor(FormFixture& f, int row)
-{
-    f.form->StringGrid_Plan->selectRow(row);
-    f.form->btnEdit->click();
-}
+    int storedRows() const
+    {
+        SQLite::Database db(f.session->databasePath().toStdString(), SQLite::OPEN_READONLY);
+        return db.execAndGet("SELECT COUNT(*) FROM Plan").getInt();
+    }
 
-QList<QWidget*> workControls(TForm_Dienstbogen& form)
-{
-    return {form.Edit_VonZeit,      form.Edit_BisZeit, form.Label_EditZeit,
-            form.Label_EditStunden, form.Edit_Stunden, form.Edit_Taetigkeit};
-}
+    // A statement through a second connection, as another program would run it.
+    void execute(const char* sql) const
+    {
+        SQLite::Database db(f.session->databasePath().toStdString(), SQLite::OPEN_READWRITE);
+        db.exec(sql);
+    }
+
+    // A second connection that holds the database's exclusive lock until it is destroyed.
+    std::unique_ptr<SQLite::Database> lockDatabase() const
+    {
+        auto db = std::make_unique<SQLite::Database>(f.session->databasePath().toStdString(), SQLite::OPEN_READWRITE);
+        db->exec("BEGIN EXCLUSIVE");
+        return db;
+    }
+
+    TestSession f;
+    EditPage page;
+    QStringList signalled;
+    QLabel* title;
+    QWidget* panel;
+    QScrollArea* box;
+    QTimeEdit* von;
+    QTimeEdit* bis;
+    QLineEdit* stunden;
+    QLineEdit* taetigkeit;
+    QLineEdit* bemerkung;
+    QComboBox* kennung;
+    QToolButton* save;
+    QToolButton* cancel;
+};
 
 } // namespace
 
@@ -80,35 +112,33 @@ class TestAppEdit : public QObject
 private slots:
     void editorLayout()
     {
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
-        f.showMonth(2014, 5);
-        openEditor(f, 0);
-        QCOMPARE(form.Panel_Edit->size(), QSize(241, 217));
-        const QList<QPair<QWidget*, QRect>> places = {
-            {form.Edit_VonZeit, {22, 10, 65, 32}},       {form.Label_EditZeit, {104, 10, 33, 32}},
-            {form.Edit_BisZeit, {152, 10, 65, 32}},      {form.Label_EditStunden, {66, 50, 73, 32}},
-            {form.Edit_Stunden, {150, 50, 67, 32}},      {form.Edit_Taetigkeit, {22, 90, 195, 32}},
-            {form.Edit_Bemerkung, {22, 130, 195, 32}},   {form.Label_Kennung, {20, 170, 85, 32}},
-            {form.ComboBox_Kennung, {96, 170, 121, 32}},
+        EditFixture e;
+        e.page.editDay(QDate(2014, 5, 1));
+        QCOMPARE(e.panel->size(), QSize(241, 217));
+        const QList<QPair<const char*, QRect>> places = {
+            {"Edit_VonZeit", {22, 10, 65, 32}},       {"Label_EditZeit", {104, 10, 33, 32}},
+            {"Edit_BisZeit", {152, 10, 65, 32}},      {"Label_EditStunden", {66, 50, 73, 32}},
+            {"Edit_Stunden", {150, 50, 67, 32}},      {"Edit_Taetigkeit", {22, 90, 195, 32}},
+            {"Edit_Bemerkung", {22, 130, 195, 32}},   {"Label_Kennung", {20, 170, 85, 32}},
+            {"ComboBox_Kennung", {96, 170, 121, 32}},
         };
-        for (const auto& [control, rect] : places) {
+        for (const auto& [name, rect] : places) {
+            QWidget* control = child<QWidget>(e.panel, name);
             QCOMPARE(control->geometry(), rect);
             QCOMPARE(control->font().pixelSize(), 14);
         }
         QStringList items;
-        for (int i = 0; i < form.ComboBox_Kennung->count(); ++i)
-            items << form.ComboBox_Kennung->itemText(i);
+        for (int i = 0; i < e.kennung->count(); ++i)
+            items << e.kennung->itemText(i);
         QCOMPARE(items, (QStringList{"Ohne", "A - Arbeit", "F - Frei", "K - Krank", "U - Urlaub"}));
-        QCOMPARE(form.Edit_Taetigkeit->placeholderText(), QStringLiteral("Tätigkeit"));
-        QCOMPARE(form.Edit_Bemerkung->placeholderText(), QStringLiteral("Bemerkung"));
-        QCOMPARE(form.btnCancelEdit->text(), QStringLiteral("Abbrechen"));
-        QCOMPARE(form.btnSaveEdit->text(), QStringLiteral("Speichern"));
-        QCOMPARE(form.btnCancelEdit->geometry(), QRect(0, 0, 120, 48));
-        QCOMPARE(form.btnSaveEdit->geometry(), QRect(125, 0, 120, 48));
+        QCOMPARE(e.taetigkeit->placeholderText(), QStringLiteral("Tätigkeit"));
+        QCOMPARE(e.bemerkung->placeholderText(), QStringLiteral("Bemerkung"));
+        QCOMPARE(e.cancel->text(), QStringLiteral("Abbrechen"));
+        QCOMPARE(e.save->text(), QStringLiteral("Speichern"));
+        QCOMPARE(e.cancel->geometry(), QRect(0, 0, 120, 48));
+        QCOMPARE(e.save->geometry(), QRect(125, 0, 120, 48));
 
-        const QList<QWidget*> order = {form.Edit_VonZeit,    form.Edit_BisZeit,   form.Edit_Stunden,
-                                       form.Edit_Taetigkeit, form.Edit_Bemerkung, form.ComboBox_Kennung};
+        const QList<QWidget*> order = {e.von, e.bis, e.stunden, e.taetigkeit, e.bemerkung, e.kennung};
         // Tab skips the labels, and the time edits hold an inner line edit: the next control to take the focus
         // is the first one outside that accepts it.
         for (int i = 0; i + 1 < order.size(); ++i) {
@@ -121,67 +151,88 @@ private slots:
 
     void dayWithoutEntryOpensAsWorkDay()
     {
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
-        f.showMonth(2014, 5);
-        openEditor(f, 14);
-        QCOMPARE(form.TabControl1->currentIndex(), 2);
-        QCOMPARE(form.Label_Edit_Title->text(), QStringLiteral("Donnerstag 15. Mai 2014"));
-        QCOMPARE(form.ComboBox_Kennung->currentIndex(), 1);
-        QCOMPARE(form.Edit_Stunden->text(), QString());
-        QCOMPARE(form.Edit_Taetigkeit->text(), QString());
-        QCOMPARE(form.Edit_Bemerkung->text(), QString());
-        QCOMPARE(form.Edit_VonZeit->time(), QTime(8, 0));
-        QCOMPARE(form.Edit_BisZeit->time(), QTime(16, 0));
-        for (QWidget* control : workControls(form))
+        EditFixture e;
+        e.page.editDay(QDate(2014, 5, 15));
+        QCOMPARE(e.signalled, QStringList{"Edit"});
+        QCOMPARE(e.title->text(), QStringLiteral("Donnerstag 15. Mai 2014"));
+        QCOMPARE(e.kennung->currentIndex(), 1);
+        QCOMPARE(e.stunden->text(), QString());
+        QCOMPARE(e.taetigkeit->text(), QString());
+        QCOMPARE(e.bemerkung->text(), QString());
+        QCOMPARE(e.von->time(), QTime(8, 0));
+        QCOMPARE(e.bis->time(), QTime(16, 0));
+        for (QWidget* control : e.workControls())
             QVERIFY(control->isEnabled());
 
         // The times of the last opening stay for a day without working time.
-        form.Edit_VonZeit->setTime(QTime(9, 15));
-        form.btnCancelEdit->click();
-        QCOMPARE(form.TabControl1->currentIndex(), 1);
-        openEditor(f, 2);
-        QCOMPARE(form.Label_Edit_Title->text(), QStringLiteral("Samstag 03. Mai 2014"));
-        QCOMPARE(form.Edit_VonZeit->time(), QTime(9, 15));
+        e.von->setTime(QTime(9, 15));
+        e.cancel->click();
+        QCOMPARE(e.signalled, (QStringList{"Edit", "Plan"}));
+        e.page.editDay(QDate(2014, 5, 3));
+        QCOMPARE(e.title->text(), QStringLiteral("Samstag 03. Mai 2014"));
+        QCOMPARE(e.von->time(), QTime(9, 15));
 
-        form.btnSaveEdit->click();
-        QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("Bei Stunden sind nur Zahlen und Komma erlaubt!")});
-        QCOMPARE(form.TabControl1->currentIndex(), 2);
-        QVERIFY(storedRow(QDate(2014, 5, 3)).isEmpty());
+        e.save->click();
+        QCOMPARE(e.f.dialogs.messages, QStringList{QStringLiteral("Bei Stunden sind nur Zahlen und Komma erlaubt!")});
+        QCOMPARE(e.signalled, (QStringList{"Edit", "Plan", "Edit"}));
+        QVERIFY(e.storedRow(QDate(2014, 5, 3)).isEmpty());
     }
 
     void dayOffStoresNoWorkingTime()
     {
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
-        storeEntry(form, QDate(2014, 5, 8), QStringLiteral("F"), QTime(0, 0), QTime(0, 0), QString(), QString(),
-                   QStringLiteral("Brückentag"));
-        f.showMonth(2014, 5);
-        openEditor(f, 7);
-        QCOMPARE(form.ComboBox_Kennung->currentIndex(), 2);
-        for (QWidget* control : workControls(form))
+        EditFixture e;
+        e.f.store(QDate(2014, 5, 8), QStringLiteral("F"), QStringLiteral("Brückentag"));
+        e.page.editDay(QDate(2014, 5, 8));
+        QCOMPARE(e.kennung->currentIndex(), 2);
+        for (QWidget* control : e.workControls())
             QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
-        QVERIFY(form.Edit_Bemerkung->isEnabled());
-        QVERIFY(form.ComboBox_Kennung->isEnabled());
-        QCOMPARE(form.Edit_Bemerkung->text(), QStringLiteral("Brückentag"));
+        QVERIFY(e.bemerkung->isEnabled());
+        QVERIFY(e.kennung->isEnabled());
+        QCOMPARE(e.bemerkung->text(), QStringLiteral("Brückentag"));
+        // The stored hours and activity of a day off are not shown, as the plan does not show them.
+        QCOMPARE(e.stunden->text(), QString());
+        QCOMPARE(e.taetigkeit->text(), QString());
 
         // Values in the disabled controls are kept, shown again for "A - Arbeit", and never stored for "F".
-        form.Edit_Stunden->setText(QStringLiteral("9"));
-        form.Edit_Taetigkeit->setText(QStringLiteral("Büro"));
-        form.Edit_VonZeit->setTime(QTime(7, 0));
-        form.ComboBox_Kennung->setCurrentIndex(3);
-        form.ComboBox_Kennung->setCurrentIndex(1);
-        for (QWidget* control : workControls(form))
+        e.stunden->setText(QStringLiteral("9"));
+        e.taetigkeit->setText(QStringLiteral("Büro"));
+        e.von->setTime(QTime(7, 0));
+        e.kennung->setCurrentIndex(3);
+        e.kennung->setCurrentIndex(1);
+        for (QWidget* control : e.workControls())
             QVERIFY(control->isEnabled());
-        QCOMPARE(form.Edit_Stunden->text(), QStringLiteral("9"));
-        form.ComboBox_Kennung->setCurrentIndex(2);
+        QCOMPARE(e.stunden->text(), QStringLiteral("9"));
+        e.kennung->setCurrentIndex(2);
 
-        form.btnSaveEdit->click();
-        QVERIFY(f.dialogs.messages.isEmpty());
-        QCOMPARE(form.TabControl1->currentIndex(), 1);
-        QCOMPARE(storedRow(QDate(2014, 5, 8)),
+        e.save->click();
+        QVERIFY(e.f.dialogs.messages.isEmpty());
+        QCOMPARE(e.signalled, (QStringList{"Edit", "saved 2014-05-08", "Plan"}));
+        QCOMPARE(e.storedRow(QDate(2014, 5, 8)),
                  (QStringList{"2014-05-08", "F", "00:00:00.000", "00:00:00.000", "", "", "Brückentag"}));
-        QCOMPARE(rowCells(f, 7), (QStringList{"F", "", "", "", "Brückentag"}));
+    }
+
+    // With no plan loaded at all, the editor reads the day's stored entry, and reads it anew on each opening.
+    void storedDayOffOpensFromTheDatabase()
+    {
+        EditFixture e;
+        for (int day = 1; day <= 7; ++day)
+            e.f.store(QDate(2014, 5, day), QStringLiteral("F"), QStringLiteral("Bem d"));
+        e.page.editDay(QDate(2014, 5, 3));
+        QCOMPARE(e.kennung->currentIndex(), 2);
+        QCOMPARE(e.bemerkung->text(), QStringLiteral("Bem d"));
+        e.cancel->click();
+
+        e.execute("UPDATE Plan SET Kennung = 'K', Bemerkung = 'neu' WHERE ID = '03052014'");
+        e.page.editDay(QDate(2014, 5, 3));
+        QCOMPARE(e.kennung->currentIndex(), 3);
+        QCOMPARE(e.bemerkung->text(), QStringLiteral("neu"));
+
+        e.page.editDay(QDate(2014, 5, 5));
+        QCOMPARE(e.kennung->currentIndex(), 2);
+        e.bemerkung->setText(QStringLiteral("Notiz"));
+        e.save->click();
+        QCOMPARE(e.storedRow(QDate(2014, 5, 5)).mid(1),
+                 (QStringList{"F", "00:00:00.000", "00:00:00.000", "", "", "Notiz"}));
     }
 
     void storedIdentifierChoosesTheItem_data()
@@ -199,77 +250,127 @@ private slots:
     {
         QFETCH(QString, kennung);
         QFETCH(int, index);
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
-        storeEntry(form, QDate(2014, 5, 20), kennung, QTime(6, 45), QTime(15, 15), QStringLiteral("8,5"),
-                   QStringLiteral("Lager"), QStringLiteral("x"));
-        f.showMonth(2014, 5);
-        openEditor(f, 19);
-        QCOMPARE(form.ComboBox_Kennung->currentIndex(), index);
-        QCOMPARE(form.Edit_VonZeit->isEnabled(), index == 1);
+        EditFixture e;
+        e.f.store(QDate(2014, 5, 20), kennung, QStringLiteral(" x "), QStringLiteral("8,5"), QStringLiteral("Lager"));
+        e.execute("UPDATE Plan SET VonZeit = '06:45:00.000', BisZeit = '15:15:00.000'");
+        e.page.editDay(QDate(2014, 5, 20));
+        QCOMPARE(e.kennung->currentIndex(), index);
+        QCOMPARE(e.von->isEnabled(), index == 1);
+        QCOMPARE(e.bemerkung->text(), QStringLiteral("x"));
         if (index == 1) {
-            QCOMPARE(form.Edit_VonZeit->time(), QTime(6, 45));
-            QCOMPARE(form.Edit_BisZeit->time(), QTime(15, 15));
-            QCOMPARE(form.Edit_Stunden->text(), QStringLiteral("8,5"));
-            QCOMPARE(form.Edit_Taetigkeit->text(), QStringLiteral("Lager"));
+            QCOMPARE(e.von->time(), QTime(6, 45));
+            QCOMPARE(e.bis->time(), QTime(15, 15));
+            QCOMPARE(e.stunden->text(), QStringLiteral("8,5"));
+            QCOMPARE(e.taetigkeit->text(), QStringLiteral("Lager"));
+        } else {
+            QCOMPARE(e.von->time(), QTime(8, 0));
+            QCOMPARE(e.stunden->text(), QString());
+            QCOMPARE(e.taetigkeit->text(), QString());
         }
     }
 
-    void workingTimeCellSetsTheTimes_data()
+    // Whether the day counts as stored is asked by its ID; the texts come from the row of its date. A row
+    // whose ID names the day but whose date is another one opens the day as "Ohne" with nothing in it.
+    void rowOfTheDayIdDecidesTheDefault()
     {
-        QTest::addColumn<QString>("cell");
+        EditFixture e;
+        e.f.store(QDate(2014, 5, 5), QStringLiteral("F"), QStringLiteral("verschoben"));
+        e.execute("UPDATE Plan SET Datum = '2014-06-01'");
+        e.page.editDay(QDate(2014, 5, 5));
+        QCOMPARE(e.kennung->currentIndex(), 0);
+        QCOMPARE(e.bemerkung->text(), QString());
+    }
+
+    // The times are those of the plan's working-time text: to the minute, and only for a work day.
+    void storedTimesSetTheTimeEdits_data()
+    {
+        QTest::addColumn<QString>("kennung");
+        QTest::addColumn<QString>("storedVon");
+        QTest::addColumn<QString>("storedBis");
         QTest::addColumn<QTime>("von");
         QTest::addColumn<QTime>("bis");
-        QTest::newRow("both") << "08:00-16:30" << QTime(8, 0) << QTime(16, 30);
-        QTest::newRow("second half no time") << "07:15-xx:yy" << QTime(7, 15) << QTime(16, 0);
-        QTest::newRow("other length") << "7:15-9:00" << QTime(8, 0) << QTime(16, 0);
+        QTest::newRow("work day") << "A"
+                                  << "08:00:00.000"
+                                  << "16:30:00.000" << QTime(8, 0) << QTime(16, 30);
+        QTest::newRow("seconds not shown") << "A"
+                                           << "07:15:40"
+                                           << "09:00:59.500" << QTime(7, 15) << QTime(9, 0);
+        QTest::newRow("missing time is midnight") << "A"
+                                                  << ""
+                                                  << "12:00" << QTime(0, 0) << QTime(12, 0);
+        QTest::newRow("day off keeps the times") << "F"
+                                                 << "10:00"
+                                                 << "14:00" << QTime(8, 0) << QTime(16, 0);
     }
-    void workingTimeCellSetsTheTimes()
+    void storedTimesSetTheTimeEdits()
     {
-        QFETCH(QString, cell);
+        QFETCH(QString, kennung);
+        QFETCH(QString, storedVon);
+        QFETCH(QString, storedBis);
         QFETCH(QTime, von);
         QFETCH(QTime, bis);
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
-        f.showMonth(2014, 5);
-        SetCell(form.StringGrid_Plan, 2, 3, cell);
-        openEditor(f, 3);
-        QCOMPARE(form.Edit_VonZeit->time(), von);
-        QCOMPARE(form.Edit_BisZeit->time(), bis);
+        EditFixture e;
+        e.f.store(QDate(2014, 5, 4), kennung);
+        e.execute(QStringLiteral("UPDATE Plan SET VonZeit = '%1', BisZeit = '%2'")
+                      .arg(storedVon, storedBis)
+                      .toUtf8()
+                      .constData());
+        e.page.editDay(QDate(2014, 5, 4));
+        QCOMPARE(e.von->time(), von);
+        QCOMPARE(e.bis->time(), bis);
     }
 
     void workDayIsStoredAndShown()
     {
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
-        f.showMonth(2014, 5);
-        openEditor(f, 14);
-        form.Edit_VonZeit->setTime(QTime(7, 30));
-        form.Edit_BisZeit->setTime(QTime(16, 0));
-        QTest::keyClicks(form.Edit_Stunden, QStringLiteral("7,5"));
-        QTest::keyClicks(form.Edit_Taetigkeit, QStringLiteral("Inventur"));
-        QTest::keyClicks(form.Edit_Bemerkung, QStringLiteral(" mit Team"));
-        form.btnSaveEdit->click();
+        EditFixture e;
+        e.page.editDay(QDate(2014, 5, 15));
+        e.von->setTime(QTime(7, 30));
+        e.bis->setTime(QTime(16, 0));
+        QTest::keyClicks(e.stunden, QStringLiteral("7,5"));
+        QTest::keyClicks(e.taetigkeit, QStringLiteral("Inventur"));
+        QTest::keyClicks(e.bemerkung, QStringLiteral(" mit Team"));
+        e.save->click();
 
-        QVERIFY(f.dialogs.messages.isEmpty());
-        QCOMPARE(form.TabControl1->currentIndex(), 1);
-        QCOMPARE(storedRow(QDate(2014, 5, 15)),
+        QVERIFY(e.f.dialogs.messages.isEmpty());
+        QCOMPARE(e.signalled, (QStringList{"Edit", "saved 2014-05-15", "Plan"}));
+        QCOMPARE(e.storedRow(QDate(2014, 5, 15)),
                  (QStringList{"2014-05-15", "A", "07:30:00.000", "16:00:00.000", "7,5", "Inventur", " mit Team"}));
-        QCOMPARE(rowCells(f, 14), (QStringList{"A", "07:30-16:00", "7,5", "Inventur", " mit Team"}));
+
+        // Opened again, the day shows what was stored, trimmed as the plan's texts are.
+        e.von->setTime(QTime(10, 0));
+        e.page.editDay(QDate(2014, 5, 15));
+        QCOMPARE(e.von->time(), QTime(7, 30));
+        QCOMPARE(e.bis->time(), QTime(16, 0));
+        QCOMPARE(e.stunden->text(), QStringLiteral("7,5"));
+        QCOMPARE(e.taetigkeit->text(), QStringLiteral("Inventur"));
+        QCOMPARE(e.bemerkung->text(), QStringLiteral("mit Team"));
 
         // Saving the day again updates its one row.
-        openEditor(f, 14);
-        form.Edit_Stunden->setText(QStringLiteral("12"));
-        form.btnSaveEdit->click();
-        QCOMPARE(storedRow(QDate(2014, 5, 15)).at(4), QStringLiteral("12"));
-        SQLite::Database db(PlanDatabasePath.toStdString(), SQLite::OPEN_READONLY);
-        QCOMPARE(db.execAndGet("SELECT COUNT(*) FROM Plan").getInt(), 1);
+        e.stunden->setText(QStringLiteral("12"));
+        e.save->click();
+        QCOMPARE(e.storedRow(QDate(2014, 5, 15)).at(4), QStringLiteral("12"));
+        QCOMPARE(e.storedRows(), 1);
 
         // "Ohne" stores a row without identifier.
-        openEditor(f, 15);
-        form.ComboBox_Kennung->setCurrentIndex(0);
-        form.btnSaveEdit->click();
-        QCOMPARE(storedRow(QDate(2014, 5, 16)).mid(1, 5), (QStringList{"", "00:00:00.000", "00:00:00.000", "", ""}));
+        e.page.editDay(QDate(2014, 5, 16));
+        e.kennung->setCurrentIndex(0);
+        e.save->click();
+        QCOMPARE(e.storedRow(QDate(2014, 5, 16)).mid(1, 5), (QStringList{"", "00:00:00.000", "00:00:00.000", "", ""}));
+        // The day counts as stored from then on: it opens as "Ohne".
+        e.page.editDay(QDate(2014, 5, 16));
+        QCOMPARE(e.kennung->currentIndex(), 0);
+    }
+
+    void cancelStoresNothing()
+    {
+        EditFixture e;
+        e.f.store(QDate(2014, 5, 2), QStringLiteral("A"), QStringLiteral("alt"));
+        e.page.editDay(QDate(2014, 5, 2));
+        e.bemerkung->setText(QStringLiteral("neu"));
+        e.cancel->click();
+        QCOMPARE(e.signalled, (QStringList{"Edit", "Plan"}));
+        QCOMPARE(e.storedRow(QDate(2014, 5, 2)).at(6), QStringLiteral("alt"));
+        QCOMPARE(e.bemerkung->text(), QStringLiteral("neu"));
     }
 
     void hoursAcceptOnlyDigitsAndComma_data()
@@ -295,23 +396,21 @@ private slots:
     {
         QFETCH(QTestEventList, keys);
         QFETCH(QString, text);
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
-        form.Edit_Stunden->setText(QStringLiteral("8"));
-        form.Edit_Stunden->setCursorPosition(1);
-        keys.simulate(form.Edit_Stunden);
-        QCOMPARE(form.Edit_Stunden->text(), text);
+        EditFixture e;
+        e.stunden->setText(QStringLiteral("8"));
+        e.stunden->setCursorPosition(1);
+        keys.simulate(e.stunden);
+        QCOMPARE(e.stunden->text(), text);
     }
 
     void pastedHoursAreFiltered()
     {
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
-        form.Edit_Stunden->clear();
-        form.Edit_Stunden->insert(QStringLiteral("7.5"));
-        QCOMPARE(form.Edit_Stunden->text(), QString());
-        form.Edit_Stunden->insert(QStringLiteral("7,5"));
-        QCOMPARE(form.Edit_Stunden->text(), QStringLiteral("7,5"));
+        EditFixture e;
+        e.stunden->clear();
+        e.stunden->insert(QStringLiteral("7.5"));
+        QCOMPARE(e.stunden->text(), QString());
+        e.stunden->insert(QStringLiteral("7,5"));
+        QCOMPARE(e.stunden->text(), QStringLiteral("7,5"));
     }
 
     void hoursCheck_data()
@@ -330,67 +429,144 @@ private slots:
     {
         QFETCH(QString, hours);
         QFETCH(bool, accepted);
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
-        f.showMonth(2014, 5);
-        openEditor(f, 0);
-        form.Edit_Stunden->setText(hours);
-        form.btnSaveEdit->click();
-        QCOMPARE(f.dialogs.messages.isEmpty(), accepted);
-        QCOMPARE(storedRow(QDate(2014, 5, 1)).isEmpty(), !accepted);
+        EditFixture e;
+        e.page.editDay(QDate(2014, 5, 1));
+        e.stunden->setText(hours);
+        e.save->click();
+        QCOMPARE(e.f.dialogs.messages.isEmpty(), accepted);
+        QCOMPARE(e.storedRow(QDate(2014, 5, 1)).isEmpty(), !accepted);
+        QCOMPARE(e.signalled.last(), accepted ? QStringLiteral("Plan") : QStringLiteral("Edit"));
         if (accepted)
-            QCOMPARE(storedRow(QDate(2014, 5, 1)).at(4), hours);
+            QCOMPARE(e.storedRow(QDate(2014, 5, 1)).at(4), hours);
     }
 
-    void failingSaveShowsMessageAndReturnsToPlan()
+    // A save that fails shows its message and keeps the editor open with what was typed; nothing is stored.
+    void failingSaveKeepsTheEditorOpen()
     {
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
-        storeEntry(form, QDate(2014, 5, 6), QStringLiteral("A"), QTime(8, 0), QTime(16, 0), QStringLiteral("8"),
-                   QStringLiteral("Büro"), QString());
-        execute("CREATE TRIGGER refuse BEFORE UPDATE ON Plan BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
-        f.showMonth(2014, 5);
-        openEditor(f, 5);
-        form.Edit_Stunden->setText(QStringLiteral("4"));
-        form.btnSaveEdit->click();
-        QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("gesperrt")});
-        QCOMPARE(form.TabControl1->currentIndex(), 1);
-        QCOMPARE(rowCells(f, 5), (QStringList{"A", "08:00-16:00", "8", "Büro", ""}));
+        EditFixture e;
+        e.f.store(QDate(2014, 5, 6), QStringLiteral("A"), QString(), QStringLiteral("8"), QStringLiteral("Büro"));
+        e.execute("CREATE TRIGGER refuse BEFORE UPDATE ON Plan BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
+        e.page.editDay(QDate(2014, 5, 6));
+        e.stunden->setText(QStringLiteral("4"));
+        e.save->click();
+        QCOMPARE(e.f.dialogs.messages, QStringList{QStringLiteral("gesperrt")});
+        QCOMPARE(e.signalled, QStringList{"Edit"});
+        QCOMPARE(e.stunden->text(), QStringLiteral("4"));
+        QCOMPARE(e.storedRow(QDate(2014, 5, 6)).at(4), QStringLiteral("8"));
 
         // The long-lived statement is usable again once the cause is gone.
-        execute("DROP TRIGGER refuse");
-        openEditor(f, 5);
-        form.Edit_Stunden->setText(QStringLiteral("4"));
-        form.btnSaveEdit->click();
-        QCOMPARE(f.dialogs.messages.size(), 1);
-        QCOMPARE(rowCells(f, 5).at(2), QStringLiteral("4"));
+        e.execute("DROP TRIGGER refuse");
+        e.save->click();
+        QCOMPARE(e.f.dialogs.messages.size(), 1);
+        QCOMPARE(e.signalled, (QStringList{"Edit", "saved 2014-05-06", "Plan"}));
+        QCOMPARE(e.storedRow(QDate(2014, 5, 6)).at(4), QStringLiteral("4"));
+    }
+
+    void lockedDatabaseKeepsTheTypedEntry()
+    {
+        EditFixture e;
+        e.page.editDay(QDate(2014, 5, 10));
+        QTest::keyClicks(e.stunden, QStringLiteral("7,5"));
+        QTest::keyClicks(e.taetigkeit, QStringLiteral("Inventur"));
+        QTest::keyClicks(e.bemerkung, QStringLiteral("Notiz"));
+        {
+            // Held by another program for the whole save.
+            const std::unique_ptr<SQLite::Database> lock = e.lockDatabase();
+            e.save->click();
+            QCOMPARE(e.f.dialogs.messages.size(), 1);
+            QCOMPARE(e.signalled, QStringList{"Edit"});
+            QCOMPARE(e.title->text(), QStringLiteral("Samstag 10. Mai 2014"));
+            QCOMPARE(e.stunden->text(), QStringLiteral("7,5"));
+            QCOMPARE(e.taetigkeit->text(), QStringLiteral("Inventur"));
+            QCOMPARE(e.bemerkung->text(), QStringLiteral("Notiz"));
+        }
+        QVERIFY(e.storedRow(QDate(2014, 5, 10)).isEmpty());
+
+        // Once the lock is gone the same entry is saved.
+        e.save->click();
+        QCOMPARE(e.f.dialogs.messages.size(), 1);
+        QCOMPARE(e.signalled, (QStringList{"Edit", "saved 2014-05-10", "Plan"}));
+        QCOMPARE(e.storedRow(QDate(2014, 5, 10)).mid(4), (QStringList{"7,5", "Inventur", "Notiz"}));
     }
 
     void droppedTableIsReported()
     {
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
-        f.showMonth(2014, 5);
-        openEditor(f, 9);
-        form.Edit_Stunden->setText(QStringLiteral("8"));
-        execute("DROP TABLE Plan");
-        form.btnSaveEdit->click();
-        QVERIFY(!f.dialogs.messages.isEmpty());
-        QVERIFY(f.dialogs.messages.first().contains(QStringLiteral("no such table")));
-        QCOMPARE(form.TabControl1->currentIndex(), 1);
+        EditFixture e;
+        e.page.editDay(QDate(2014, 5, 10));
+        e.stunden->setText(QStringLiteral("8"));
+        e.execute("DROP TABLE Plan");
+        e.save->click();
+        QCOMPARE(e.f.dialogs.messages.size(), 1);
+        QVERIFY(e.f.dialogs.messages.first().contains(QStringLiteral("no such table")));
+        QCOMPARE(e.signalled, QStringList{"Edit"});
     }
 
+    // An entry that cannot be read is not guessed at: the message shows and the editor does not open.
+    void unreadableDayDoesNotOpen_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("locked by another program") << true << QString();
+        QTest::newRow("unreadable time") << false << QStringLiteral("VonZeit");
+    }
+    void unreadableDayDoesNotOpen()
+    {
+        QFETCH(bool, locked);
+        QFETCH(QString, message);
+        EditFixture e;
+        e.f.store(QDate(2014, 5, 3), QStringLiteral("A"), QStringLiteral("erster"));
+        e.f.store(QDate(2014, 5, 5), QStringLiteral("F"), QStringLiteral("Bem d"));
+        e.page.editDay(QDate(2014, 5, 3));
+        e.cancel->click();
+        e.signalled.clear();
+
+        std::unique_ptr<SQLite::Database> lock;
+        if (locked)
+            lock = e.lockDatabase();
+        else
+            e.execute("UPDATE Plan SET VonZeit = 'xx:yy' WHERE ID = '05052014'");
+        e.page.editDay(QDate(2014, 5, 5));
+        QCOMPARE(e.f.dialogs.messages.size(), 1);
+        QVERIFY2(e.f.dialogs.messages.first().contains(message), qPrintable(e.f.dialogs.messages.first()));
+        QVERIFY(e.signalled.isEmpty());
+        QCOMPARE(e.title->text(), QStringLiteral("Samstag 03. Mai 2014"));
+        QCOMPARE(e.kennung->currentIndex(), 1);
+        QCOMPARE(e.bemerkung->text(), QStringLiteral("erster"));
+    }
+
+    void invalidDateOpensNothing()
+    {
+        EditFixture e;
+        e.page.editDay(QDate());
+        QVERIFY(e.signalled.isEmpty());
+        QVERIFY(e.f.dialogs.messages.isEmpty());
+        QCOMPARE(e.title->text(), QStringLiteral("15. Mai 2014"));
+    }
+
+    // The panel is centred in the whole window, not in the page, on opening and on every resize.
     void panelIsCentredInTheWindow()
     {
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
-        f.showMonth(2014, 5);
-        openEditor(f, 0);
+        TestSession f;
+        QWidget window;
+        auto* row = new QHBoxLayout(&window);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        auto* side = new QWidget;
+        side->setFixedWidth(200);
+        row->addWidget(side);
+        auto* page = new EditPage(f.open());
+        row->addWidget(page, 1);
+        window.resize(774, 563);
+        window.show();
+        QWidget* panel = child<QWidget>(page, "Panel_Edit");
+
+        page->editDay(QDate(2014, 5, 1));
         // Half the whole window's width (frame included) minus half the panel's 241 pixels.
-        QCOMPARE(form.Panel_Edit->pos(), QPoint((form.frameGeometry().width() - 241) / 2, 0));
-        form.resize(1000, 600);
-        QCOMPARE(form.Panel_Edit->pos(), QPoint((form.frameGeometry().width() - 241) / 2, 0));
-        QVERIFY(form.Panel_Edit->x() >= 379);
+        QCOMPARE(panel->pos(), QPoint((window.frameGeometry().width() - 241) / 2, 0));
+        window.resize(1000, 600);
+        QCOMPARE(page->width(), 800);
+        QCOMPARE(panel->pos(), QPoint((window.frameGeometry().width() - 241) / 2, 0));
+        QVERIFY(panel->x() >= 379);
     }
 
     void onScreenKeyboardShrinksTheEditor_data()
@@ -404,142 +580,23 @@ private slots:
     {
         QFETCH(int, keyboardHeight);
         QFETCH(int, boxHeight);
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
+        EditFixture e;
         // The whole window, frame included, is 600 pixels high.
-        form.resize(774, 600 - (form.frameGeometry().height() - form.height()));
-        QCOMPARE(form.frameGeometry().height(), 600);
-        f.showMonth(2014, 5);
-        openEditor(f, 0);
-        form.FormVirtualKeyboardShown(&form, true, QRect(0, 600 - keyboardHeight, 774, keyboardHeight));
-        form.TabItem_Edit->layout()->activate();
-        QCOMPARE(form.VertScrollBox_Edit->height(), boxHeight);
-        QCOMPARE(form.VertScrollBox_Edit->y(), 48);
-        // The back key is left to the keyboard while it is shown.
-        QTest::keyRelease(&form, Qt::Key_Escape);
-        QCOMPARE(form.TabControl1->currentIndex(), 2);
+        e.page.resize(774, 600 - (e.page.frameGeometry().height() - e.page.height()));
+        QCOMPARE(e.page.frameGeometry().height(), 600);
+        e.page.editDay(QDate(2014, 5, 1));
+        QVERIFY(!e.page.keyboardShown());
 
-        form.FormVirtualKeyboardHidden(&form, false, QRect());
-        form.TabItem_Edit->layout()->activate();
-        QCOMPARE(form.VertScrollBox_Edit->height(), form.TabItem_Edit->height() - 2 * 48);
-        QTest::keyRelease(&form, Qt::Key_Escape);
-        QCOMPARE(form.TabControl1->currentIndex(), 1);
-    }
+        e.page.virtualKeyboardShown(QRect(0, 600 - keyboardHeight, 774, keyboardHeight));
+        e.page.layout()->activate();
+        QCOMPARE(e.box->height(), boxHeight);
+        QCOMPARE(e.box->y(), 48);
+        QVERIFY(e.page.keyboardShown());
 
-    void copiedWorkDayIsPastedOntoEmptyAndWorkDays()
-    {
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
-        storeEntry(form, QDate(2014, 5, 5), QStringLiteral("A"), QTime(8, 0), QTime(16, 30), QStringLiteral("8,5"),
-                   QStringLiteral("Büro"), QStringLiteral("Treffen"));
-        storeEntry(form, QDate(2014, 5, 9), QStringLiteral("A"), QTime(10, 0), QTime(14, 0), QStringLiteral("4"),
-                   QStringLiteral("Lager"), QStringLiteral("alt"));
-        f.showMonth(2014, 5);
-        QTableWidget* grid = form.StringGrid_Plan;
-        grid->selectRow(4);
-        form.CopyPlanEntry();
-        const QStringList source = rowCells(f, 4);
-        const QStringList stored = storedRow(QDate(2014, 5, 5)).mid(1);
-
-        for (int row : {6, 8}) {
-            grid->selectRow(row);
-            form.PastePlanEntry();
-            QCOMPARE(rowCells(f, row), source);
-            QCOMPARE(storedRow(QDate(2014, 5, row + 1)).mid(1), stored);
-        }
-        QCOMPARE(f.planCell(0, 8), QStringLiteral("09 Fr"));
-
-        // The buffer survives a change of month.
-        form.btnPlanNext->click();
-        grid->selectRow(0);
-        form.PastePlanEntry();
-        QCOMPARE(storedRow(QDate(2014, 6, 1)).mid(1), stored);
-        QVERIFY(f.dialogs.messages.isEmpty());
-    }
-
-    void copiedDayOffReplacesWorkDay()
-    {
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
-        storeEntry(form, QDate(2014, 5, 5), QStringLiteral("F"), QTime(0, 0), QTime(0, 0), QString(), QString(),
-                   QStringLiteral("frei"));
-        f.store(QDate(2014, 5, 9), QStringLiteral("A"), QStringLiteral("Arbeit"));
-        f.showMonth(2014, 5);
-        form.StringGrid_Plan->selectRow(4);
-        form.CopyPlanEntry();
-        form.StringGrid_Plan->selectRow(8);
-        form.PastePlanEntry();
-        QCOMPARE(rowCells(f, 8), (QStringList{"F", "", "", "", "frei"}));
-        QCOMPARE(storedRow(QDate(2014, 5, 9)).mid(1),
-                 (QStringList{"F", "00:00:00.000", "00:00:00.000", "", "", "frei"}));
-    }
-
-    void pasteBeforeCopyStoresAnEmptyEntry()
-    {
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
-        f.store(QDate(2014, 5, 9), QStringLiteral("A"), QStringLiteral("Arbeit"));
-        f.showMonth(2014, 5);
-        form.StringGrid_Plan->selectRow(8);
-        form.PastePlanEntry();
-        QCOMPARE(rowCells(f, 8), (QStringList{"", "", "", "", ""}));
-        QCOMPARE(storedRow(QDate(2014, 5, 9)).mid(1), (QStringList{"", "00:00:00.000", "00:00:00.000", "", "", ""}));
-        // The day counts as stored: deleting it asks.
-        form.DeletePlanEntry();
-        QCOMPARE(f.dialogs.questions, QStringList{QStringLiteral("Eintrag 09.05.2014 löschen?")});
-        QCOMPARE(f.dialogs.warnings, QList<bool>{false});
-    }
-
-    void deleteAsksAndOnlyYesDeletes()
-    {
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
-        f.store(QDate(2015, 3, 5), QStringLiteral("A"), QStringLiteral("Notiz"));
-        f.showMonth(2015, 3);
-        form.StringGrid_Plan->selectRow(4);
-        const QStringList before = rowCells(f, 4);
-
-        f.dialogs.yesNoAnswers.enqueue(false);
-        form.DeletePlanEntry();
-        QCOMPARE(f.dialogs.questions, QStringList{QStringLiteral("Eintrag 05.03.2015 löschen?")});
-        QCOMPARE(rowCells(f, 4), before);
-        QVERIFY(!storedRow(QDate(2015, 3, 5)).isEmpty());
-
-        f.dialogs.yesNoAnswers.enqueue(true);
-        form.DeletePlanEntry();
-        QVERIFY(storedRow(QDate(2015, 3, 5)).isEmpty());
-        QCOMPARE(rowCells(f, 4), (QStringList{"", "", "", "", ""}));
-        QCOMPARE(f.planCell(0, 4), QStringLiteral("05 Do"));
-        QCOMPARE(form.StringGrid_Plan->selectedRanges().size(), 1);
-        QCOMPARE(form.StringGrid_Plan->selectedRanges().first().topRow(), 4);
-        QVERIFY(form.btnDelete->isEnabled());
-
-        // Nothing stored: nothing asked.
-        form.DeletePlanEntry();
-        QCOMPARE(f.dialogs.questions.size(), 2);
-    }
-
-    void withoutSelectedRowNothingHappens()
-    {
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
-        f.store(QDate(2014, 5, 1), QStringLiteral("A"), QStringLiteral("Notiz"));
-        f.showMonth(2014, 5);
-        form.StringGrid_Plan->selectRow(0);
-        form.CopyPlanEntry();
-        form.StringGrid_Plan->clearSelection();
-        form.CopyPlanEntry();
-        form.PastePlanEntry();
-        form.DeletePlanEntry();
-        form.EditPlanEntry();
-        QCOMPARE(form.TabControl1->currentIndex(), 1);
-        QVERIFY(f.dialogs.questions.isEmpty());
-        SQLite::Database db(PlanDatabasePath.toStdString(), SQLite::OPEN_READONLY);
-        QCOMPARE(db.execAndGet("SELECT COUNT(*) FROM Plan").getInt(), 1);
-        // The buffer still holds the first copy.
-        form.StringGrid_Plan->selectRow(1);
-        form.PastePlanEntry();
-        QCOMPARE(rowCells(f, 1), rowCells(f, 0));
+        e.page.virtualKeyboardHidden();
+        e.page.layout()->activate();
+        QCOMPARE(e.box->height(), e.page.height() - 2 * 48);
+        QVERIFY(!e.page.keyboardShown());
     }
 };
 
