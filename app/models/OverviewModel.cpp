@@ -99,32 +99,17 @@ const OverviewCard* OverviewModel::card(int row) const
 
 void OverviewModel::clear()
 {
+    beginResetModel();
     for (auto& row : m_rows)
         row.reset();
-    if (!m_rows.empty())
-        emit dataChanged(index(0, 0), index(rowCount() - 1, 0));
+    endResetModel();
 }
 
 void OverviewModel::setMonth(const OverviewMonth& month)
 {
-    setRowCount(month.rowCount);
-    for (size_t row = 0; row < m_rows.size(); ++row)
-        m_rows[row] = row < size_t(month.cards.size()) ? std::optional(month.cards[qsizetype(row)]) : std::nullopt;
-    if (!m_rows.empty())
-        emit dataChanged(index(0, 0), index(rowCount() - 1, 0));
-}
-
-// Rows are inserted and removed rather than the model reset, so that the view keeps its column width.
-void OverviewModel::setRowCount(int rows)
-{
-    const int current = rowCount();
-    if (rows > current) {
-        beginInsertRows(QModelIndex(), current, rows - 1);
-        m_rows.resize(size_t(rows));
-        endInsertRows();
-    } else if (rows < current) {
-        beginRemoveRows(QModelIndex(), rows, current - 1);
-        m_rows.resize(size_t(rows));
-        endRemoveRows();
-    }
+    beginResetModel();
+    m_rows.assign(size_t(month.rowCount), std::nullopt);
+    for (qsizetype row = 0; row < month.cards.size() && row < month.rowCount; ++row)
+        m_rows[size_t(row)] = month.cards[row];
+    endResetModel();
 }

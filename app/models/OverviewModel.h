@@ -63,7 +63,5 @@ public:
     void setMonth(const OverviewMonth& month);
 
 private:
-    void setRowCount(int rows);
-
     std::vector<std::optional<OverviewCard>> m_rows;
 };

@@ -95,12 +95,10 @@ void ReportPage::leaveByBackKey()
     clearRows();
 }
 
-// Every row text becomes empty. Rows are written one by one rather than the list replaced, which would reset
-// the view and with it the width of its column.
+// Every row text becomes empty; the rows stay.
 void ReportPage::clearRows()
 {
-    for (int row = 0; row < m_rows->rowCount(); ++row)
-        m_rows->setData(m_rows->index(row), QString());
+    m_rows->setStringList(QStringList(m_rows->rowCount(), QString()));
 }
 
 void ReportPage::ShowReport()
@@ -129,9 +127,7 @@ void ReportPage::ShowReport()
         return;
     }
 
-    const QStringList texts = reportRowTexts(month, wholeYear, year);
-    for (int row = 0; row < ReportRowCount; ++row)
-        m_rows->setData(m_rows->index(row), texts.at(row));
+    m_rows->setStringList(reportRowTexts(month, wholeYear, year));
 }
 
 void ReportPage::btnReportPrevClick()
