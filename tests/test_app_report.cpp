@@ -1,34 +1,100 @@
-// The month and year report through the real window: counts, sums, the year range, painting and failures.
+// The month and year report page: counts, sums, the year range, painting, leaving and failures.
 
-#include "FormFixture.h"
 #include "PaintRecorder.h"
+#include "ReportPage.h"
+#include "TestSession.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
-#include <QTableWidget>
+#include <QSignalSpy>
+#include <QTableView>
 #include <QToolButton>
 #include <SQLiteCpp/Database.h>
 
 namespace {
 
-void openReport(FormFixture& f, int year, int month)
+// What the grid's delegate paints into one row.
+struct PaintedRow
 {
-    PlanYear = year;
-    PlanMonth = month;
-    if (f.form->TabControl1->currentIndex() == 4)
-        f.form->ShowReport();
-    else
-        f.form->TabControl1->setCurrentIndex(4);
-}
+    QList<RecordedFill> fills;
+    QList<RecordedText> texts;
+};
 
-QStringList reportTexts(FormFixture& f)
+// The report page in a window of the program's size, on a fresh session.
+struct ReportFixture
 {
-    QStringList texts;
-    for (int row = 0; row < f.form->StringGrid_Report->rowCount(); ++row)
-        texts << Cells(f.form->StringGrid_Report, 0, row);
-    return texts;
-}
+    ReportFixture() : session(f.open()), page(session)
+    {
+        page.resize(774, 563);
+        page.show();
+        grid = child<QTableView>(&page, "StringGrid_Report");
+        title = child<QLabel>(&page, "LabelReportTitle");
+        prev = child<QToolButton>(&page, "btnReportPrev");
+        next = child<QToolButton>(&page, "btnReportNext");
+        now = child<QToolButton>(&page, "ButtonReportNow");
+        close = child<QToolButton>(&page, "ButtonReportClose");
+    }
+
+    // Puts the session on the month and enters the page.
+    void open(int year, int month)
+    {
+        session.setMonth(year, month);
+        page.enter();
+    }
+
+    void store(const QDate& date, const QString& kennung, const QString& stunden = QStringLiteral("8,5"))
+    {
+        f.store(date, kennung, QString(), stunden);
+    }
+
+    QString text(int row) const { return grid->model()->index(row, 0).data().toString(); }
+    QStringList texts() const
+    {
+        QStringList all;
+        for (int row = 0; row < grid->model()->rowCount(); ++row)
+            all << text(row);
+        return all;
+    }
+
+    void setKennFarben(bool on)
+    {
+        TPlanSetup setup = session.setup();
+        setup.KennFarben = on;
+        session.saveSetup(setup);
+    }
+
+    void dropPlanTable() const
+    {
+        SQLite::Database db(session.databasePath().toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("DROP TABLE Plan");
+    }
+
+    // Runs the grid's delegate on one cell, as the grid does when it paints the row.
+    PaintedRow paint(int row, const QRect& bounds) const
+    {
+        RecordingDevice device;
+        {
+            QPainter painter(&device);
+            QStyleOptionViewItem option;
+            option.rect = bounds;
+            option.widget = grid;
+            option.state = QStyle::State_Enabled;
+            grid->itemDelegate()->paint(&painter, option, grid->model()->index(row, 0));
+        }
+        return {device.record().fills, device.record().texts};
+    }
+
+    TestSession f;
+    Session& session;
+    ReportPage page;
+    QTableView* grid = nullptr;
+    QLabel* title = nullptr;
+    QToolButton* prev = nullptr;
+    QToolButton* next = nullptr;
+    QToolButton* now = nullptr;
+    QToolButton* close = nullptr;
+};
 
 // The sixteen rows for the given month and year texts.
 QStringList expectedRows(const QStringList& month, const QStringList& year, int planYear)
@@ -62,65 +128,71 @@ class TestAppReport : public QObject
 private slots:
     void gridLayout()
     {
-        FormFixture f;
-        f.open();
-        QTableWidget* grid = f.form->StringGrid_Report;
-        QCOMPARE(grid->columnCount(), 1);
+        TestSession f;
+        ReportPage page(f.open());
+        QTableView* grid = child<QTableView>(&page, "StringGrid_Report");
+        QCOMPARE(grid->model()->columnCount(), 1);
+        QCOMPARE(grid->model()->rowCount(), 16);
         QCOMPARE(grid->columnWidth(0), 400);
         QVERIFY(!grid->horizontalHeader()->isVisible());
+        QVERIFY(!grid->verticalHeader()->isVisible());
         QVERIFY(!grid->showGrid());
         QCOMPARE(grid->selectionMode(), QAbstractItemView::NoSelection);
         QVERIFY(grid->editTriggers() == QAbstractItemView::NoEditTriggers);
         QCOMPARE(grid->font().pixelSize(), 16);
-        openReport(f, 2014, 5);
-        QCOMPARE(grid->rowCount(), 16);
+        QLabel* title = child<QLabel>(&page, "LabelReportTitle");
+        QCOMPARE(title->text(), QStringLiteral("Auswertung"));
+
+        page.resize(774, 563);
+        page.show();
+        f.session->setMonth(2014, 5);
+        page.enter();
+        QCOMPARE(grid->model()->rowCount(), 16);
         QCOMPARE(grid->rowHeight(15), 24);
-        QCOMPARE(f.form->LabelReportTitle->text(), QStringLiteral("Auswertung Mai 2014"));
+        QCOMPARE(grid->columnWidth(0), grid->width() - 14);
+        QCOMPARE(title->text(), QStringLiteral("Auswertung Mai 2014"));
     }
 
     void emptyMonthAndYear()
     {
-        FormFixture f;
-        f.open();
-        openReport(f, 2014, 5);
-        QCOMPARE(reportTexts(f), expectedRows(Nothing, Nothing, 2014));
-        QVERIFY(f.dialogs.messages.isEmpty());
+        ReportFixture f;
+        f.open(2014, 5);
+        QCOMPARE(f.texts(), expectedRows(Nothing, Nothing, 2014));
+        QVERIFY(f.f.dialogs.messages.isEmpty());
     }
 
     void countsAndSums()
     {
-        FormFixture f;
-        f.open();
+        ReportFixture f;
         // Five work days whose hours add up to 32,45; the empty text adds nothing.
         const QStringList hours = {"8", "8,5", "8.5", "7:45", ""};
         for (int i = 0; i < hours.size(); ++i)
-            f.store(QDate(2014, 5, 5 + i), QStringLiteral("A"), QString(), hours[i]);
-        f.store(QDate(2014, 5, 12), QStringLiteral(" A "), QString(), QStringLiteral("1"));
-        f.store(QDate(2014, 5, 13), QStringLiteral("a"), QString(), QStringLiteral("100"));
-        f.store(QDate(2014, 5, 14), QStringLiteral("X"), QString(), QStringLiteral("100"));
-        f.store(QDate(2014, 5, 15), QStringLiteral("F"), QString(), QStringLiteral("100"));
+            f.store(QDate(2014, 5, 5 + i), QStringLiteral("A"), hours[i]);
+        f.store(QDate(2014, 5, 12), QStringLiteral(" A "), QStringLiteral("1"));
+        f.store(QDate(2014, 5, 13), QStringLiteral("a"), QStringLiteral("100"));
+        f.store(QDate(2014, 5, 14), QStringLiteral("X"), QStringLiteral("100"));
+        f.store(QDate(2014, 5, 15), QStringLiteral("F"), QStringLiteral("100"));
         f.store(QDate(2014, 5, 16), QStringLiteral("U"));
         f.store(QDate(2014, 5, 17), QStringLiteral("U"));
         f.store(QDate(2014, 5, 18), QStringLiteral(" K"));
         f.store(QDate(2014, 5, 19), QString());
-        f.store(QDate(2014, 3, 3), QStringLiteral("A"), QString(), QStringLiteral("160,5"));
+        f.store(QDate(2014, 3, 3), QStringLiteral("A"), QStringLiteral("160,5"));
         f.store(QDate(2014, 11, 3), QStringLiteral("F"));
-        f.store(QDate(2015, 5, 5), QStringLiteral("A"), QString(), QStringLiteral("8"));
-        openReport(f, 2014, 5);
-        QCOMPARE(reportTexts(f), expectedRows({"6", "33,45", "1", "2", "1"}, {"7", "193,95", "2", "2", "1"}, 2014));
+        f.store(QDate(2015, 5, 5), QStringLiteral("A"), QStringLiteral("8"));
+        f.open(2014, 5);
+        QCOMPARE(f.texts(), expectedRows({"6", "33,45", "1", "2", "1"}, {"7", "193,95", "2", "2", "1"}, 2014));
     }
 
     // Texts that hold no number count the work day and add no hours.
     void hoursWithoutNumber()
     {
-        FormFixture f;
-        f.open();
+        ReportFixture f;
         const QStringList hours = {",", "   ", " , ", "acht", "1,2,3"};
         for (int i = 0; i < hours.size(); ++i)
-            f.store(QDate(2014, 5, 5 + i), QStringLiteral("A"), QString(), hours[i]);
-        openReport(f, 2014, 5);
-        QCOMPARE(reportTexts(f).mid(1, 2), (QStringList{"Arbeitstage: 5", "Arbeitsstunden: 0,00"}));
-        QVERIFY(f.dialogs.messages.isEmpty());
+            f.store(QDate(2014, 5, 5 + i), QStringLiteral("A"), hours[i]);
+        f.open(2014, 5);
+        QCOMPARE(f.texts().mid(1, 2), (QStringList{"Arbeitstage: 5", "Arbeitsstunden: 0,00"}));
+        QVERIFY(f.f.dialogs.messages.isEmpty());
     }
 
     void negativeSumsShowZero_data()
@@ -135,13 +207,12 @@ private slots:
     {
         QFETCH(QStringList, hours);
         QFETCH(QString, shown);
-        FormFixture f;
-        f.open();
+        ReportFixture f;
         for (int i = 0; i < hours.size(); ++i)
-            f.store(QDate(2014, 5, 5 + i), QStringLiteral("A"), QString(), hours[i]);
-        openReport(f, 2014, 5);
-        QCOMPARE(Cells(f.form->StringGrid_Report, 0, 2), QStringLiteral("Arbeitsstunden: ") + shown);
-        QCOMPARE(Cells(f.form->StringGrid_Report, 0, 11), QStringLiteral("Arbeitsstunden: ") + shown);
+            f.store(QDate(2014, 5, 5 + i), QStringLiteral("A"), hours[i]);
+        f.open(2014, 5);
+        QCOMPARE(f.text(2), QStringLiteral("Arbeitsstunden: ") + shown);
+        QCOMPARE(f.text(11), QStringLiteral("Arbeitsstunden: ") + shown);
     }
 
     // The year section runs from 1 January to 31 December of the shown month's year.
@@ -156,51 +227,80 @@ private slots:
     {
         QFETCH(int, month);
         QFETCH(QStringList, monthCounts);
-        FormFixture f;
-        f.open();
+        ReportFixture f;
         f.store(QDate(2014, 12, 31), QStringLiteral("A"));
         f.store(QDate(2015, 1, 1), QStringLiteral("F"));
         f.store(QDate(2015, 12, 31), QStringLiteral("U"));
         f.store(QDate(2016, 1, 1), QStringLiteral("K"));
-        openReport(f, 2015, month);
-        QCOMPARE(reportTexts(f), expectedRows(monthCounts, {"0", "0,00", "1", "1", "0"}, 2015));
+        f.open(2015, month);
+        QCOMPARE(f.texts(), expectedRows(monthCounts, {"0", "0,00", "1", "1", "0"}, 2015));
     }
 
     void cursorButtonsWrapTheYear()
     {
-        FormFixture f;
-        f.open();
+        ReportFixture f;
         f.store(QDate(2015, 1, 5), QStringLiteral("K"));
-        openReport(f, 2014, 12);
-        f.form->btnReportNext->click();
-        QCOMPARE(f.form->LabelReportTitle->text(), QStringLiteral("Auswertung Januar 2015"));
-        QCOMPARE(reportTexts(f), expectedRows({"0", "0,00", "0", "0", "1"}, {"0", "0,00", "0", "0", "1"}, 2015));
-        f.form->btnReportPrev->click();
-        QCOMPARE(f.form->LabelReportTitle->text(), QStringLiteral("Auswertung Dezember 2014"));
-        QCOMPARE(reportTexts(f), expectedRows(Nothing, Nothing, 2014));
-        f.form->ButtonReportNow->click();
+        f.open(2014, 12);
+        f.next->click();
+        QCOMPARE(f.title->text(), QStringLiteral("Auswertung Januar 2015"));
+        QCOMPARE(f.texts(), expectedRows({"0", "0,00", "0", "0", "1"}, {"0", "0,00", "0", "0", "1"}, 2015));
+        f.prev->click();
+        QCOMPARE(f.title->text(), QStringLiteral("Auswertung Dezember 2014"));
+        QCOMPARE(f.session.month().PlanMonth, 12);
+        QCOMPARE(f.session.month().PlanYear, 2014);
+        QCOMPARE(f.texts(), expectedRows(Nothing, Nothing, 2014));
+        f.now->click();
         const QDate today = QDate::currentDate();
-        QCOMPARE(PlanMonth, today.month());
-        QCOMPARE(PlanYear, today.year());
-        QCOMPARE(Cells(f.form->StringGrid_Report, 0, 8),
-                 QStringLiteral("Jahresauswertung ") + QString::number(today.year()));
+        QCOMPARE(f.session.month().PlanMonth, today.month());
+        QCOMPARE(f.session.month().PlanYear, today.year());
+        QCOMPARE(f.title->text(), QStringLiteral("Auswertung ") + MonthNames[today.month()] + QLatin1Char(' ') +
+                                      QString::number(today.year()));
+        QCOMPARE(f.text(8), QStringLiteral("Jahresauswertung ") + QString::number(today.year()));
+        QVERIFY(f.f.dialogs.messages.isEmpty());
+    }
+
+    // "Startseite" asks for the start page and leaves the rows; the back key empties their texts and keeps the
+    // sixteen rows. Either way the next entry fills the page anew.
+    void leavingThePage_data()
+    {
+        QTest::addColumn<bool>("byBackKey");
+        QTest::newRow("Startseite") << false;
+        QTest::newRow("back key") << true;
+    }
+    void leavingThePage()
+    {
+        QFETCH(bool, byBackKey);
+        ReportFixture f;
+        QSignalSpy requests(&f.page, &Page::pageRequested);
+        f.store(QDate(2014, 5, 5), QStringLiteral("F"));
+        f.open(2014, 5);
+        if (byBackKey) {
+            f.page.leaveByBackKey();
+            QCOMPARE(f.texts(), QStringList(16, QString()));
+            QVERIFY(requests.isEmpty());
+        } else {
+            f.close->click();
+            QCOMPARE(requests.size(), 1);
+            QCOMPARE(requests.at(0).at(0).value<PageId>(), PageId::Start);
+            QCOMPARE(f.text(4), QStringLiteral("Frei: 1 Tage"));
+        }
+        f.store(QDate(2014, 5, 6), QStringLiteral("F"));
+        f.page.enter();
+        QCOMPARE(f.text(4), QStringLiteral("Frei: 2 Tage"));
+        QCOMPARE(f.text(13), QStringLiteral("Frei: 2 Tage"));
     }
 
     void failingSelectWritesNoCell()
     {
-        FormFixture f;
-        f.open();
+        ReportFixture f;
         f.store(QDate(2014, 5, 5), QStringLiteral("A"));
-        openReport(f, 2014, 5);
-        {
-            SQLite::Database db(PlanDatabasePath.toStdString(), SQLite::OPEN_READWRITE);
-            db.exec("DROP TABLE Plan");
-        }
-        f.form->btnReportNext->click();
-        QCOMPARE(f.dialogs.messages.size(), 1);
-        QVERIFY(f.dialogs.messages.first().contains(QStringLiteral("Plan")));
-        QCOMPARE(f.form->LabelReportTitle->text(), QStringLiteral("Auswertung Juni 2014"));
-        QCOMPARE(reportTexts(f), QStringList(16, QString()));
+        f.open(2014, 5);
+        f.dropPlanTable();
+        f.next->click();
+        QCOMPARE(f.f.dialogs.messages.size(), 1);
+        QVERIFY(f.f.dialogs.messages.first().contains(QStringLiteral("Plan")));
+        QCOMPARE(f.title->text(), QStringLiteral("Auswertung Juni 2014"));
+        QCOMPARE(f.texts(), QStringList(16, QString()));
     }
 
     void paintedRows_data()
@@ -230,18 +330,12 @@ private slots:
         QFETCH(int, pixelSize);
         QFETCH(quint32, textColor);
         QFETCH(quint32, badge);
-        FormFixture f;
-        f.open();
-        openReport(f, 2014, 5);
+        ReportFixture f;
+        f.open(2014, 5);
         // The badges belong to the rows, not to the identifier-colour setting.
-        PlanSetup.KennFarben = false;
+        f.setKennFarben(false);
 
-        RecordingDevice device;
-        {
-            QPainter painter(&device);
-            f.form->StringGrid_ReportDrawColumnCell(f.form->StringGrid_Report, &painter, 0, QRect(0, 48, 486, 24), row);
-        }
-        const RecordingEngine& drawn = device.record();
+        const PaintedRow drawn = f.paint(row, QRect(0, 48, 486, 24));
         QList<QPair<QRectF, QColor>> fills;
         for (const RecordedFill& fill : drawn.fills)
             fills.append({fill.rect, fill.color});
@@ -250,7 +344,7 @@ private slots:
             expected.append({QRectF(12, 52, 16, 16), QColor::fromRgba(badge)});
         QCOMPARE(fills, expected);
 
-        const QString text = Cells(f.form->StringGrid_Report, 0, row);
+        const QString text = f.text(row);
         if (text.isEmpty()) {
             QVERIFY(drawn.texts.isEmpty());
             return;
@@ -263,38 +357,21 @@ private slots:
         QCOMPARE(drawn.texts.first().color, QColor::fromRgba(textColor));
     }
 
-    void otherColumnsAreNotPainted()
-    {
-        FormFixture f;
-        f.open();
-        RecordingDevice device;
-        {
-            QPainter painter(&device);
-            f.form->StringGrid_ReportDrawColumnCell(f.form->StringGrid_Report, &painter, 1, QRect(0, 0, 100, 24), 1);
-        }
-        QVERIFY(device.record().fills.isEmpty());
-        QVERIFY(device.record().texts.isEmpty());
-    }
-
     // A failed fill leaves sixteen empty rows that still carry their badges, also with the identifier colours
     // switched off.
     void badgesAfterAFailedFill()
     {
-        FormFixture f;
-        f.open();
-        PlanSetup.KennFarben = false;
-        {
-            SQLite::Database db(PlanDatabasePath.toStdString(), SQLite::OPEN_READWRITE);
-            db.exec("DROP TABLE Plan");
-        }
-        openReport(f, 2014, 5);
-        QCOMPARE(f.dialogs.messages.size(), 1);
-        QCOMPARE(reportTexts(f), QStringList(16, QString()));
+        ReportFixture f;
+        f.setKennFarben(false);
+        f.dropPlanTable();
+        f.open(2014, 5);
+        QCOMPARE(f.f.dialogs.messages.size(), 1);
+        QCOMPARE(f.texts(), QStringList(16, QString()));
 
-        QTableWidget* grid = f.form->StringGrid_Report;
+        QTableView* grid = f.grid;
         const QImage image = grid->viewport()->grab().toImage();
         auto at = [&](int row, int x, int dy) {
-            const QRect cell = grid->visualItemRect(grid->item(row, 0));
+            const QRect cell = grid->visualRect(grid->model()->index(row, 0));
             return image.pixel(cell.left() + x, cell.top() + dy);
         };
         // The badge of row 4 covers x 12 to 27 and the rows 4 to 19 of its cell, and nothing around it.
@@ -312,12 +389,11 @@ private slots:
 
     void columnFollowsTheWidth()
     {
-        FormFixture f;
-        f.open();
-        openReport(f, 2014, 5);
-        f.form->resize(500, 563);
-        QCOMPARE(f.form->StringGrid_Report->width(), 500);
-        QCOMPARE(f.form->StringGrid_Report->columnWidth(0), 486);
+        ReportFixture f;
+        f.open(2014, 5);
+        f.page.resize(500, 563);
+        QCOMPARE(f.grid->width(), 500);
+        QCOMPARE(f.grid->columnWidth(0), 486);
     }
 };
 

@@ -1,34 +1,27 @@
-// The month overview through the real window: its cells, its painting, its buttons and its failures.
+// The month overview page: its cards, their painting, its buttons and its failures.
 
-#include "FormFixture.h"
+#include "OverviewModel.h"
 #include "PaintRecorder.h"
+#include "TestSession.h"
+#include "ViewPage.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
-#include <QTableWidget>
+#include <QSignalSpy>
+#include <QTableView>
 #include <QToolButton>
 #include <SQLiteCpp/Database.h>
 
 namespace {
 
-// What the draw handler paints into one cell of the given bounds.
+// What the grid's delegate paints into one cell of the given bounds.
 struct PaintedCell
 {
     QList<RecordedFill> fills;
     QList<RecordedText> texts;
     QList<RecordedLine> lines;
 };
-
-PaintedCell paintCell(TForm_Dienstbogen& form, int row, int column = 0, const QRect& bounds = QRect(0, 0, 486, 60))
-{
-    RecordingDevice device;
-    {
-        QPainter painter(&device);
-        form.StringGrid_ViewDrawColumnCell(form.StringGrid_View, &painter, column, bounds, row);
-    }
-    return {device.record().fills, device.record().texts, device.record().lines};
-}
 
 // The card line a text baseline lies in (1 date, 2 identifier, 3 remark or holiday), 0 for none of them.
 int cardLine(const RecordedText& text)
@@ -43,26 +36,90 @@ int cardLine(const RecordedText& text)
     return 0;
 }
 
-void openOverview(FormFixture& f, int year, int month)
+// The overview page in a window of the program's size, on a fresh session.
+struct ViewFixture
 {
-    PlanYear = year;
-    PlanMonth = month;
-    if (f.form->TabControl1->currentIndex() == 3)
-        f.form->ShowOverview();
-    else
-        f.form->TabControl1->setCurrentIndex(3);
-}
+    ViewFixture() : session(f.open()), page(session)
+    {
+        page.resize(774, 563);
+        page.show();
+        grid = child<QTableView>(&page, "StringGrid_View");
+        cards = qobject_cast<OverviewModel*>(grid->model());
+        if (!cards)
+            qFatal("the overview grid shows no OverviewModel");
+        title = child<QLabel>(&page, "LabelView");
+        prev = child<QToolButton>(&page, "btnViewPrev");
+        next = child<QToolButton>(&page, "btnViewNext");
+        now = child<QToolButton>(&page, "ButtonViewNow");
+        close = child<QToolButton>(&page, "ButtonViewClose");
+    }
 
-QString viewCell(FormFixture& f, int col, int row)
-{
-    return Cells(f.form->StringGrid_View, col, row);
-}
+    // Puts the session on the month and enters the page.
+    void open(int year, int month)
+    {
+        session.setMonth(year, month);
+        page.enter();
+    }
 
-void writeRaw(const char* sql)
-{
-    SQLite::Database db(PlanDatabasePath.toStdString(), SQLite::OPEN_READWRITE);
-    db.exec(sql);
-}
+    void store(const QDate& date, const QString& kennung, const QString& remark = QString())
+    {
+        f.store(date, kennung, remark);
+    }
+
+    void setSetup(bool zeigeFeiertage, bool feiertagsNamen, int region, bool kennFarben)
+    {
+        session.saveSetup(TPlanSetup{zeigeFeiertage, feiertagsNamen, region, kennFarben});
+    }
+
+    int rows() const { return cards->rowCount(); }
+    // The display text of the row's card.
+    QString text(int row) const { return cards->index(row, 0).data().toString(); }
+    // The row's day formatted "dd" and its identifier, empty for a row without a card.
+    QString day(int row) const
+    {
+        const OverviewCard* card = cards->card(row);
+        return card ? card->date.toString(QStringLiteral("dd")) : QString();
+    }
+    QString kennung(int row) const
+    {
+        const OverviewCard* card = cards->card(row);
+        return card ? card->kennung : QString();
+    }
+    // The row holds no card and shows no text.
+    bool isEmpty(int row) const { return !cards->card(row) && text(row).isEmpty(); }
+
+    // Runs the grid's delegate on one cell, as the grid does when it paints the row.
+    PaintedCell paint(int row, const QRect& bounds = QRect(0, 0, 486, 60)) const
+    {
+        RecordingDevice device;
+        {
+            QPainter painter(&device);
+            QStyleOptionViewItem option;
+            option.rect = bounds;
+            option.widget = grid;
+            option.state = QStyle::State_Enabled;
+            grid->itemDelegate()->paint(&painter, option, cards->index(row, 0));
+        }
+        return {device.record().fills, device.record().texts, device.record().lines};
+    }
+
+    void writeRaw(const char* sql) const
+    {
+        SQLite::Database db(session.databasePath().toStdString(), SQLite::OPEN_READWRITE);
+        db.exec(sql);
+    }
+
+    TestSession f;
+    Session& session;
+    ViewPage page;
+    QTableView* grid = nullptr;
+    OverviewModel* cards = nullptr;
+    QLabel* title = nullptr;
+    QToolButton* prev = nullptr;
+    QToolButton* next = nullptr;
+    QToolButton* now = nullptr;
+    QToolButton* close = nullptr;
+};
 
 } // namespace
 
@@ -73,37 +130,41 @@ class TestAppView : public QObject
 private slots:
     void gridLayout()
     {
-        FormFixture f;
-        f.open();
-        QTableWidget* grid = f.form->StringGrid_View;
-        QCOMPARE(grid->columnCount(), 3);
+        TestSession f;
+        ViewPage page(f.open());
+        QTableView* grid = child<QTableView>(&page, "StringGrid_View");
+        // One column holds the cards; the day and the identifier the painting needs live in the model.
+        QCOMPARE(grid->model()->columnCount(), 1);
         QCOMPARE(grid->columnWidth(0), 400);
-        QVERIFY(grid->isColumnHidden(1));
-        QVERIFY(grid->isColumnHidden(2));
         QVERIFY(!grid->horizontalHeader()->isVisible());
+        QVERIFY(!grid->verticalHeader()->isVisible());
         QVERIFY(!grid->showGrid());
         QCOMPARE(grid->selectionMode(), QAbstractItemView::NoSelection);
         QVERIFY(grid->editTriggers() == QAbstractItemView::NoEditTriggers);
         QCOMPARE(grid->font().pixelSize(), 14);
         QCOMPARE(grid->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(child<QLabel>(&page, "LabelView")->text(), QStringLiteral("Übersicht"));
+
+        page.resize(774, 563);
+        page.show();
         f.store(QDate(2014, 5, 5), QStringLiteral("A"));
-        openOverview(f, 2014, 5);
+        f.session->setMonth(2014, 5);
+        page.enter();
         QCOMPARE(grid->rowHeight(0), 60);
         QCOMPARE(grid->columnWidth(0), grid->width() - 14);
     }
 
     void monthWithoutEntriesHasNoRows()
     {
-        FormFixture f;
-        f.open();
+        ViewFixture f;
         f.store(QDate(2014, 4, 30), QStringLiteral("A"));
         f.store(QDate(2014, 6, 1), QStringLiteral("F"));
-        openOverview(f, 2014, 4);
-        QCOMPARE(f.form->StringGrid_View->rowCount(), 1);
-        f.form->btnViewNext->click();
-        QCOMPARE(f.form->LabelView->text(), QStringLiteral("Übersicht Mai 2014"));
-        QCOMPARE(f.form->StringGrid_View->rowCount(), 0);
-        QVERIFY(f.dialogs.messages.isEmpty());
+        f.open(2014, 4);
+        QCOMPARE(f.rows(), 1);
+        f.next->click();
+        QCOMPARE(f.title->text(), QStringLiteral("Übersicht Mai 2014"));
+        QCOMPARE(f.rows(), 0);
+        QVERIFY(f.f.dialogs.messages.isEmpty());
     }
 
     void cellTexts_data()
@@ -145,31 +206,29 @@ private slots:
         QFETCH(QString, remark);
         QFETCH(QString, card);
         QFETCH(QString, letter);
-        FormFixture f;
-        f.open();
+        ViewFixture f;
         f.store(date, kennung, remark);
-        openOverview(f, 2014, 5);
-        QCOMPARE(f.form->StringGrid_View->rowCount(), 1);
-        QCOMPARE(viewCell(f, 0, 0), card);
-        QCOMPARE(viewCell(f, 1, 0), date.toString(QStringLiteral("dd")));
-        QCOMPARE(viewCell(f, 2, 0), letter);
+        f.open(2014, 5);
+        QCOMPARE(f.rows(), 1);
+        QCOMPARE(f.text(0), card);
+        QCOMPARE(f.cards->card(0)->date, date);
+        QCOMPARE(f.kennung(0), letter);
     }
 
     void rowsFollowTheDates()
     {
-        FormFixture f;
-        f.open();
+        ViewFixture f;
         f.store(QDate(2014, 5, 20), QStringLiteral("U"));
         f.store(QDate(2014, 5, 3), QStringLiteral("K"));
         f.store(QDate(2014, 4, 30), QStringLiteral("A"));
         f.store(QDate(2014, 5, 31), QStringLiteral("F"));
         f.store(QDate(2014, 5, 1), QStringLiteral("F"));
-        openOverview(f, 2014, 5);
+        f.open(2014, 5);
         QStringList days;
-        for (int row = 0; row < f.form->StringGrid_View->rowCount(); ++row)
-            days << viewCell(f, 1, row) + viewCell(f, 2, row);
+        for (int row = 0; row < f.rows(); ++row)
+            days << f.day(row) + f.kennung(row);
         QCOMPARE(days, (QStringList{"01F", "03K", "20U", "31F"}));
-        QCOMPARE(f.form->LabelView->text(), QStringLiteral("Übersicht Mai 2014"));
+        QCOMPARE(f.title->text(), QStringLiteral("Übersicht Mai 2014"));
     }
 
     void paintedCard_data()
@@ -241,16 +300,13 @@ private slots:
         QFETCH(quint32, dateColor);
         QFETCH(QStringList, lines);
         QFETCH(quint32, band);
-        FormFixture f;
-        f.open();
+        ViewFixture f;
         f.store(date, kennung, remark);
-        openOverview(f, 2014, 5);
-        PlanSetup.ZeigeFeiertage = zeigeFeiertage;
-        PlanSetup.FeiertagsNamen = feiertagsNamen;
-        PlanSetup.Region = 2;
-        PlanSetup.KennFarben = kennFarben;
+        f.open(2014, 5);
+        // The settings are read at each paint: no refill needed.
+        f.setSetup(zeigeFeiertage, feiertagsNamen, 2, kennFarben);
 
-        const PaintedCell cell = paintCell(*f.form, 0);
+        const PaintedCell cell = f.paint(0);
 
         QList<QPair<QRectF, QColor>> fills;
         for (const RecordedFill& fill : cell.fills)
@@ -278,14 +334,12 @@ private slots:
     // Today's colour wins over the Sunday and holiday colour.
     void todayHasItsOwnColour()
     {
-        FormFixture f;
-        f.open();
+        ViewFixture f;
         const QDate today = QDate::currentDate();
         f.store(today, QStringLiteral("A"));
-        openOverview(f, today.year(), today.month());
-        PlanSetup.ZeigeFeiertage = true;
-        PlanSetup.Region = 17;
-        const PaintedCell cell = paintCell(*f.form, 0);
+        f.open(today.year(), today.month());
+        f.setSetup(true, false, 17, true);
+        const PaintedCell cell = f.paint(0);
         QVERIFY(!cell.texts.isEmpty());
         QCOMPARE(cardLine(cell.texts.first()), 1);
         QCOMPARE(cell.texts.first().color, QColor::fromRgba(PlanColors::TodayText));
@@ -293,30 +347,31 @@ private slots:
                  QColor::fromRgba(today.dayOfWeek() >= 6 ? PlanColors::WeekendBackground : PlanColors::White));
     }
 
-    void otherColumnsAreNotPainted()
+    // A card drawn at another place of the grid keeps its layout relative to the cell.
+    void cardFollowsTheCell()
     {
-        FormFixture f;
-        f.open();
-        f.store(QDate(2014, 5, 5), QStringLiteral("A"));
-        openOverview(f, 2014, 5);
-        for (int column : {1, 2}) {
-            const PaintedCell cell = paintCell(*f.form, 0, column);
-            QVERIFY(cell.fills.isEmpty() && cell.texts.isEmpty() && cell.lines.isEmpty());
-        }
+        ViewFixture f;
+        f.store(QDate(2014, 5, 10), QStringLiteral("F"), QStringLiteral("frei"));
+        f.open(2014, 5);
+        const PaintedCell cell = f.paint(0, QRect(3, 120, 300, 60));
+        QCOMPARE(cell.fills.first().rect, QRectF(15, 120, 288, 59));
+        QCOMPARE(cell.fills.last().rect, QRectF(3, 120, 12, 59));
+        QCOMPARE(cell.texts.size(), 3);
+        QCOMPARE(cell.texts.first().baseline.x(), 19.0);
+        QCOMPARE(cell.lines.first().line, QLineF(3, 179, 303, 179));
     }
 
     void paintedPixels()
     {
-        FormFixture f;
-        f.open();
+        ViewFixture f;
         f.store(QDate(2014, 5, 9), QStringLiteral("A"));
         f.store(QDate(2014, 5, 10), QStringLiteral("F"));
-        openOverview(f, 2014, 5);
-        QTableWidget* grid = f.form->StringGrid_View;
+        f.open(2014, 5);
+        QTableView* grid = f.grid;
 
         auto pixelsOf = [&](int row) {
             const QImage image = grid->viewport()->grab().toImage();
-            const QRect cell = grid->visualItemRect(grid->item(row, 0));
+            const QRect cell = grid->visualRect(f.cards->index(row, 0));
             const int right = cell.right() - 5;
             return QList<QRgb>{image.pixel(cell.left() + 5, cell.top() + 30), image.pixel(right, cell.top() + 30),
                                image.pixel(right, cell.bottom() - 1), image.pixel(right, cell.bottom())};
@@ -329,55 +384,88 @@ private slots:
         QCOMPARE(pixelsOf(1), (QList<QRgb>{PlanColors::KennungF, weekend, weekend, black}));
 
         // Without identifier colours the band keeps the grid's own background.
-        PlanSetup.KennFarben = false;
+        f.setSetup(true, false, 0, false);
         QCOMPARE(pixelsOf(1).first(), grid->palette().color(QPalette::Base).rgba());
     }
 
     void cursorButtonsWrapTheYear()
     {
-        FormFixture f;
-        f.open();
+        ViewFixture f;
         f.store(QDate(2014, 12, 24), QStringLiteral("F"), QStringLiteral("Heiligabend"));
         f.store(QDate(2015, 1, 2), QStringLiteral("U"));
-        openOverview(f, 2015, 1);
-        QCOMPARE(viewCell(f, 0, 0), QStringLiteral("Fr 02.01.2015\r\nU\r\n"));
-        f.form->btnViewPrev->click();
-        QCOMPARE(f.form->LabelView->text(), QStringLiteral("Übersicht Dezember 2014"));
-        QCOMPARE(PlanMonth, 12);
-        QCOMPARE(PlanYear, 2014);
-        QCOMPARE(viewCell(f, 0, 0), QStringLiteral("Mi 24.12.2014\r\nF\r\nHeiligabend\r\n"));
-        f.form->btnViewNext->click();
-        QCOMPARE(f.form->LabelView->text(), QStringLiteral("Übersicht Januar 2015"));
-        QCOMPARE(viewCell(f, 2, 0), QStringLiteral("U"));
-        f.form->ButtonViewNow->click();
+        f.open(2015, 1);
+        QCOMPARE(f.text(0), QStringLiteral("Fr 02.01.2015\r\nU\r\n"));
+        f.prev->click();
+        QCOMPARE(f.title->text(), QStringLiteral("Übersicht Dezember 2014"));
+        QCOMPARE(f.session.month().PlanMonth, 12);
+        QCOMPARE(f.session.month().PlanYear, 2014);
+        QCOMPARE(f.text(0), QStringLiteral("Mi 24.12.2014\r\nF\r\nHeiligabend\r\n"));
+        f.next->click();
+        QCOMPARE(f.title->text(), QStringLiteral("Übersicht Januar 2015"));
+        QCOMPARE(f.kennung(0), QStringLiteral("U"));
+        f.now->click();
         const QDate today = QDate::currentDate();
-        QCOMPARE(PlanMonth, today.month());
-        QCOMPARE(PlanYear, today.year());
-        QCOMPARE(f.form->LabelView->text(), QStringLiteral("Übersicht ") + MonthNames[today.month()] +
-                                                QLatin1Char(' ') + QString::number(today.year()));
+        QCOMPARE(f.session.month().PlanMonth, today.month());
+        QCOMPARE(f.session.month().PlanYear, today.year());
+        QCOMPARE(f.title->text(), QStringLiteral("Übersicht ") + MonthNames[today.month()] + QLatin1Char(' ') +
+                                      QString::number(today.year()));
+        QVERIFY(f.f.dialogs.messages.isEmpty());
+    }
+
+    // "Startseite" asks for the start page and leaves the cards; the back key empties them and keeps the rows.
+    // Either way the next entry fills the page anew.
+    void leavingThePage_data()
+    {
+        QTest::addColumn<bool>("byBackKey");
+        QTest::newRow("Startseite") << false;
+        QTest::newRow("back key") << true;
+    }
+    void leavingThePage()
+    {
+        QFETCH(bool, byBackKey);
+        ViewFixture f;
+        QSignalSpy requests(&f.page, &Page::pageRequested);
+        f.store(QDate(2014, 5, 2), QStringLiteral("A"));
+        f.store(QDate(2014, 5, 3), QStringLiteral("F"));
+        f.open(2014, 5);
+        if (byBackKey) {
+            f.page.leaveByBackKey();
+            QCOMPARE(f.rows(), 2);
+            QVERIFY(f.isEmpty(0) && f.isEmpty(1));
+            QCOMPARE(f.paint(0).lines.size(), 1);
+            QVERIFY(f.paint(0).texts.isEmpty());
+            QVERIFY(requests.isEmpty());
+        } else {
+            f.close->click();
+            QCOMPARE(requests.size(), 1);
+            QCOMPARE(requests.at(0).at(0).value<PageId>(), PageId::Start);
+            QCOMPARE(f.day(1), QStringLiteral("03"));
+        }
+        f.store(QDate(2014, 5, 4), QStringLiteral("U"));
+        f.page.enter();
+        QCOMPARE(f.rows(), 3);
+        QCOMPARE(f.day(0) + f.kennung(0), QStringLiteral("02A"));
+        QCOMPARE(f.day(2) + f.kennung(2), QStringLiteral("04U"));
     }
 
     // A row another tool wrote badly: the rows before it stay, the rows from it on are empty and are painted
     // with their bottom line only.
     void unreadableRowKeepsTheRowsBefore()
     {
-        FormFixture f;
-        f.open();
+        ViewFixture f;
         f.store(QDate(2014, 5, 2), QStringLiteral("A"));
         f.store(QDate(2014, 5, 20), QStringLiteral("F"));
         f.store(QDate(2014, 5, 30), QStringLiteral("U"));
-        writeRaw("INSERT INTO Plan VALUES ('zz', '2014-05-2x', NULL, 'F', NULL, NULL, NULL, NULL, NULL)");
-        openOverview(f, 2014, 5);
-        QCOMPARE(f.dialogs.messages.size(), 1);
-        QVERIFY(f.dialogs.messages.first().contains(QStringLiteral("2014-05-2x")));
-        QTableWidget* grid = f.form->StringGrid_View;
-        QCOMPARE(grid->rowCount(), 4);
-        QCOMPARE(viewCell(f, 1, 0), QStringLiteral("02"));
-        QCOMPARE(viewCell(f, 1, 1), QStringLiteral("20"));
+        f.writeRaw("INSERT INTO Plan VALUES ('zz', '2014-05-2x', NULL, 'F', NULL, NULL, NULL, NULL, NULL)");
+        f.open(2014, 5);
+        QCOMPARE(f.f.dialogs.messages.size(), 1);
+        QVERIFY(f.f.dialogs.messages.first().contains(QStringLiteral("2014-05-2x")));
+        QCOMPARE(f.rows(), 4);
+        QCOMPARE(f.day(0), QStringLiteral("02"));
+        QCOMPARE(f.day(1), QStringLiteral("20"));
         for (int row = 2; row < 4; ++row)
-            for (int col = 0; col < 3; ++col)
-                QVERIFY(viewCell(f, col, row).isEmpty());
-        const PaintedCell empty = paintCell(*f.form, 3);
+            QVERIFY(f.isEmpty(row));
+        const PaintedCell empty = f.paint(3);
         QVERIFY(empty.fills.isEmpty());
         QVERIFY(empty.texts.isEmpty());
         QCOMPARE(empty.lines.size(), 1);
@@ -385,31 +473,28 @@ private slots:
 
     void failingSelectEmptiesTheRows()
     {
-        FormFixture f;
-        f.open();
+        ViewFixture f;
         f.store(QDate(2014, 5, 2), QStringLiteral("A"));
         f.store(QDate(2014, 5, 3), QStringLiteral("F"));
-        openOverview(f, 2014, 5);
-        QCOMPARE(f.form->StringGrid_View->rowCount(), 2);
-        writeRaw("DROP TABLE Plan");
-        f.form->btnViewNext->click();
-        QCOMPARE(f.dialogs.messages.size(), 1);
-        QVERIFY(f.dialogs.messages.first().contains(QStringLiteral("Plan")));
-        QCOMPARE(f.form->LabelView->text(), QStringLiteral("Übersicht Juni 2014"));
-        QCOMPARE(f.form->StringGrid_View->rowCount(), 2);
+        f.open(2014, 5);
+        QCOMPARE(f.rows(), 2);
+        f.writeRaw("DROP TABLE Plan");
+        f.next->click();
+        QCOMPARE(f.f.dialogs.messages.size(), 1);
+        QVERIFY(f.f.dialogs.messages.first().contains(QStringLiteral("Plan")));
+        QCOMPARE(f.title->text(), QStringLiteral("Übersicht Juni 2014"));
+        QCOMPARE(f.rows(), 2);
         for (int row = 0; row < 2; ++row)
-            for (int col = 0; col < 3; ++col)
-                QVERIFY(viewCell(f, col, row).isEmpty());
+            QVERIFY(f.isEmpty(row));
     }
 
     void columnFollowsTheWidth()
     {
-        FormFixture f;
-        f.open();
-        openOverview(f, 2014, 5);
-        f.form->resize(500, 563);
-        QCOMPARE(f.form->StringGrid_View->width(), 500);
-        QCOMPARE(f.form->StringGrid_View->columnWidth(0), 486);
+        ViewFixture f;
+        f.open(2014, 5);
+        f.page.resize(500, 563);
+        QCOMPARE(f.grid->width(), 500);
+        QCOMPARE(f.grid->columnWidth(0), 486);
     }
 };
 

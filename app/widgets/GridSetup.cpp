@@ -3,9 +3,9 @@
 #include "ToolBar.h"
 
 #include <QHeaderView>
-#include <QTableWidget>
+#include <QTableView>
 
-void setupPaintedGrid(QTableWidget* grid, int fontPixels, int rowHeight)
+void setupPaintedGrid(QTableView* grid, int fontPixels, int rowHeight)
 {
     grid->setFont(arialFont(fontPixels));
     grid->horizontalHeader()->hide();

@@ -1,0 +1,182 @@
+#include "ReportPage.h"
+
+#include "CellPaintDelegate.h"
+#include "DialogSeam.h"
+#include "GridSetup.h"
+#include "PlanDatabase.h"
+#include "ReportHours.h"
+#include "ToolBar.h"
+#include "WaitCursor.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QStringListModel>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int YearHeadingRow = 8;
+
+// The badge in front of a report row: the colour of the identifier the row counts, 0 for rows without one.
+// It follows the row alone, whatever the row holds and whatever the identifier-colour setting says.
+quint32 badgeColor(int row)
+{
+    switch (row) {
+    case 1:
+    case 2:
+    case 10:
+    case 11:
+        return PlanColors::KennungA;
+    case 4:
+    case 13:
+        return PlanColors::KennungF;
+    case 5:
+    case 14:
+        return PlanColors::KennungU;
+    case 6:
+    case 15:
+        return PlanColors::KennungK;
+    default:
+        return 0;
+    }
+}
+
+// Reads one report select into the totals.
+void countRows(PlanQuery& query, ReportTotals& totals)
+{
+    for (; !query.eof(); query.next())
+        totals.countRow(query.textField("Kennung"), query.textField("Stunden"));
+}
+
+} // namespace
+
+ReportPage::ReportPage(Session& session, QWidget* parent) : Page(session, QStringLiteral("TabItem_Report"), parent)
+{
+    QVBoxLayout* page = pageLayout(this);
+
+    const MonthToolBar top = makeMonthToolBar(this, QStringLiteral("ToolBar_Report_Top"),
+                                              QStringLiteral("btnReportPrev"), QStringLiteral("LabelReportTitle"),
+                                              QStringLiteral("Auswertung"), QStringLiteral("btnReportNext"));
+    btnReportPrev = top.prev;
+    LabelReportTitle = top.title;
+    btnReportNext = top.next;
+    page->addWidget(top.bar);
+
+    StringGrid_Report = new QTableView(this);
+    StringGrid_Report->setObjectName(QStringLiteral("StringGrid_Report"));
+    m_rows = new QStringListModel(QStringList(ReportRowCount, QString()), StringGrid_Report);
+    StringGrid_Report->setModel(m_rows);
+    setupPaintedGrid(StringGrid_Report, 16, 24);
+    StringGrid_Report->setItemDelegate(
+        new CellPaintDelegate([this](QPainter* canvas, int, const QRect& bounds,
+                                     int row) { StringGrid_ReportDrawColumnCell(canvas, bounds, row); },
+                              StringGrid_Report, CellPaintDelegate::BackgroundOnly));
+    onResize(StringGrid_Report, [this] { StringGrid_ReportResize(); });
+    page->addWidget(StringGrid_Report, 1);
+
+    const BackNowToolBar bottom =
+        makeBackNowToolBar(this, QStringLiteral("ToolBar_Report_Bottom"), QStringLiteral("ButtonReportClose"),
+                           QStringLiteral("ButtonReportNow"));
+    ButtonReportClose = bottom.close;
+    ButtonReportNow = bottom.now;
+    page->addWidget(bottom.bar);
+
+    onClick(btnReportPrev, [this] { btnReportPrevClick(); });
+    onClick(btnReportNext, [this] { btnReportNextClick(); });
+    onClick(ButtonReportNow, [this] { ButtonReportNowClick(); });
+    // "Startseite" leaves the rows as they are; the next entry fills the page anew.
+    onClick(ButtonReportClose, [this] { emit pageRequested(PageId::Start); });
+}
+
+void ReportPage::leaveByBackKey()
+{
+    clearRows();
+}
+
+// Every row text becomes empty; the rows stay.
+void ReportPage::clearRows()
+{
+    m_rows->setStringList(QStringList(m_rows->rowCount(), QString()));
+}
+
+void ReportPage::ShowReport()
+{
+    clearRows();
+
+    const MonthCursor& cursor = session().month();
+    const QDate first = cursor.firstDay();
+    if (!first.isValid())
+        return;
+    const QDate last = first.addDays(first.daysInMonth() - 1);
+    const int year = cursor.PlanYear;
+
+    LabelReportTitle->setText(QStringLiteral("Auswertung ") + MonthNames[cursor.PlanMonth] + QLatin1Char(' ') +
+                              QString::number(year));
+
+    ReportTotals month;
+    ReportTotals wholeYear;
+    try {
+        WaitCursor busy;
+        countRows(*session().database().selectReport(first, last), month);
+        countRows(*session().database().selectReport(QDate(year, 1, 1), QDate(year, 12, 31)), wholeYear);
+    } catch (const std::exception& error) {
+        // No row is written: the rows stay empty, their badges still show.
+        session().dialogs().showMessage(QString::fromUtf8(error.what()));
+        return;
+    }
+
+    m_rows->setStringList(reportRowTexts(month, wholeYear, year));
+}
+
+void ReportPage::btnReportPrevClick()
+{
+    session().previousMonth();
+    ShowReport();
+}
+
+void ReportPage::btnReportNextClick()
+{
+    session().nextMonth();
+    ShowReport();
+}
+
+void ReportPage::ButtonReportNowClick()
+{
+    session().currentMonth();
+    ShowReport();
+}
+
+void ReportPage::StringGrid_ReportResize()
+{
+    StringGrid_Report->setColumnWidth(0, StringGrid_Report->width() - 14);
+}
+
+// Paints one row over the grid's own background: its text, and the badge of the identifier it counts.
+void ReportPage::StringGrid_ReportDrawColumnCell(QPainter* Canvas, const QRect& Bounds, int Row)
+{
+    // Edges as the row layout counts them: right and bottom lie just outside the cell.
+    const qreal L = Bounds.x();
+    const qreal T = Bounds.y();
+    const qreal R = Bounds.x() + Bounds.width();
+    const qreal B = Bounds.y() + Bounds.height();
+
+    Canvas->fillRect(QRectF(L, T, R - L, B - T), QColor::fromRgba(PlanColors::White));
+
+    // The text leaves room for the 24-pixel badge column; the year heading starts where a badge would.
+    qreal textLeft = L + 36;
+    if (Row == YearHeadingRow) {
+        textLeft = L + 12;
+        Canvas->setFont(arialFont(18));
+        Canvas->setPen(QColor::fromRgba(PlanColors::TodayText));
+    } else {
+        Canvas->setFont(arialFont(16));
+        Canvas->setPen(QColor::fromRgba(PlanColors::NormalText));
+    }
+    Canvas->drawText(QRectF(textLeft, T, R - 8 - textLeft, B - T),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_rows->index(Row).data().toString());
+
+    if (const quint32 badge = badgeColor(Row))
+        Canvas->fillRect(QRectF(L + 12, T + 4, 16, B - 4 - (T + 4)), QColor::fromRgba(badge));
+}
