@@ -235,6 +235,21 @@ private slots:
                  (QStringList{"F", "00:00:00.000", "00:00:00.000", "", "", "Notiz"}));
     }
 
+    // Texts longer than a line edit's usual limit of 32,767 characters open and save whole.
+    void longStoredTextsSaveWhole()
+    {
+        EditFixture e;
+        const QString activity = QStringLiteral("Tätigkeit ").repeated(4000);
+        const QString remark = QStringLiteral("Bemerkung; \"lang\" ").repeated(3000);
+        e.f.store(QDate(2014, 5, 9), QStringLiteral("A"), remark, QStringLiteral("8,5"), activity);
+        e.page.editDay(QDate(2014, 5, 9));
+        QCOMPARE(e.taetigkeit->text().size(), activity.trimmed().size());
+        e.save->click();
+        const QStringList row = e.storedRow(QDate(2014, 5, 9));
+        QCOMPARE(row.at(5), activity.trimmed());
+        QCOMPARE(row.at(6), remark.trimmed());
+    }
+
     void storedIdentifierChoosesTheItem_data()
     {
         QTest::addColumn<QString>("kennung");

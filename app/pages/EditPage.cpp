@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <QtMath>
 #include <exception>
+#include <limits>
 
 namespace {
 
@@ -148,6 +149,9 @@ EditPage::EditPage(Session& session, QWidget* parent) : Page(session, QStringLit
     Edit_Taetigkeit->setPlaceholderText(QStringLiteral("Tätigkeit"));
     Edit_Bemerkung = place(new QLineEdit(Panel_Edit), "Edit_Bemerkung", 22, 130, 195);
     Edit_Bemerkung->setPlaceholderText(QStringLiteral("Bemerkung"));
+    // A stored text of any length opens and saves whole; Qt's default limit would cut it silently.
+    for (QLineEdit* text : {Edit_Taetigkeit, Edit_Bemerkung})
+        text->setMaxLength(std::numeric_limits<int>::max());
     Label_Kennung = place(new QLabel(QStringLiteral("Kennung:"), Panel_Edit), "Label_Kennung", 20, 170, 85);
     ComboBox_Kennung = place(new QComboBox(Panel_Edit), "ComboBox_Kennung", 96, 170, 121);
     ComboBox_Kennung->addItems({QStringLiteral("Ohne"), QStringLiteral("A - Arbeit"), QStringLiteral("F - Frei"),
