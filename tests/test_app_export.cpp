@@ -1,11 +1,10 @@
-// The CSV export of the month plan through the real window.
+// The CSV export of the month plan from the plan page.
 
-#include "FormFixture.h"
+#include "PlanPageFixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
-#include <QTableWidget>
 #include <QToolButton>
 #include <stdexcept>
 
@@ -17,11 +16,12 @@ QByteArray readAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void chooseExport(TForm_Dienstbogen& form)
+// "Exportieren" from the page menu, as the user chooses it.
+void chooseExport(PlanPage& page)
 {
-    form.btnMenu->click();
-    QListWidget* menu = form.lbPlanMenu;
-    QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, menu->visualItemRect(form.lbPlanMenuExport).center());
+    child<QToolButton>(&page, "btnMenu")->click();
+    auto* menu = child<QListWidget>(&page, "lbPlanMenu");
+    QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, menu->visualItemRect(menu->item(0)).center());
 }
 
 } // namespace
@@ -44,14 +44,13 @@ private slots:
         QFETCH(int, year);
         QFETCH(int, month);
         QFETCH(int, lines);
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
-        f.store(QDate(year, month, 3), QStringLiteral("A"), QStringLiteral("Treffen \"Nord\"; Süd"));
-        f.store(QDate(year, month, lines - 1), QStringLiteral("U"), QStringLiteral("Ostsee"));
+        PlanPageFixture f;
+        f.f.store(QDate(year, month, 3), QStringLiteral("A"), QStringLiteral("Treffen \"Nord\"; Süd"));
+        f.f.store(QDate(year, month, lines - 1), QStringLiteral("U"), QStringLiteral("Ostsee"));
         f.showMonth(year, month);
-        const QString path = f.home.filePath(QStringLiteral("plan.csv"));
-        f.dialogs.saveAnswers.enqueue(path);
-        QVERIFY(form.ExportPlan(true));
+        const QString path = f.f.home.filePath(QStringLiteral("plan.csv"));
+        f.f.dialogs.saveAnswers.enqueue(path);
+        QVERIFY(f.page.ExportPlan(true));
 
         const QByteArray bytes = readAll(path);
         QList<QByteArray> fileLines = bytes.split('\n');
@@ -71,8 +70,30 @@ private slots:
         QCOMPARE(fileLines[lines - 1].mid(8), QByteArray("\"U\";\"\";\"\";\"\";\"Ostsee\";\r"));
 
         QCOMPARE(
-            f.dialogs.messages,
+            f.f.dialogs.messages,
             QStringList{QStringLiteral("Der Plan wurden nach \"%1\" exportiert.").arg(QDir::toNativeSeparators(path))});
+    }
+
+    // The file holds what the grid shows at that moment: a row changed in the database behind the page's
+    // back is written as shown, and a painted holiday name never reaches the file.
+    void fileHoldsTheGridNotTheDatabase()
+    {
+        PlanPageFixture f;
+        TPlanSetup setup = f.session.setup();
+        setup.ZeigeFeiertage = true;
+        setup.FeiertagsNamen = true;
+        setup.Region = 2;
+        f.session.saveSetup(setup);
+        f.f.store(QDate(2014, 11, 3), QStringLiteral("U"), QStringLiteral("Ferien"));
+        f.showMonth(2014, 11);
+        QVERIFY(!f.grid->grab().isNull());
+        f.session.database().deleteEntry(QStringLiteral("03112014"));
+        const QString path = f.f.home.filePath(QStringLiteral("plan.csv"));
+        f.f.dialogs.saveAnswers.enqueue(path);
+        QVERIFY(f.page.ExportPlan(false));
+        const QList<QByteArray> lines = readAll(path).split('\n');
+        QCOMPARE(lines[1], QByteArray("\"01 Sa\";\"\";\"\";\"\";\"\";\"\";\r"));
+        QCOMPARE(lines[3], QByteArray("\"03 Mo\";\"U\";\"\";\"\";\"\";\"Ferien\";\r"));
     }
 
     void chosenNameGetsTheCsvExtension_data()
@@ -90,52 +111,48 @@ private slots:
     {
         QFETCH(QString, chosen);
         QFETCH(QString, written);
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
+        PlanPageFixture f;
         f.showMonth(2014, 5);
-        f.dialogs.saveAnswers.enqueue(f.home.filePath(chosen));
-        QVERIFY(form.ExportPlan(false));
-        QVERIFY(QFileInfo::exists(f.home.filePath(written)));
-        QCOMPARE(QFileInfo::exists(f.home.filePath(chosen)), chosen == written);
-        QVERIFY(f.dialogs.messages.isEmpty());
+        f.f.dialogs.saveAnswers.enqueue(f.f.home.filePath(chosen));
+        QVERIFY(f.page.ExportPlan(false));
+        QVERIFY(QFileInfo::exists(f.f.home.filePath(written)));
+        QCOMPARE(QFileInfo::exists(f.f.home.filePath(chosen)), chosen == written);
+        QVERIFY(f.f.dialogs.messages.isEmpty());
     }
 
     void exportStartsFromTheMenu()
     {
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
+        PlanPageFixture f;
         f.showMonth(2014, 11);
-        f.dialogs.saveAnswers.enqueue(f.home.filePath(QStringLiteral("Plan_11-2014.csv")));
-        chooseExport(form);
-        QCOMPARE(f.dialogs.saveRequests, QStringList{QStringLiteral("Export|*.csv|Plan_11-2014.csv")});
-        QVERIFY(QFileInfo::exists(f.home.filePath(QStringLiteral("Plan_11-2014.csv"))));
-        QCOMPARE(f.dialogs.messages.size(), 1);
-        QVERIFY(f.dialogs.messages.first().startsWith(QStringLiteral("Der Plan wurden nach \"")));
+        f.f.dialogs.saveAnswers.enqueue(f.f.home.filePath(QStringLiteral("Plan_11-2014.csv")));
+        chooseExport(f.page);
+        QCOMPARE(f.f.dialogs.saveRequests, QStringList{QStringLiteral("Export|*.csv|Plan_11-2014.csv")});
+        QVERIFY(QFileInfo::exists(f.f.home.filePath(QStringLiteral("Plan_11-2014.csv"))));
+        QCOMPARE(f.f.dialogs.messages.size(), 1);
+        QVERIFY(f.f.dialogs.messages.first().startsWith(QStringLiteral("Der Plan wurden nach \"")));
     }
 
     void cancelWritesNothing()
     {
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
+        PlanPageFixture f;
         f.showMonth(2014, 5);
-        QVERIFY(!form.ExportPlan(true));
-        QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("Der Plan wurde nicht exportiert!")});
-        QVERIFY(!form.ExportPlan(false));
-        QCOMPARE(f.dialogs.messages.size(), 1);
-        QCOMPARE(QDir(f.home.path()).entryList(QStringList{QStringLiteral("*.csv")}, QDir::Files), QStringList());
+        QVERIFY(!f.page.ExportPlan(true));
+        QCOMPARE(f.f.dialogs.messages, QStringList{QStringLiteral("Der Plan wurde nicht exportiert!")});
+        QVERIFY(!f.page.ExportPlan(false));
+        QCOMPARE(f.f.dialogs.messages.size(), 1);
+        QCOMPARE(QDir(f.f.home.path()).entryList(QStringList{QStringLiteral("*.csv")}, QDir::Files), QStringList());
     }
 
     void unwritableFileRaisesAndLeavesNothingBehind()
     {
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
+        PlanPageFixture f;
         f.showMonth(2014, 5);
         // A folder stands where the file should go: the finished file cannot be put in its place.
-        const QString folder = f.home.filePath(QStringLiteral("export"));
+        const QString folder = f.f.home.filePath(QStringLiteral("export"));
         QVERIFY(QDir().mkpath(folder + QStringLiteral("/Plan.csv")));
-        f.dialogs.saveAnswers.enqueue(folder + QStringLiteral("/Plan.csv"));
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, form.ExportPlan(true));
-        QVERIFY(f.dialogs.messages.isEmpty());
+        f.f.dialogs.saveAnswers.enqueue(folder + QStringLiteral("/Plan.csv"));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, f.page.ExportPlan(true));
+        QVERIFY(f.f.dialogs.messages.isEmpty());
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList{QStringLiteral("Plan.csv")});
         QVERIFY(QFileInfo(folder + QStringLiteral("/Plan.csv")).isDir());
@@ -143,14 +160,13 @@ private slots:
 
     void unwritableFileIsReportedLikeAnyUncaughtError()
     {
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
+        PlanPageFixture f;
         f.showMonth(2014, 5);
-        const QString path = f.home.filePath(QStringLiteral("fehlt/Plan.csv"));
-        f.dialogs.saveAnswers.enqueue(path);
-        chooseExport(form);
-        QCOMPARE(f.dialogs.messages.size(), 1);
-        const QString message = f.dialogs.messages.first();
+        const QString path = f.f.home.filePath(QStringLiteral("fehlt/Plan.csv"));
+        f.f.dialogs.saveAnswers.enqueue(path);
+        chooseExport(f.page);
+        QCOMPARE(f.f.dialogs.messages.size(), 1);
+        const QString message = f.f.dialogs.messages.first();
         QVERIFY2(
             message.startsWith(
                 QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden").arg(QDir::toNativeSeparators(path))),

@@ -1,11 +1,10 @@
 // The painted month plan, read back as pixels of the grid, and its column layout.
 
-#include "FormFixture.h"
+#include "PlanPageFixture.h"
 #include "ToolBar.h"
 
 #include <QFontMetrics>
 #include <QImage>
-#include <QTableWidget>
 
 namespace {
 
@@ -38,19 +37,11 @@ double distance(QRgb pixel, QRgb from, QRgb to)
     return std::sqrt(d2);
 }
 
-void setOptions(bool zeigeFeiertage, bool feiertagsNamen, int region, bool kennFarben)
-{
-    PlanSetup.ZeigeFeiertage = zeigeFeiertage;
-    PlanSetup.FeiertagsNamen = feiertagsNamen;
-    PlanSetup.Region = region;
-    PlanSetup.KennFarben = kennFarben;
-}
-
 // A grid cell as painted, without the grid lines to its right and below.
 class PaintedCell
 {
 public:
-    PaintedCell(QTableWidget* grid, int col, int row)
+    PaintedCell(QTableView* grid, int col, int row)
     {
         const QModelIndex index = grid->model()->index(row, col);
         grid->scrollTo(index);
@@ -108,20 +99,33 @@ public:
     QRect rect;
 };
 
-class PlanFixture : public FormFixture
+class PlanFixture : public PlanPageFixture
 {
 public:
-    PlanFixture()
+    PlanFixture() { setOptions(true, false, 2, true); }
+
+    // Saved as the settings page saves them; the grid reads them at its next paint.
+    void setOptions(bool zeigeFeiertage, bool feiertagsNamen, int region, bool kennFarben)
     {
-        open();
-        setOptions(true, false, 2, true);
+        TPlanSetup setup;
+        setup.ZeigeFeiertage = zeigeFeiertage;
+        setup.FeiertagsNamen = feiertagsNamen;
+        setup.Region = region;
+        setup.KennFarben = kennFarben;
+        session.saveSetup(setup);
+    }
+
+    void setKennFarben(bool kennFarben)
+    {
+        TPlanSetup setup = session.setup();
+        setup.KennFarben = kennFarben;
+        session.saveSetup(setup);
     }
 
     PaintedCell cell(int col, const QDate& date)
     {
-        if (PlanYear != date.year() || PlanMonth != date.month() || form->TabControl1->currentIndex() != 1)
+        if (model->dateAt(date.day() - 1) != date)
             showMonth(date.year(), date.month());
-        QTableWidget* grid = form->StringGrid_Plan;
         grid->clearSelection();
         grid->setCurrentIndex(QModelIndex());
         return PaintedCell(grid, col, date.day() - 1);
@@ -189,7 +193,7 @@ private slots:
         QFETCH(QRgb, background);
         QFETCH(QRgb, text);
         PlanFixture f;
-        setOptions(zeigeFeiertage, feiertagsNamen, region, false);
+        f.setOptions(zeigeFeiertage, feiertagsNamen, region, false);
         const PaintedCell cell = f.cell(0, date);
         if (background == 0)
             verifyDefaultLook(cell);
@@ -204,7 +208,7 @@ private slots:
     void todayIsMarkedOnlyInItsMonth()
     {
         PlanFixture f;
-        setOptions(true, true, 17, true);
+        f.setOptions(true, true, 17, true);
         const QDate today = QDate::currentDate();
         const PaintedCell cell = f.cell(0, today);
         QCOMPARE(cell.background(), today.dayOfWeek() >= 6 ? PlanColors::WeekendBackground : PlanColors::White);
@@ -212,8 +216,21 @@ private slots:
 
         const QDate monthBefore = today.addMonths(-1);
         f.showMonth(monthBefore.year(), monthBefore.month());
-        for (int row = 0; row < f.form->StringGrid_Plan->rowCount(); ++row)
-            QVERIFY(PaintedCell(f.form->StringGrid_Plan, 0, row).ink(PlanColors::TodayText).isEmpty());
+        for (int row = 0; row < f.model->rowCount(); ++row)
+            QVERIFY(PaintedCell(f.grid, 0, row).ink(PlanColors::TodayText).isEmpty());
+    }
+
+    // The back key empties the grid: its rows show no day, so none of them is marked.
+    void emptiedGridHasNoMarks()
+    {
+        PlanFixture f;
+        f.setOptions(true, true, 2, true);
+        const QDate allerheiligen(2014, 11, 1);
+        f.f.store(allerheiligen, QStringLiteral("K"));
+        QCOMPARE(f.cell(0, allerheiligen).background(), PlanColors::WeekendBackground);
+        f.page.leaveByBackKey();
+        for (int col : {0, 1, 5})
+            verifyDefaultLook(PaintedCell(f.grid, col, 0));
     }
 
     void identifierColours_data()
@@ -235,11 +252,11 @@ private slots:
         QFETCH(bool, kennFarben);
         QFETCH(QRgb, fill);
         PlanFixture f;
-        PlanSetup.KennFarben = kennFarben;
+        f.setKennFarben(kennFarben);
         const QDate day(2014, 11, 4);
-        f.store(day, kennung);
+        f.f.store(day, kennung);
         const PaintedCell cell = f.cell(1, day);
-        QCOMPARE(f.planCell(1, 3), kennung);
+        QCOMPARE(f.model->text(3, PlanColumn::Kennung), kennung);
         verifyText(cell, PlanColors::NormalText);
         if (fill == 0) {
             verifyDefaultLook(cell);
@@ -273,13 +290,17 @@ private slots:
         QFETCH(bool, feiertagsNamen);
         QFETCH(QString, name);
         PlanFixture f;
-        setOptions(true, feiertagsNamen, 17, true);
+        f.setOptions(true, feiertagsNamen, 17, true);
         f.showMonth(date.year(), date.month());
         const int row = date.day() - 1;
-        SetCell(f.form->StringGrid_Plan, 5, row, remark);
+        // Set on the model directly: a remark of blanks never comes back from the database so.
+        PlanDayEntry entry;
+        entry.Datum = date;
+        entry.Bemerkung = remark;
+        f.model->setEntry(date, entry);
         const PaintedCell cell = f.cell(5, date);
         // Painting never writes the name into the cell.
-        QCOMPARE(f.planCell(5, row), remark);
+        QCOMPARE(f.model->text(row, PlanColumn::Bemerkung), remark);
         if (name.isEmpty()) {
             QVERIFY(cell.ink(PlanColors::HolidayText).isEmpty());
             return;
@@ -297,12 +318,12 @@ private slots:
     {
         PlanFixture f;
         const QDate epiphany(2015, 1, 6);
-        f.store(epiphany, QStringLiteral("U"));
-        setOptions(true, true, 2, true);
+        f.f.store(epiphany, QStringLiteral("U"));
+        f.setOptions(true, true, 2, true);
         QVERIFY(!f.cell(0, epiphany).ink(PlanColors::HolidayText).isEmpty());
         QVERIFY(!f.cell(5, epiphany).ink(PlanColors::HolidayText).isEmpty());
         QCOMPARE(f.cell(1, epiphany).background(), PlanColors::KennungU);
-        setOptions(true, true, 3, false);
+        f.setOptions(true, true, 3, false);
         verifyDefaultLook(f.cell(0, epiphany));
         QVERIFY(f.cell(5, epiphany).ink(PlanColors::HolidayText).isEmpty());
         verifyDefaultLook(f.cell(1, epiphany));
@@ -313,11 +334,11 @@ private slots:
     void selectedRowKeepsItsColoursReadable()
     {
         PlanFixture f;
-        setOptions(true, true, 2, true);
+        f.setOptions(true, true, 2, true);
         const QDate allerheiligen(2014, 11, 1);
-        f.store(allerheiligen, QStringLiteral("K"));
+        f.f.store(allerheiligen, QStringLiteral("K"));
         f.cell(0, allerheiligen);
-        QTableWidget* grid = f.form->StringGrid_Plan;
+        QTableView* grid = f.grid;
         grid->selectRow(0);
         const QPalette::ColorGroup group = grid->isActiveWindow() ? QPalette::Active : QPalette::Inactive;
         const QRgb highlight = grid->palette().color(group, QPalette::Highlight).rgba();
@@ -355,7 +376,7 @@ private slots:
         QFETCH(int, column5);
         PlanFixture f;
         f.showMonth(2014, 11);
-        QTableWidget* grid = f.form->StringGrid_Plan;
+        QTableView* grid = f.grid;
         // The window opens 774 wide, and so does the grid.
         QCOMPARE(grid->width(), 774);
         QCOMPARE(grid->columnWidth(4), 120);

@@ -1,24 +1,20 @@
-// Menus, pointer, gesture and key input on the month plan through the real window.
+// Menus, pointer, gesture and key input on the month plan, and the day operations they start: edit, copy,
+// paste and delete.
 
-#include "FormFixture.h"
+#include "PlanPageFixture.h"
 
 #include <QLabel>
 #include <QListWidget>
-#include <QTableWidget>
+#include <QSignalSpy>
 #include <QToolButton>
+#include <SQLiteCpp/Database.h>
 
 namespace {
 
 // The middle of a day row, in the coordinates of the grid's viewport.
-QPoint rowPoint(QTableWidget* grid, int row)
+QPoint rowPoint(QTableView* grid, int row)
 {
     return grid->visualRect(grid->model()->index(row, 1)).center();
-}
-
-int selectedRow(QTableWidget* grid)
-{
-    const QList<QTableWidgetSelectionRange> ranges = grid->selectedRanges();
-    return ranges.isEmpty() ? -1 : ranges.first().topRow();
 }
 
 void clickItem(QListWidget* box, QListWidgetItem* item, Qt::MouseButton button = Qt::LeftButton)
@@ -31,6 +27,101 @@ bool enabled(QListWidgetItem* item)
     return item->flags().testFlag(Qt::ItemIsEnabled);
 }
 
+// The page that lets a test report a gesture as the platform would, which an offscreen test cannot
+// recognise itself.
+class GesturePlanPage : public PlanPage
+{
+public:
+    using PlanPage::GestureDoubleTap;
+    using PlanPage::GestureLongTap;
+    using PlanPage::PlanPage;
+    using PlanPage::StringGrid_PlanGesture;
+};
+
+struct InputFixture : PlanPageFixture
+{
+    InputFixture()
+    {
+        popup = child<QListWidget>(&page, "lbPlanPopup");
+        menu = child<QListWidget>(&page, "lbPlanMenu");
+        btnEdit = child<QToolButton>(&page, "btnEdit");
+        btnDelete = child<QToolButton>(&page, "btnDelete");
+        btnMenu = child<QToolButton>(&page, "btnMenu");
+    }
+
+    QListWidgetItem* popupItem(const QString& text) const
+    {
+        const QList<QListWidgetItem*> found = popup->findItems(text, Qt::MatchExactly);
+        if (found.size() != 1)
+            qFatal("no pop-up item %s", qPrintable(text));
+        return found.first();
+    }
+
+    // A right click on a day row, then a left click on the pop-up item of that text.
+    void runPopupItem(int row, const QString& text)
+    {
+        QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, rowPoint(grid, row));
+        QVERIFY(popup->isVisible());
+        clickItem(popup, popupItem(text));
+    }
+
+    // A point of the grid (relative to its top-left corner), pressed and released with the right button.
+    void rightClickAtGridPoint(const QPoint& point)
+    {
+        QWidget* viewport = grid->viewport();
+        QTest::mouseClick(viewport, Qt::RightButton, {}, point - viewport->mapTo(grid, QPoint(0, 0)));
+    }
+
+    // Datum, Kennung, VonZeit, BisZeit, Stunden, Taetigkeit, Bemerkung as stored; empty when there is no row.
+    QStringList storedRow(const QDate& date) const
+    {
+        SQLite::Database db(session.databasePath().toStdString(), SQLite::OPEN_READONLY);
+        SQLite::Statement query(
+            db, "SELECT Datum, Kennung, VonZeit, BisZeit, Stunden, Taetigkeit, Bemerkung FROM Plan WHERE ID = ?");
+        query.bind(1, date.toString(QStringLiteral("ddMMyyyy")).toStdString());
+        QStringList row;
+        if (query.executeStep())
+            for (int col = 0; col < 7; ++col)
+                row << QString::fromStdString(query.getColumn(col).getString());
+        return row;
+    }
+
+    // Cells 1 to 5 of a plan row.
+    QStringList rowCells(int row) const
+    {
+        QStringList cells;
+        for (int col = 1; col <= 5; ++col)
+            cells << cell(col, row);
+        return cells;
+    }
+
+    void storeEntry(const QDate& date, const QString& kennung, const QTime& von, const QTime& bis,
+                    const QString& stunden, const QString& taetigkeit, const QString& bemerkung)
+    {
+        PlanEntryValues v;
+        v.ID = date.toString(QStringLiteral("ddMMyyyy"));
+        v.Datum = date;
+        v.Kennung = kennung;
+        v.VonZeit = von;
+        v.BisZeit = bis;
+        v.Stunden = stunden;
+        v.Taetigkeit = taetigkeit;
+        v.Bemerkung = bemerkung;
+        session.database().insertEntry(v);
+    }
+
+    QListWidget* popup;
+    QListWidget* menu;
+    QToolButton* btnEdit;
+    QToolButton* btnDelete;
+    QToolButton* btnMenu;
+};
+
+const QString Bearbeiten = QStringLiteral("Bearbeiten");
+const QString Kopieren = QStringLiteral("Kopieren");
+const QString Einfuegen = QStringLiteral("Einfügen");
+const QString Loeschen = QStringLiteral("Löschen");
+
 } // namespace
 
 class TestAppPlanInput : public QObject
@@ -40,80 +131,77 @@ class TestAppPlanInput : public QObject
 private slots:
     void menusAtTheirPlaces()
     {
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
+        InputFixture f;
         f.showMonth(2014, 5);
-        QVERIFY(form.lbPlanPopup->isHidden());
-        QVERIFY(form.lbPlanMenu->isHidden());
-        QCOMPARE(form.lbPlanPopup->size(), QSize(114, 153));
-        QCOMPARE(form.lbPlanMenu->size(), QSize(121, 44));
+        QVERIFY(f.popup->isHidden());
+        QVERIFY(f.menu->isHidden());
+        QCOMPARE(f.popup->size(), QSize(114, 153));
+        QCOMPARE(f.menu->size(), QSize(121, 44));
         QStringList texts;
-        for (QListWidgetItem* item :
-             {form.lbPlanPopupEdit, form.lbPlanPopupCopy, form.lbPlanPopupPaste, form.lbPlanPopupDelete}) {
+        for (int row = 0; row < f.popup->count(); ++row) {
+            QListWidgetItem* item = f.popup->item(row);
             texts << item->text();
-            QCOMPARE(form.lbPlanPopup->visualItemRect(item).height(), 38);
+            QCOMPARE(f.popup->visualItemRect(item).height(), 38);
             QCOMPARE(item->font().pixelSize(), 14);
         }
         QCOMPARE(texts, (QStringList{"Bearbeiten", "Kopieren", "Einfügen", "Löschen"}));
-        QCOMPARE(form.lbPlanMenuExport->text(), QStringLiteral("Exportieren"));
-        QCOMPARE(form.lbPlanMenu->visualItemRect(form.lbPlanMenuExport).height(), 44);
-        QVERIFY(form.lbPlanPopup->graphicsEffect());
+        QCOMPARE(f.menu->count(), 1);
+        QCOMPARE(f.menu->item(0)->text(), QStringLiteral("Exportieren"));
+        QCOMPARE(f.menu->visualItemRect(f.menu->item(0)).height(), 44);
+        QVERIFY(f.popup->graphicsEffect());
+        QVERIFY(f.menu->graphicsEffect());
 
         // The page menu keeps its place above the bottom tool bar at the right.
-        QCOMPARE(form.lbPlanMenu->pos(), QPoint(646, 460));
-        form.resize(900, 700);
-        QCOMPARE(form.lbPlanMenu->pos(), QPoint(646 + 126, 460 + 137));
+        QCOMPARE(f.menu->pos(), QPoint(646, 460));
+        f.page.resize(900, 700);
+        QCOMPARE(f.menu->pos(), QPoint(646 + 126, 460 + 137));
     }
 
     void rightClickSelectsTheRowAndOpensThePopup()
     {
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
+        InputFixture f;
         f.showMonth(2014, 5);
-        QTableWidget* grid = form.StringGrid_Plan;
-        QVERIFY(!form.btnEdit->isEnabled());
-        const QPoint point = rowPoint(grid, 9);
-        QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, point);
-        QCOMPARE(selectedRow(grid), 9);
-        QVERIFY(form.btnEdit->isEnabled());
-        QVERIFY(form.btnDelete->isEnabled());
-        QVERIFY(form.lbPlanPopup->isVisible());
-        for (QListWidgetItem* item :
-             {form.lbPlanPopupEdit, form.lbPlanPopupCopy, form.lbPlanPopupPaste, form.lbPlanPopupDelete})
-            QVERIFY(enabled(item));
-        QVERIFY(form.lbPlanPopup->selectedItems().isEmpty());
+        QVERIFY(!f.btnEdit->isEnabled());
+        const QPoint point = rowPoint(f.grid, 9);
+        QTest::mouseClick(f.grid->viewport(), Qt::RightButton, {}, point);
+        QCOMPARE(f.selectedRow(), 9);
+        QVERIFY(f.btnEdit->isEnabled());
+        QVERIFY(f.btnDelete->isEnabled());
+        QVERIFY(f.popup->isVisible());
+        for (int row = 0; row < f.popup->count(); ++row)
+            QVERIFY(enabled(f.popup->item(row)));
+        QVERIFY(f.popup->selectedItems().isEmpty());
         // The grid's point is used on the page unchanged, so the pop-up lies above the pointer.
-        QCOMPARE(form.lbPlanPopup->pos(), grid->viewport()->mapTo(grid, point));
+        QCOMPARE(f.popup->pos(), f.grid->viewport()->mapTo(f.grid, point));
 
         // A left click hides it and never opens it.
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowPoint(grid, 3));
-        QVERIFY(form.lbPlanPopup->isHidden());
-        QCOMPARE(selectedRow(grid), 3);
+        QTest::mouseClick(f.grid->viewport(), Qt::LeftButton, {}, rowPoint(f.grid, 3));
+        QVERIFY(f.popup->isHidden());
+        QCOMPARE(f.selectedRow(), 3);
     }
 
     void rightClickBelowTheLastRowKeepsTheSelection()
     {
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
-        form.resize(774, 900);
+        InputFixture f;
+        f.page.resize(774, 900);
         f.showMonth(2015, 2);
-        QTableWidget* grid = form.StringGrid_Plan;
-        const QPoint below(100, grid->viewport()->height() - 5);
-        QCOMPARE(grid->rowAt(below.y()), -1);
+        QSignalSpy edits(&f.page, &PlanPage::editDayRequested);
+        const QPoint below(100, f.grid->viewport()->height() - 5);
+        QCOMPARE(f.grid->rowAt(below.y()), -1);
 
-        QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, below);
-        QCOMPARE(selectedRow(grid), -1);
-        QVERIFY(form.lbPlanPopup->isVisible());
-        QVERIFY(!enabled(form.lbPlanPopupCopy));
-        QVERIFY(!enabled(form.lbPlanPopupPaste));
-        QVERIFY(enabled(form.lbPlanPopupEdit));
-        clickItem(form.lbPlanPopup, form.lbPlanPopupEdit);
-        QCOMPARE(form.TabControl1->currentIndex(), 1);
+        QTest::mouseClick(f.grid->viewport(), Qt::RightButton, {}, below);
+        QCOMPARE(f.selectedRow(), -1);
+        QVERIFY(f.popup->isVisible());
+        QVERIFY(!enabled(f.popupItem(Kopieren)));
+        QVERIFY(!enabled(f.popupItem(Einfuegen)));
+        QVERIFY(enabled(f.popupItem(Bearbeiten)));
+        clickItem(f.popup, f.popupItem(Bearbeiten));
+        QCOMPARE(edits.size(), 0);
 
-        grid->selectRow(5);
-        QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, below);
-        QCOMPARE(selectedRow(grid), 5);
-        QVERIFY(enabled(form.lbPlanPopupCopy));
+        f.grid->selectRow(5);
+        QTest::mouseClick(f.grid->viewport(), Qt::RightButton, {}, below);
+        QCOMPARE(f.selectedRow(), 5);
+        QVERIFY(enabled(f.popupItem(Kopieren)));
     }
 
     void popupStaysInsideTheWindow_data()
@@ -132,49 +220,52 @@ private slots:
     {
         QFETCH(QPoint, release);
         QFETCH(QPoint, expected);
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
+        InputFixture f;
         f.showMonth(2014, 5);
-        const QRect frame = form.frameGeometry();
+        const QRect frame = f.page.window()->frameGeometry();
         if (expected.x() == -1)
             expected.setX(frame.width() - 114);
         if (expected.y() == -1)
             expected.setY(frame.height() - 30 - 153);
-        form.StringGrid_PlanMouseUp(form.StringGrid_Plan, Qt::RightButton, {}, release.x(), release.y());
-        QCOMPARE(form.lbPlanPopup->pos(), expected);
-        QVERIFY(form.lbPlanPopup->isVisible());
+        f.rightClickAtGridPoint(release);
+        QCOMPARE(f.popup->pos(), expected);
+        QVERIFY(f.popup->isVisible());
     }
 
     void rightClickNearTheEdgesOfTheWindow()
     {
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
+        InputFixture f;
         f.showMonth(2014, 5);
-        QTableWidget* grid = form.StringGrid_Plan;
-        const QRect frame = form.frameGeometry();
-        QWidget* viewport = grid->viewport();
+        const QRect frame = f.page.window()->frameGeometry();
+        QWidget* viewport = f.grid->viewport();
         QTest::mouseClick(viewport, Qt::RightButton, {}, QPoint(viewport->width() - 3, viewport->height() - 3));
-        QCOMPARE(form.lbPlanPopup->pos(), QPoint(frame.width() - 114, frame.height() - 30 - 153));
+        QCOMPARE(f.popup->pos(), QPoint(frame.width() - 114, frame.height() - 30 - 153));
         // Its right edge ends at the window's width, beyond the page when the window has a frame.
-        QCOMPARE(form.lbPlanPopup->geometry().right() + 1, frame.width());
+        QCOMPARE(f.popup->geometry().right() + 1, frame.width());
     }
 
     void longTapOpensThePopupOnTheNextRelease()
     {
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
-        f.showMonth(2014, 5);
-        QTableWidget* grid = form.StringGrid_Plan;
-        bool handled = false;
-        form.StringGrid_PlanGesture(grid, TForm_Dienstbogen::GestureLongTap, handled);
+        TestSession session;
+        GesturePlanPage page(session.open());
+        page.resize(774, 563);
+        page.show();
+        session.session->setMonth(2014, 5);
+        page.enter();
+        auto* grid = child<QTableView>(&page, "StringGrid_Plan");
+        auto* popup = child<QListWidget>(&page, "lbPlanPopup");
+        QSignalSpy edits(&page, &PlanPage::editDayRequested);
+
+        page.StringGrid_PlanGesture(GesturePlanPage::GestureLongTap);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowPoint(grid, 7));
-        QVERIFY(form.lbPlanPopup->isVisible());
-        QCOMPARE(selectedRow(grid), 7);
+        QVERIFY(popup->isVisible());
+        QCOMPARE(grid->selectionModel()->selectedRows().first().row(), 7);
         // Once only.
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowPoint(grid, 8));
-        QVERIFY(form.lbPlanPopup->isHidden());
-        form.StringGrid_PlanGesture(grid, TForm_Dienstbogen::GestureDoubleTap, handled);
-        QCOMPARE(form.TabControl1->currentIndex(), 2);
+        QVERIFY(popup->isHidden());
+        page.StringGrid_PlanGesture(GesturePlanPage::GestureDoubleTap);
+        QCOMPARE(edits.size(), 1);
+        QCOMPARE(edits.first().first().toDate(), QDate(2014, 5, 9));
     }
 
     void keysAndDoubleClickOnTheGrid_data()
@@ -182,94 +273,92 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<bool>("doubleClick");
         QTest::addColumn<bool>("rowSelected");
-        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("edited");
         QTest::addColumn<int>("questions");
-        QTest::newRow("double click") << 0 << true << true << 2 << 0;
-        QTest::newRow("Enter") << int(Qt::Key_Return) << false << true << 2 << 0;
-        QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter) << false << true << 2 << 0;
-        QTest::newRow("Enter without selection") << int(Qt::Key_Return) << false << false << 1 << 0;
-        QTest::newRow("Delete") << int(Qt::Key_Delete) << false << true << 1 << 1;
-        QTest::newRow("Delete without selection") << int(Qt::Key_Delete) << false << false << 1 << 0;
-        QTest::newRow("full stop") << int(Qt::Key_Period) << false << true << 1 << 0;
+        QTest::newRow("double click") << 0 << true << true << true << 0;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << false << true << true << 0;
+        QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter) << false << true << true << 0;
+        QTest::newRow("Enter without selection") << int(Qt::Key_Return) << false << false << false << 0;
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << false << true << false << 1;
+        QTest::newRow("Delete without selection") << int(Qt::Key_Delete) << false << false << false << 0;
+        QTest::newRow("full stop") << int(Qt::Key_Period) << false << true << false << 0;
     }
     void keysAndDoubleClickOnTheGrid()
     {
         QFETCH(int, key);
         QFETCH(bool, doubleClick);
         QFETCH(bool, rowSelected);
-        QFETCH(int, page);
+        QFETCH(bool, edited);
         QFETCH(int, questions);
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
-        f.store(QDate(2014, 5, 12), QStringLiteral("A"));
+        InputFixture f;
+        f.f.store(QDate(2014, 5, 12), QStringLiteral("A"));
         f.showMonth(2014, 5);
-        QTableWidget* grid = form.StringGrid_Plan;
+        QSignalSpy edits(&f.page, &PlanPage::editDayRequested);
         if (rowSelected)
-            grid->selectRow(11);
+            f.grid->selectRow(11);
         if (doubleClick)
-            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, rowPoint(grid, 11));
+            QTest::mouseDClick(f.grid->viewport(), Qt::LeftButton, {}, rowPoint(f.grid, 11));
         else if (key == Qt::Key_Period)
-            QTest::keyClick(grid, '.');
+            QTest::keyClick(f.grid, '.');
         else
-            QTest::keyClick(grid, Qt::Key(key));
-        QCOMPARE(form.TabControl1->currentIndex(), page);
-        QCOMPARE(f.dialogs.questions.size(), questions);
-        if (page == 2)
-            QCOMPARE(form.Label_Edit_Title->text(), QStringLiteral("Montag 12. Mai 2014"));
+            QTest::keyClick(f.grid, Qt::Key(key));
+        QCOMPARE(edits.size(), edited ? 1 : 0);
+        QCOMPARE(f.f.dialogs.questions.size(), questions);
+        if (edited)
+            QCOMPARE(edits.first().first().toDate(), QDate(2014, 5, 12));
     }
 
     void popupItemsRunTheirOperations()
     {
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
-        f.store(QDate(2014, 5, 2), QStringLiteral("A"), QStringLiteral("Quelle"));
+        InputFixture f;
+        f.f.store(QDate(2014, 5, 2), QStringLiteral("A"), QStringLiteral("Quelle"));
         f.showMonth(2014, 5);
-        QTableWidget* grid = form.StringGrid_Plan;
+        QSignalSpy edits(&f.page, &PlanPage::editDayRequested);
         auto openPopupOn = [&](int row) {
-            QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, rowPoint(grid, row));
-            QVERIFY(form.lbPlanPopup->isVisible());
+            QTest::mouseClick(f.grid->viewport(), Qt::RightButton, {}, rowPoint(f.grid, row));
+            QVERIFY(f.popup->isVisible());
         };
 
         openPopupOn(1);
-        clickItem(form.lbPlanPopup, form.lbPlanPopupCopy);
-        QVERIFY(form.lbPlanPopup->isHidden());
+        clickItem(f.popup, f.popupItem(Kopieren));
+        QVERIFY(f.popup->isHidden());
         openPopupOn(3);
-        clickItem(form.lbPlanPopup, form.lbPlanPopupPaste);
-        QVERIFY(form.lbPlanPopup->isHidden());
-        QCOMPARE(f.planCell(5, 3), QStringLiteral("Quelle"));
+        clickItem(f.popup, f.popupItem(Einfuegen));
+        QVERIFY(f.popup->isHidden());
+        QCOMPARE(f.cell(5, 3), QStringLiteral("Quelle"));
 
         // A release of the right button runs the item's action but is no click: the pop-up stays.
         openPopupOn(3);
-        f.dialogs.yesNoAnswers.enqueue(true);
-        clickItem(form.lbPlanPopup, form.lbPlanPopupDelete, Qt::RightButton);
-        QCOMPARE(f.dialogs.questions, QStringList{QStringLiteral("Eintrag 04.05.2014 löschen?")});
-        QCOMPARE(f.planCell(5, 3), QString());
-        QVERIFY(form.lbPlanPopup->isVisible());
+        f.f.dialogs.yesNoAnswers.enqueue(true);
+        clickItem(f.popup, f.popupItem(Loeschen), Qt::RightButton);
+        QCOMPARE(f.f.dialogs.questions, QStringList{QStringLiteral("Eintrag 04.05.2014 löschen?")});
+        QCOMPARE(f.cell(5, 3), QString());
+        QVERIFY(f.popup->isVisible());
 
-        clickItem(form.lbPlanPopup, form.lbPlanPopupEdit);
-        QVERIFY(form.lbPlanPopup->isHidden());
-        QCOMPARE(form.TabControl1->currentIndex(), 2);
-        QCOMPARE(form.Label_Edit_Title->text(), QStringLiteral("Sonntag 04. Mai 2014"));
+        clickItem(f.popup, f.popupItem(Bearbeiten));
+        QVERIFY(f.popup->isHidden());
+        QCOMPARE(edits.size(), 1);
+        QCOMPARE(edits.first().first().toDate(), QDate(2014, 5, 4));
     }
 
     void menuButtonTogglesThePageMenu()
     {
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
+        InputFixture f;
         f.showMonth(2014, 5);
-        form.StringGrid_PlanMouseUp(form.StringGrid_Plan, Qt::RightButton, {}, 10, 10);
-        form.btnMenu->click();
-        QVERIFY(form.lbPlanPopup->isHidden());
-        QVERIFY(form.lbPlanMenu->isVisible());
-        form.btnMenu->click();
-        QVERIFY(form.lbPlanMenu->isHidden());
-        form.btnMenu->click();
-        QVERIFY(form.lbPlanMenu->isVisible());
+        QTest::mouseClick(f.grid->viewport(), Qt::RightButton, {}, rowPoint(f.grid, 0));
+        QVERIFY(f.popup->isVisible());
+        f.btnMenu->click();
+        QVERIFY(f.popup->isHidden());
+        QVERIFY(f.menu->isVisible());
+        f.btnMenu->click();
+        QVERIFY(f.menu->isHidden());
+        f.btnMenu->click();
+        QVERIFY(f.menu->isVisible());
 
-        clickItem(form.lbPlanMenu, form.lbPlanMenuExport);
-        QVERIFY(form.lbPlanMenu->isHidden());
-        QCOMPARE(f.dialogs.saveRequests, QStringList{QStringLiteral("Export|*.csv|Plan_05-2014.csv")});
-        QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("Der Plan wurde nicht exportiert!")});
+        clickItem(f.menu, f.menu->item(0));
+        QVERIFY(f.menu->isHidden());
+        QCOMPARE(f.f.dialogs.saveRequests, QStringList{QStringLiteral("Export|*.csv|Plan_05-2014.csv")});
+        QCOMPARE(f.f.dialogs.messages, QStringList{QStringLiteral("Der Plan wurde nicht exportiert!")});
     }
 
     void pressesHideBothMenus_data()
@@ -280,63 +369,210 @@ private slots:
                                  "btnEdit", "btnDelete", "btnPlanNow"})
             QTest::newRow(name) << QString::fromLatin1(name) << true;
         QTest::newRow("btnMenu") << QStringLiteral("btnMenu") << false;
-        // The now buttons of the overview and the report close the plan's menus as well.
-        QTest::newRow("ButtonViewNow") << QStringLiteral("ButtonViewNow") << true;
-        QTest::newRow("ButtonReportNow") << QStringLiteral("ButtonReportNow") << true;
     }
     void pressesHideBothMenus()
     {
         QFETCH(QString, control);
         QFETCH(bool, hidesMenu);
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
+        InputFixture f;
         f.showMonth(2014, 5);
-        auto* widget = form.findChild<QWidget*>(control);
+        auto* widget = f.page.findChild<QWidget*>(control);
         QVERIFY(widget);
-        for (int page = 0; page < form.TabControl1->count(); ++page)
-            if (form.TabControl1->widget(page)->isAncestorOf(widget))
-                form.TabControl1->setCurrentIndex(page);
-        form.lbPlanPopup->show();
-        form.lbPlanMenu->show();
+        f.popup->show();
+        f.menu->show();
         QTest::mousePress(widget, Qt::LeftButton, {}, QPoint(2, 2));
-        QCOMPARE(form.lbPlanPopup->isHidden(), hidesMenu);
-        QCOMPARE(form.lbPlanMenu->isHidden(), hidesMenu);
+        QCOMPARE(f.popup->isHidden(), hidesMenu);
+        QCOMPARE(f.menu->isHidden(), hidesMenu);
         QTest::mouseRelease(widget, Qt::LeftButton, {}, QPoint(2, 2));
     }
 
     void enteringThePlanHidesBothMenus()
     {
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
+        InputFixture f;
         f.showMonth(2014, 5);
-        form.lbPlanMenu->show();
-        form.StringGrid_Plan->selectRow(0);
-        form.EditPlanEntry();
-        form.lbPlanPopup->show();
-        form.btnCancelEdit->click();
-        QVERIFY(form.lbPlanPopup->isHidden());
-        QVERIFY(form.lbPlanMenu->isHidden());
+        f.menu->show();
+        f.popup->show();
+        f.page.enter();
+        QVERIFY(f.popup->isHidden());
+        QVERIFY(f.menu->isHidden());
+
+        // Also when the page is not on screen as it is entered: the menus must not come back with it.
+        f.popup->show();
+        f.page.hide();
+        f.page.enter();
+        f.page.show();
+        QVERIFY(f.popup->isHidden());
     }
 
     void editAndDeleteFollowTheSelection()
     {
-        FormFixture f;
-        TForm_Dienstbogen& form = f.open();
+        InputFixture f;
         f.showMonth(2014, 5);
-        QVERIFY(!form.btnEdit->isEnabled());
-        QVERIFY(!form.btnDelete->isEnabled());
-        form.StringGrid_Plan->selectRow(30);
-        QVERIFY(form.btnEdit->isEnabled());
-        QVERIFY(form.btnDelete->isEnabled());
-        form.StringGrid_Plan->clearSelection();
-        QVERIFY(!form.btnEdit->isEnabled());
-        QVERIFY(!form.btnDelete->isEnabled());
+        QVERIFY(!f.btnEdit->isEnabled());
+        QVERIFY(!f.btnDelete->isEnabled());
+        f.grid->selectRow(30);
+        QVERIFY(f.btnEdit->isEnabled());
+        QVERIFY(f.btnDelete->isEnabled());
+        f.grid->clearSelection();
+        QVERIFY(!f.btnEdit->isEnabled());
+        QVERIFY(!f.btnDelete->isEnabled());
         // Row 31 does not exist in February: whatever the grid selects instead, the buttons follow it.
-        form.StringGrid_Plan->selectRow(30);
+        f.grid->selectRow(30);
         f.showMonth(2014, 2);
-        const bool rowSelected = selectedRow(form.StringGrid_Plan) >= 0;
-        QCOMPARE(form.btnEdit->isEnabled(), rowSelected);
-        QCOMPARE(form.btnDelete->isEnabled(), rowSelected);
+        const bool rowSelected = f.selectedRow() >= 0;
+        QCOMPARE(f.btnEdit->isEnabled(), rowSelected);
+        QCOMPARE(f.btnDelete->isEnabled(), rowSelected);
+        // A row that the next month has stays selected, and the buttons with it.
+        f.grid->selectRow(5);
+        child<QToolButton>(&f.page, "btnPlanNext")->click();
+        QCOMPARE(f.selectedRow(), 5);
+        QVERIFY(f.btnEdit->isEnabled());
+    }
+
+    void copiedWorkDayIsPastedOntoEmptyAndWorkDays()
+    {
+        InputFixture f;
+        f.storeEntry(QDate(2014, 5, 5), QStringLiteral("A"), QTime(8, 0), QTime(16, 30), QStringLiteral("8,5"),
+                     QStringLiteral("Büro"), QStringLiteral("Treffen"));
+        f.storeEntry(QDate(2014, 5, 9), QStringLiteral("A"), QTime(10, 0), QTime(14, 0), QStringLiteral("4"),
+                     QStringLiteral("Lager"), QStringLiteral("alt"));
+        f.showMonth(2014, 5);
+        f.runPopupItem(4, Kopieren);
+        const QStringList source = f.rowCells(4);
+        const QStringList stored = f.storedRow(QDate(2014, 5, 5)).mid(1);
+
+        for (int row : {6, 8}) {
+            f.runPopupItem(row, Einfuegen);
+            QCOMPARE(f.rowCells(row), source);
+            QCOMPARE(f.storedRow(QDate(2014, 5, row + 1)).mid(1), stored);
+        }
+        QCOMPARE(f.cell(0, 8), QStringLiteral("09 Fr"));
+
+        // The buffer survives a change of month.
+        child<QToolButton>(&f.page, "btnPlanNext")->click();
+        f.runPopupItem(0, Einfuegen);
+        QCOMPARE(f.storedRow(QDate(2014, 6, 1)).mid(1), stored);
+        QCOMPARE(f.rowCells(0), source);
+        QVERIFY(f.f.dialogs.messages.isEmpty());
+    }
+
+    void copiedDayOffReplacesWorkDay()
+    {
+        InputFixture f;
+        f.storeEntry(QDate(2014, 5, 5), QStringLiteral("F"), QTime(0, 0), QTime(0, 0), QString(), QString(),
+                     QStringLiteral("frei"));
+        f.f.store(QDate(2014, 5, 9), QStringLiteral("A"), QStringLiteral("Arbeit"));
+        f.showMonth(2014, 5);
+        f.runPopupItem(4, Kopieren);
+        f.runPopupItem(8, Einfuegen);
+        QCOMPARE(f.rowCells(8), (QStringList{"F", "", "", "", "frei"}));
+        QCOMPARE(f.storedRow(QDate(2014, 5, 9)).mid(1),
+                 (QStringList{"F", "00:00:00.000", "00:00:00.000", "", "", "frei"}));
+    }
+
+    // A day off whose row holds hours and a working time (written by another tool) copies as the plan shows
+    // it: identifier and remark only.
+    void copiedDayOffLeavesItsHiddenWorkingTimeBehind()
+    {
+        InputFixture f;
+        f.f.store(QDate(2014, 5, 5), QStringLiteral("K"), QStringLiteral("krank"));
+        f.showMonth(2014, 5);
+        f.runPopupItem(4, Kopieren);
+        f.runPopupItem(9, Einfuegen);
+        QCOMPARE(f.rowCells(9), (QStringList{"K", "", "", "", "krank"}));
+        QCOMPARE(f.storedRow(QDate(2014, 5, 10)).mid(1),
+                 (QStringList{"K", "00:00:00.000", "00:00:00.000", "", "", "krank"}));
+    }
+
+    void pasteBeforeCopyStoresAnEmptyEntry()
+    {
+        InputFixture f;
+        f.f.store(QDate(2014, 5, 9), QStringLiteral("A"), QStringLiteral("Arbeit"));
+        f.showMonth(2014, 5);
+        f.runPopupItem(8, Einfuegen);
+        QCOMPARE(f.rowCells(8), (QStringList{"", "", "", "", ""}));
+        QCOMPARE(f.storedRow(QDate(2014, 5, 9)).mid(1), (QStringList{"", "00:00:00.000", "00:00:00.000", "", "", ""}));
+        // The day counts as stored: deleting it asks.
+        f.btnDelete->click();
+        QCOMPARE(f.f.dialogs.questions, QStringList{QStringLiteral("Eintrag 09.05.2014 löschen?")});
+        QCOMPARE(f.f.dialogs.warnings, QList<bool>{false});
+        QCOMPARE(f.f.dialogs.questionDefaults, QList<bool>{false});
+    }
+
+    void deleteAsksAndOnlyYesDeletes()
+    {
+        InputFixture f;
+        f.f.store(QDate(2015, 3, 5), QStringLiteral("A"), QStringLiteral("Notiz"));
+        f.showMonth(2015, 3);
+        f.grid->selectRow(4);
+        const QStringList before = f.rowCells(4);
+
+        f.f.dialogs.yesNoAnswers.enqueue(false);
+        f.btnDelete->click();
+        QCOMPARE(f.f.dialogs.questions, QStringList{QStringLiteral("Eintrag 05.03.2015 löschen?")});
+        QCOMPARE(f.rowCells(4), before);
+        QVERIFY(!f.storedRow(QDate(2015, 3, 5)).isEmpty());
+
+        f.f.dialogs.yesNoAnswers.enqueue(true);
+        f.btnDelete->click();
+        QVERIFY(f.storedRow(QDate(2015, 3, 5)).isEmpty());
+        QCOMPARE(f.rowCells(4), (QStringList{"", "", "", "", ""}));
+        QVERIFY(!f.model->entryAt(4));
+        QCOMPARE(f.cell(0, 4), QStringLiteral("05 Do"));
+        QCOMPARE(f.grid->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(f.selectedRow(), 4);
+        QVERIFY(f.btnDelete->isEnabled());
+
+        // Nothing stored: nothing asked.
+        f.btnDelete->click();
+        QCOMPARE(f.f.dialogs.questions.size(), 2);
+    }
+
+    void withoutSelectedRowNothingHappens()
+    {
+        InputFixture f;
+        f.page.resize(774, 900);
+        f.f.store(QDate(2014, 5, 1), QStringLiteral("A"), QStringLiteral("Notiz"));
+        f.showMonth(2014, 5);
+        QSignalSpy edits(&f.page, &PlanPage::editDayRequested);
+        f.runPopupItem(0, Kopieren);
+        f.grid->clearSelection();
+
+        // Below the last row: the pop-up opens on no day.
+        const QPoint below(100, f.grid->viewport()->height() - 5);
+        QCOMPARE(f.grid->rowAt(below.y()), -1);
+        for (const QString& item : {Kopieren, Einfuegen, Loeschen, Bearbeiten}) {
+            QTest::mouseClick(f.grid->viewport(), Qt::RightButton, {}, below);
+            clickItem(f.popup, f.popupItem(item));
+        }
+        QTest::keyClick(f.grid, Qt::Key_Delete);
+        QTest::keyClick(f.grid, Qt::Key_Return);
+        QCOMPARE(edits.size(), 0);
+        QVERIFY(f.f.dialogs.questions.isEmpty());
+        SQLite::Database db(f.session.databasePath().toStdString(), SQLite::OPEN_READONLY);
+        QCOMPARE(db.execAndGet("SELECT COUNT(*) FROM Plan").getInt(), 1);
+        // The buffer still holds the first copy.
+        f.runPopupItem(1, Einfuegen);
+        QCOMPARE(f.rowCells(1), f.rowCells(0));
+    }
+
+    // A paste whose statement fails shows the message and leaves the row as it was.
+    void failingPasteLeavesTheRow()
+    {
+        InputFixture f;
+        f.f.store(QDate(2014, 5, 1), QStringLiteral("A"), QStringLiteral("Notiz"));
+        f.f.store(QDate(2014, 5, 2), QStringLiteral("U"), QStringLiteral("Urlaub"));
+        f.showMonth(2014, 5);
+        f.runPopupItem(0, Kopieren);
+        const QStringList before = f.rowCells(1);
+        // A second connection holds the write lock.
+        SQLite::Database other(f.session.databasePath().toStdString(), SQLite::OPEN_READWRITE);
+        other.exec("BEGIN EXCLUSIVE");
+        f.runPopupItem(1, Einfuegen);
+        other.exec("ROLLBACK");
+        QCOMPARE(f.f.dialogs.messages.size(), 1);
+        QCOMPARE(f.rowCells(1), before);
+        QCOMPARE(f.storedRow(QDate(2014, 5, 2)).at(1), QStringLiteral("U"));
     }
 };
 

@@ -2,6 +2,7 @@
 // that month go on working by their rules, and the program keeps running.
 
 #include "FormFixture.h"
+#include "PlanPageFixture.h"
 
 #include <QFile>
 #include <QTableWidget>
@@ -13,14 +14,14 @@ class TestRobustForeignRows : public QObject
     Q_OBJECT
 
 private:
-    static void insertRaw(const QString& values)
+    static void insertRaw(const QString& databasePath, const QString& values)
     {
-        SQLite::Database db(PlanDatabasePath.toStdString(), SQLite::OPEN_READWRITE);
+        SQLite::Database db(databasePath.toStdString(), SQLite::OPEN_READWRITE);
         db.exec(QStringLiteral("INSERT INTO Plan VALUES (%1)").arg(values).toStdString());
     }
 
     // Paints every visible cell of the grid; a painting routine that trips over a cell would crash here.
-    static void paintAll(QTableWidget* grid)
+    static void paintAll(QAbstractItemView* grid)
     {
         grid->resize(774, 2000);
         QVERIFY(!grid->grab().isNull());
@@ -28,8 +29,9 @@ private:
 
     static QString reportCell(const FormFixture& f, int row) { return Cells(f.form->StringGrid_Report, 0, row); }
 
-private slots:
-    void foreignRows_data()
+    // The foreign row, whether every value of it can be read, the plan's cells 1 to 5 of its day, and the
+    // report's work days and hours.
+    static void foreignRowTable()
     {
         QTest::addColumn<QString>("row");
         QTest::addColumn<bool>("readable");
@@ -62,36 +64,71 @@ private slots:
                                        << "Arbeitstage: 1"
                                        << "Arbeitsstunden: 0,00";
         QTest::newRow("time as a word") << "'10052014', '2014-05-10', '', 'A', 'acht', '16:00', '8', '', ''" << false
-                                        << QStringList{"A", "", "", "", ""} << "Arbeitstage: 1"
+                                        << QStringList{"", "", "", "", ""} << "Arbeitstage: 1"
                                         << "Arbeitsstunden: 8,00";
         QTest::newRow("malformed date") << "'10052014', '2014-05-1x', '', 'F', '', '', '', '', 'kaputt'" << false
                                         << QStringList{"", "", "", "", ""} << "Arbeitstage: 0"
                                         << "Arbeitsstunden: 0,00";
     }
-    void foreignRows()
+
+private slots:
+    void planAndExport_data() { foreignRowTable(); }
+    void planAndExport()
     {
         QFETCH(QString, row);
         QFETCH(bool, readable);
         QFETCH(QStringList, planCells);
+
+        PlanPageFixture f;
+        // A sound row before the foreign one, read first by every select (it sorts first and was stored first),
+        // and one after it.
+        f.f.store(QDate(2014, 5, 2), QStringLiteral("U"), QStringLiteral("gut"));
+        insertRaw(f.session.databasePath(), row);
+        f.f.store(QDate(2014, 5, 20), QStringLiteral("K"), QStringLiteral("danach"));
+
+        f.showMonth(2014, 5);
+        QCOMPARE(f.f.dialogs.messages.size(), readable ? 0 : 1);
+        QCOMPARE(f.cell(1, 1), QStringLiteral("U"));
+        QCOMPARE(f.cell(1, 19), QStringLiteral("K"));
+        // A row that cannot be read whole is shown with none of its values.
+        for (int col = 1; col <= 5; ++col)
+            QCOMPARE(f.cell(col, 9), planCells[col - 1]);
+        paintAll(f.grid);
+
+        // The export writes the plan's cells as they stand.
+        f.f.dialogs.messages.clear();
+        const QString csv = f.f.home.filePath(QStringLiteral("Plan.csv"));
+        f.f.dialogs.saveAnswers.enqueue(csv);
+        QVERIFY(f.page.ExportPlan(false));
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(lines.size(), 1 + 31 + 1); // header, one line per day, nothing after the last CR LF
+        QVERIFY(lines[2].contains("\"U\";"));
+        QVERIFY(lines[20].contains("\"K\";"));
+
+        // Still alive: another month and back.
+        child<QToolButton>(&f.page, "btnPlanNext")->click();
+        QCOMPARE(f.model->rowCount(), 30);
+        child<QToolButton>(&f.page, "btnPlanPrev")->click();
+        QCOMPARE(f.cell(1, 1), QStringLiteral("U"));
+    }
+
+    void overviewAndReport_data() { foreignRowTable(); }
+    void overviewAndReport()
+    {
+        QFETCH(QString, row);
+        QFETCH(bool, readable);
         QFETCH(QString, workDays);
         QFETCH(QString, hours);
 
         FormFixture f;
         f.open();
-        // A sound row before the foreign one, read first by every select (it sorts first and was stored first).
         f.store(QDate(2014, 5, 2), QStringLiteral("U"), QStringLiteral("gut"));
-        insertRaw(row);
+        insertRaw(PlanDatabasePath, row);
+        PlanYear = 2014;
+        PlanMonth = 5;
 
-        f.showMonth(2014, 5);
-        QCOMPARE(f.dialogs.messages.size(), readable ? 0 : 1);
-        QCOMPARE(f.planCell(1, 1), QStringLiteral("U"));
-        if (readable) {
-            for (int col = 1; col <= 5; ++col)
-                QCOMPARE(f.planCell(col, 9), planCells[col - 1]);
-        }
-        paintAll(f.form->StringGrid_Plan);
-
-        f.dialogs.messages.clear();
         f.form->TabControl1->setCurrentIndex(3);
         QCOMPARE(f.dialogs.messages.size(), readable ? 0 : 1);
         QCOMPARE(f.form->StringGrid_View->rowCount(), 2);
@@ -106,22 +143,6 @@ private slots:
         QCOMPARE(reportCell(f, 2), hours);
         QCOMPARE(reportCell(f, 5), QStringLiteral("Urlaub: 1 Tage"));
         paintAll(f.form->StringGrid_Report);
-
-        // The export writes the plan's cells as they stand.
-        f.form->TabControl1->setCurrentIndex(1);
-        f.dialogs.messages.clear();
-        const QString csv = f.home.filePath(QStringLiteral("Plan.csv"));
-        f.dialogs.saveAnswers.enqueue(csv);
-        QVERIFY(f.form->ExportPlan(false));
-        QFile file(csv);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QList<QByteArray> lines = file.readAll().split('\n');
-        QCOMPARE(lines.size(), 1 + 31 + 1); // header, one line per day, nothing after the last CR LF
-        QVERIFY(lines[2].contains("\"U\";"));
-
-        // Still alive: another month and back.
-        f.form->btnPlanNext->click();
-        QCOMPARE(f.form->StringGrid_Plan->rowCount(), 30);
     }
 };
 

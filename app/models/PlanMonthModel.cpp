@@ -1,0 +1,140 @@
+#include "PlanMonthModel.h"
+
+#include "GermanFormat.h"
+
+namespace {
+
+// The grid shows this many empty rows before its first month is built.
+constexpr int DesignRows = 31;
+
+const char* const Headers[PlanMonthModel::ColumnCount] = {"Tag", "", "Arbeitszeit", "Std.", "Tätigkeit", "Bemerkung"};
+
+const std::optional<PlanDayEntry> NoEntry;
+
+} // namespace
+
+PlanMonthModel::PlanMonthModel(QObject* parent) : QAbstractTableModel(parent), m_days(DesignRows) {}
+
+int PlanMonthModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_days.size());
+}
+
+int PlanMonthModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant PlanMonthModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= ColumnCount)
+        return QVariant();
+    switch (role) {
+    case Qt::DisplayRole:
+        return text(index.row(), PlanColumn(index.column()));
+    case DateRole:
+        return dateAt(index.row());
+    case EntryRole:
+        if (const std::optional<PlanDayEntry>& entry = entryAt(index.row()))
+            return QVariant::fromValue(*entry);
+        return QVariant();
+    default:
+        return QVariant();
+    }
+}
+
+QVariant PlanMonthModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= ColumnCount)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return QString::fromUtf8(Headers[section]);
+}
+
+Qt::ItemFlags PlanMonthModel::flags(const QModelIndex& index) const
+{
+    // Cells change only by the program: never editable.
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+void PlanMonthModel::setMonth(const QDate& first, std::vector<std::optional<PlanDayEntry>> days)
+{
+    beginResetModel();
+    const int count = first.isValid() ? first.daysInMonth() : 0;
+    m_days.assign(size_t(count), Day());
+    for (int row = 0; row < count; ++row) {
+        m_days[size_t(row)].date = first.addDays(row);
+        if (size_t(row) < days.size())
+            m_days[size_t(row)].entry = std::move(days[size_t(row)]);
+    }
+    endResetModel();
+}
+
+void PlanMonthModel::setEntry(const QDate& day, std::optional<PlanDayEntry> entry)
+{
+    const int row = rowOf(day);
+    if (row < 0)
+        return;
+    m_days[size_t(row)].entry = std::move(entry);
+    emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+}
+
+void PlanMonthModel::refreshDay(PlanDatabase& database, const QDate& day)
+{
+    if (rowOf(day) >= 0)
+        setEntry(day, readPlanDay(database, day));
+}
+
+void PlanMonthModel::clearTexts()
+{
+    if (m_days.empty())
+        return;
+    for (Day& day : m_days)
+        day = Day();
+    emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+}
+
+QDate PlanMonthModel::dateAt(int row) const
+{
+    return row >= 0 && row < rowCount() ? m_days[size_t(row)].date : QDate();
+}
+
+const std::optional<PlanDayEntry>& PlanMonthModel::entryAt(int row) const
+{
+    return row >= 0 && row < rowCount() ? m_days[size_t(row)].entry : NoEntry;
+}
+
+int PlanMonthModel::rowOf(const QDate& day) const
+{
+    // The rows hold consecutive days from the first row on.
+    const QDate first = dateAt(0);
+    if (!first.isValid() || !day.isValid())
+        return -1;
+    const qint64 row = first.daysTo(day);
+    return row >= 0 && row < rowCount() && m_days[size_t(row)].date == day ? int(row) : -1;
+}
+
+QString PlanMonthModel::text(int row, PlanColumn column) const
+{
+    const QDate date = dateAt(row);
+    if (column == PlanColumn::Tag)
+        return date.isValid() ? GermanFormat::dayLabel(date.day(), date.dayOfWeek()) : QString();
+    const std::optional<PlanDayEntry>& entry = entryAt(row);
+    if (!entry)
+        return QString();
+    // Working time, hours and activity show on work days only, whatever the row holds there.
+    switch (column) {
+    case PlanColumn::Kennung:
+        return entry->Kennung;
+    case PlanColumn::Arbeitszeit:
+        return entry->isWorkDay() ? GermanFormat::workingTime(entry->VonZeit, entry->BisZeit) : QString();
+    case PlanColumn::Stunden:
+        return entry->isWorkDay() ? entry->Stunden : QString();
+    case PlanColumn::Taetigkeit:
+        return entry->isWorkDay() ? entry->Taetigkeit : QString();
+    case PlanColumn::Bemerkung:
+        return entry->Bemerkung;
+    case PlanColumn::Tag:
+        break;
+    }
+    return QString();
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+// The month plan's rows: one per day of the shown month, each holding the day's date and its stored entry.
+// The display texts are the plan's cells ("07 Sa", the identifier as stored, "08:00-16:30" on work days);
+// everything else reads the typed values through the date and entry roles or the accessors.
+
+#include "PlanEntries.h"
+
+#include <QAbstractTableModel>
+#include <QDate>
+#include <optional>
+#include <vector>
+
+class PlanDatabase;
+
+enum class PlanColumn { Tag, Kennung, Arbeitszeit, Stunden, Taetigkeit, Bemerkung };
+
+class PlanMonthModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Role {
+        // The row's day as a QDate; invalid on a row emptied by clearTexts().
+        DateRole = Qt::UserRole + 1,
+        // The row's PlanDayEntry; an invalid QVariant for a day without one.
+        EntryRole
+    };
+
+    static constexpr int ColumnCount = 6;
+
+    explicit PlanMonthModel(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // One row for every day of first's month, day d in row d - 1, with days[d - 1] as its entry (a day
+    // beyond the end of days has none). The model is reset once.
+    void setMonth(const QDate& first, std::vector<std::optional<PlanDayEntry>> days);
+    // Shows a new entry (or none) for a day of the shown month; other days are left alone.
+    void setEntry(const QDate& day, std::optional<PlanDayEntry> entry);
+    // Shows the day's entry as the database holds it now. Throws std::exception when it cannot be read.
+    void refreshDay(PlanDatabase& database, const QDate& day);
+    // Every cell empty, dates included; the row count stays.
+    void clearTexts();
+
+    // The day of a row, or an invalid date for a row out of range or emptied.
+    QDate dateAt(int row) const;
+    // The stored entry of a row; nothing for a day without one or a row out of range.
+    const std::optional<PlanDayEntry>& entryAt(int row) const;
+    // The row of a day of the shown month, or -1.
+    int rowOf(const QDate& day) const;
+    // The text a cell shows.
+    QString text(int row, PlanColumn column) const;
+
+private:
+    struct Day
+    {
+        QDate date;
+        std::optional<PlanDayEntry> entry;
+    };
+    std::vector<Day> m_days;
+};
+
+Q_DECLARE_METATYPE(PlanDayEntry)

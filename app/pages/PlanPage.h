@@ -1,0 +1,113 @@
+#pragma once
+
+// Page 1: the month plan, one grid row per day of the cursor month, with the pop-up of the day operations,
+// the page menu with the export, and the pointer, gesture and key input on the grid.
+
+#include "Page.h"
+#include "PlanEntries.h"
+
+#include <QDate>
+
+class MenuList;
+class PlanMonthModel;
+class QLabel;
+class QListWidgetItem;
+class QPainter;
+class QTableView;
+class QToolButton;
+class RightBottomAnchor;
+
+class PlanPage : public Page
+{
+    Q_OBJECT
+
+public:
+    explicit PlanPage(Session& session, QWidget* parent = nullptr);
+
+    // Every entry rebuilds the month from the database and hides both menus.
+    void enter() override;
+    // The back key hides both menus and empties the grid.
+    void leaveByBackKey() override;
+
+    // Rebuilds the title and the grid for the cursor month from the database; a year outside the calendar
+    // keeps what the page showed.
+    void ShowPlanMonth();
+    // Asks for a file name and writes the grid to it; true when the file was written. With ShowMessages the
+    // outcome is reported. A file that cannot be written raises std::runtime_error.
+    bool ExportPlan(bool ShowMessages);
+
+public slots:
+    // Shows the day's entry as stored now, when the day belongs to the shown month.
+    void showSavedEntry(const QDate& day);
+
+signals:
+    // The day editor is to open this day.
+    void editDayRequested(const QDate& day);
+
+protected:
+    // Gesture identifiers as the platform reports them.
+    static constexpr int GestureLongTap = 264;
+    static constexpr int GestureDoubleTap = 265;
+    // A long tap arms the pop-up for the next release on the grid; a double tap opens the day editor.
+    void StringGrid_PlanGesture(int GestureID);
+
+private:
+    void createMenus();
+    void hookGrid();
+
+    bool LoadPlanEntries(const QDate& first);
+    void ClearGrid();
+    void btnPlanPrevClick();
+    void btnPlanNextClick();
+    void btnPlanNowClick();
+    void StringGrid_PlanResize();
+    void StringGrid_PlanDrawColumnCell(QPainter* Canvas, int Column, const QRect& Bounds, int Row);
+
+    // The selected row, or -1 when no row is selected.
+    int selectedPlanRow() const;
+    // Runs on every change of the grid's selection: edit and delete are enabled exactly while a row is selected.
+    void updateEditButtons();
+    // Runs on a press on the title, the tool bars' buttons (but the menu button) and the bottom tool bar.
+    void hideMenus();
+
+    void StringGrid_PlanDblClick();
+    void StringGrid_PlanKeyDown(quint16 Key);
+    // Points relative to the grid's top-left corner.
+    void StringGrid_PlanMouseDown(Qt::MouseButton Button, const QPointF& point);
+    void StringGrid_PlanMouseUp(Qt::MouseButton Button, const QPointF& point);
+    void btnMenuClick();
+    // The action of a pop-up item, run on every release over it.
+    void popupItemReleased(QListWidgetItem* item);
+
+    void EditPlanEntry();
+    void CopyPlanEntry();
+    void PastePlanEntry();
+    void DeletePlanEntry();
+    void WritePlanCsv(const QString& fileName);
+
+    PlanMonthModel* m_model = nullptr;
+
+    QLabel* LabelPlan = nullptr;
+    QToolButton* btnPlanPrev = nullptr;
+    QToolButton* btnPlanNext = nullptr;
+    QTableView* StringGrid_Plan = nullptr;
+    QWidget* ToolBar_Plan_Bottom = nullptr;
+    QToolButton* btnPlanClose = nullptr;
+    QToolButton* btnEdit = nullptr;
+    QToolButton* btnDelete = nullptr;
+    QToolButton* btnPlanNow = nullptr;
+    QToolButton* btnMenu = nullptr;
+
+    MenuList* lbPlanPopup = nullptr;
+    QListWidgetItem* lbPlanPopupEdit = nullptr;
+    QListWidgetItem* lbPlanPopupCopy = nullptr;
+    QListWidgetItem* lbPlanPopupPaste = nullptr;
+    QListWidgetItem* lbPlanPopupDelete = nullptr;
+    MenuList* lbPlanMenu = nullptr;
+    QListWidgetItem* lbPlanMenuExport = nullptr;
+    RightBottomAnchor* FPlanMenuAnchor = nullptr;
+
+    bool FIsLongTap = false;
+    // The copied day; it lives as long as the page, across months. Its date is never used.
+    PlanDayEntry FPlanCopyData;
+};

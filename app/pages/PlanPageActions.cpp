@@ -1,0 +1,135 @@
+// The day operations on the selected row (edit, copy, paste, delete) and the CSV export of the month.
+
+#include "PlanPage.h"
+
+#include "DialogSeam.h"
+#include "GermanFormat.h"
+#include "PlanCellText.h"
+#include "PlanCsv.h"
+#include "PlanMonthModel.h"
+#include "WaitCursor.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <QTableView>
+#include <stdexcept>
+
+void PlanPage::EditPlanEntry()
+{
+    const QDate day = m_model->dateAt(selectedPlanRow());
+    if (day.isValid())
+        emit editDayRequested(day);
+}
+
+void PlanPage::CopyPlanEntry()
+{
+    const int row = selectedPlanRow();
+    if (row == -1)
+        return;
+    // A day without an entry copies as an empty one.
+    FPlanCopyData = m_model->entryAt(row).value_or(PlanDayEntry());
+    FPlanCopyData.Datum = QDate();
+}
+
+void PlanPage::PastePlanEntry()
+{
+    const QDate day = m_model->dateAt(selectedPlanRow());
+    if (!day.isValid())
+        return;
+
+    try {
+        WaitCursor busy;
+        // Only a work day carries working time, hours and activity; an empty buffer stores an empty entry.
+        const bool arbeit = FPlanCopyData.isWorkDay();
+        const auto timeOrMidnight = [arbeit](const QTime& time) {
+            return arbeit && time.isValid() ? time : QTime(0, 0);
+        };
+        PlanEntryValues values;
+        values.ID = DayId(day);
+        values.Datum = day;
+        values.Kennung = FPlanCopyData.Kennung;
+        values.VonZeit = timeOrMidnight(FPlanCopyData.VonZeit);
+        values.BisZeit = timeOrMidnight(FPlanCopyData.BisZeit);
+        values.Stunden = arbeit ? FPlanCopyData.Stunden : QString();
+        values.Taetigkeit = arbeit ? FPlanCopyData.Taetigkeit : QString();
+        values.Bemerkung = FPlanCopyData.Bemerkung;
+        savePlanEntry(session().database(), values);
+        m_model->refreshDay(session().database(), day);
+    } catch (const std::exception& error) {
+        session().dialogs().showMessage(QString::fromUtf8(error.what()));
+    }
+}
+
+void PlanPage::DeletePlanEntry()
+{
+    const int row = selectedPlanRow();
+    const QDate day = m_model->dateAt(row);
+    if (!day.isValid())
+        return;
+    const QString id = DayId(day);
+    if (!session().database().PlanEntryExists(id))
+        return;
+    // No is preselected: the Delete key followed by Enter must not remove an entry by accident.
+    if (!session().dialogs().askYesNo(
+            QStringLiteral("Eintrag ") + GermanFormat::shortDate(day) + QStringLiteral(" löschen?"), false))
+        return;
+
+    try {
+        WaitCursor busy;
+        session().database().deleteEntry(id);
+        // The row is emptied while unselected and then selected again, the day label staying.
+        StringGrid_Plan->clearSelection();
+        m_model->setEntry(day, std::nullopt);
+        StringGrid_Plan->selectRow(row);
+    } catch (const std::exception& error) {
+        session().dialogs().showMessage(QString::fromUtf8(error.what()));
+    }
+}
+
+bool PlanPage::ExportPlan(bool ShowMessages)
+{
+    const MonthCursor& month = session().month();
+    const QString chosen = session().dialogs().saveFileName(QStringLiteral("Export"), QStringLiteral("*.csv"),
+                                                            PlanCsv::defaultFileName(month.PlanMonth, month.PlanYear));
+    QString fileName;
+    bool exported = false;
+    if (!chosen.isEmpty()) {
+        fileName = PlanCsv::withCsvExtension(chosen);
+        WritePlanCsv(fileName);
+        exported = true;
+    }
+
+    if (ShowMessages) {
+        if (exported)
+            session().dialogs().showMessage(QStringLiteral("Der Plan wurden nach \"") +
+                                            QDir::toNativeSeparators(fileName) + QStringLiteral("\" exportiert."));
+        else
+            session().dialogs().showMessage(QStringLiteral("Der Plan wurde nicht exportiert!"));
+    }
+    return exported;
+}
+
+void PlanPage::WritePlanCsv(const QString& fileName)
+{
+    // The file mirrors the grid: its header, then every row's cells as shown.
+    QStringList lines;
+    QStringList header;
+    for (int col = 0; col < m_model->columnCount(); ++col)
+        header << m_model->headerData(col, Qt::Horizontal).toString();
+    lines << PlanCsv::line(header);
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        QStringList cells;
+        for (int col = 0; col < m_model->columnCount(); ++col)
+            cells << m_model->text(row, PlanColumn(col));
+        lines << PlanCsv::line(cells);
+    }
+    const QByteArray bytes = PlanCsv::encode(lines);
+
+    // Written beside the target and renamed over it at the end, so that a failure leaves no half-written
+    // file under the chosen name.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw std::runtime_error(QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden: %2")
+                                     .arg(QDir::toNativeSeparators(fileName), file.errorString())
+                                     .toStdString());
+}

@@ -1,0 +1,200 @@
+// The plan's two menus and the pointer, gesture and key input on its grid.
+
+#include "PlanPage.h"
+
+#include "EventHook.h"
+#include "KeyCodes.h"
+#include "MenuList.h"
+#include "RightBottomAnchor.h"
+
+#include <QGestureEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTableView>
+#include <QToolButton>
+#include <QtMath>
+
+namespace {
+
+// The plan page at its design size; the menus keep their design distances to its right and bottom edges.
+constexpr QSize PlanPageDesignSize(774, 563);
+// The pop-up keeps this distance above the bottom of the window.
+constexpr int PopupBottomMargin = 30;
+
+} // namespace
+
+void PlanPage::createMenus()
+{
+    lbPlanPopup = new MenuList(this, QStringLiteral("lbPlanPopup"));
+    lbPlanPopup->setGeometry(349, 28, 114, 153);
+    lbPlanPopupEdit = lbPlanPopup->addMenuItem(QStringLiteral("Bearbeiten"), 38);
+    lbPlanPopupCopy = lbPlanPopup->addMenuItem(QStringLiteral("Kopieren"), 38);
+    lbPlanPopupPaste = lbPlanPopup->addMenuItem(QStringLiteral("Einfügen"), 38);
+    lbPlanPopupDelete = lbPlanPopup->addMenuItem(QStringLiteral("Löschen"), 38);
+    lbPlanMenu = new MenuList(this, QStringLiteral("lbPlanMenu"));
+    lbPlanMenu->setGeometry(646, 460, 121, 44);
+    lbPlanMenuExport = lbPlanMenu->addMenuItem(QStringLiteral("Exportieren"), 44);
+
+    FPlanMenuAnchor = new RightBottomAnchor(this, PlanPageDesignSize);
+    FPlanMenuAnchor->add(lbPlanPopup);
+    FPlanMenuAnchor->add(lbPlanMenu);
+
+    // A click on an item hides its menu before the item's action runs on the release.
+    connect(lbPlanPopup, &MenuList::itemClickedOnce, lbPlanPopup, &MenuList::close);
+    connect(lbPlanPopup, &MenuList::itemReleased, this, [this](QListWidgetItem* item) {
+        runReported(session().dialogs(), [this, item] { popupItemReleased(item); });
+    });
+    connect(lbPlanMenu, &MenuList::itemClickedOnce, lbPlanMenu, &MenuList::close);
+    connect(lbPlanMenu, &MenuList::itemReleased, this,
+            [this] { runReported(session().dialogs(), [this] { ExportPlan(true); }); });
+
+    for (QWidget* control :
+         {static_cast<QWidget*>(LabelPlan), static_cast<QWidget*>(btnPlanPrev), static_cast<QWidget*>(btnPlanNext),
+          ToolBar_Plan_Bottom, static_cast<QWidget*>(btnPlanClose), static_cast<QWidget*>(btnEdit),
+          static_cast<QWidget*>(btnDelete), static_cast<QWidget*>(btnPlanNow)})
+        hookEvents(control, [this](QEvent* event) {
+            if (event->type() == QEvent::MouseButtonPress)
+                hideMenus();
+            return false;
+        });
+}
+
+void PlanPage::hookGrid()
+{
+    QWidget* viewport = StringGrid_Plan->viewport();
+    viewport->grabGesture(Qt::TapAndHoldGesture);
+
+    // The header belongs to the grid as well: its presses and releases count as the grid's.
+    for (QWidget* surface : {viewport, StringGrid_Plan->horizontalHeader()->viewport()}) {
+        hookEvents(surface, [this, surface](QEvent* event) {
+            const QEvent::Type type = event->type();
+            if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+                type == QEvent::MouseButtonRelease) {
+                const auto* mouse = static_cast<QMouseEvent*>(event);
+                const QPointF point = surface->mapTo(StringGrid_Plan, mouse->position());
+                if (type == QEvent::MouseButtonRelease) {
+                    StringGrid_PlanMouseUp(mouse->button(), point);
+                } else {
+                    // Qt reports the second press of a double click as the double click itself.
+                    StringGrid_PlanMouseDown(mouse->button(), point);
+                    if (type == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton)
+                        StringGrid_PlanDblClick();
+                }
+                // The right button is the pop-up's alone: the grid would otherwise clear its selection on a
+                // press below the last row.
+                return mouse->button() == Qt::RightButton;
+            }
+            if (type == QEvent::Gesture) {
+                auto* gestures = static_cast<QGestureEvent*>(event);
+                QGesture* tapAndHold = gestures->gesture(Qt::TapAndHoldGesture);
+                if (!tapAndHold)
+                    return false;
+                // Accepted in every state, so that the finished gesture is delivered too.
+                gestures->accept(tapAndHold);
+                if (tapAndHold->state() == Qt::GestureFinished)
+                    StringGrid_PlanGesture(GestureLongTap);
+                return true;
+            }
+            return false;
+        });
+    }
+
+    hookEvents(StringGrid_Plan, [this](QEvent* event) {
+        if (event->type() == QEvent::KeyPress)
+            StringGrid_PlanKeyDown(virtualKey(static_cast<QKeyEvent*>(event)));
+        return false;
+    });
+}
+
+void PlanPage::StringGrid_PlanDblClick()
+{
+    EditPlanEntry();
+}
+
+void PlanPage::StringGrid_PlanGesture(int GestureID)
+{
+    if (GestureID == GestureLongTap)
+        FIsLongTap = true;
+    else if (GestureID == GestureDoubleTap)
+        EditPlanEntry();
+}
+
+void PlanPage::StringGrid_PlanKeyDown(quint16 Key)
+{
+    if (Key == KeyCodes::Enter)
+        EditPlanEntry();
+    else if (Key == KeyCodes::Delete)
+        DeletePlanEntry();
+}
+
+void PlanPage::StringGrid_PlanMouseDown(Qt::MouseButton Button, const QPointF& point)
+{
+    hideMenus();
+    if (Button != Qt::RightButton)
+        return;
+    // The header row and the space below the last row hold no day: the selection then stays.
+    QWidget* viewport = StringGrid_Plan->viewport();
+    const QPoint inViewport = viewport->mapFrom(StringGrid_Plan, point).toPoint();
+    if (!viewport->rect().contains(inViewport))
+        return;
+    if (const int row = StringGrid_Plan->rowAt(inViewport.y()); row >= 0)
+        StringGrid_Plan->selectRow(row);
+}
+
+void PlanPage::StringGrid_PlanMouseUp(Qt::MouseButton Button, const QPointF& point)
+{
+    if (!FIsLongTap && Button != Qt::RightButton)
+        return;
+    FIsLongTap = false;
+
+    const bool rowSelected = selectedPlanRow() >= 0;
+    MenuList::setItemEnabled(lbPlanPopupCopy, rowSelected);
+    MenuList::setItemEnabled(lbPlanPopupPaste, rowSelected);
+
+    // The point stays in grid coordinates and is used on the page as it is; only the window's whole size
+    // (frame included) limits it.
+    const int width = window()->frameGeometry().width();
+    const int height = window()->frameGeometry().height();
+    double x = std::max(0.0, point.x());
+    double y = std::max(0.0, point.y());
+    if (x + lbPlanPopup->width() > width)
+        x = width - lbPlanPopup->width();
+    if (y + lbPlanPopup->height() > height - PopupBottomMargin)
+        y = height - PopupBottomMargin - lbPlanPopup->height();
+    FPlanMenuAnchor->place(lbPlanPopup, QPoint(qFloor(x), qFloor(y)));
+
+    lbPlanPopup->popUp();
+}
+
+void PlanPage::btnMenuClick()
+{
+    lbPlanPopup->hide();
+    if (!lbPlanMenu->isHidden()) {
+        lbPlanMenu->clearSelection();
+        lbPlanMenu->hide();
+        return;
+    }
+    lbPlanMenu->popUp();
+    // Laid out again, so that its item has its full size as soon as the menu shows.
+    lbPlanMenu->doItemsLayout();
+}
+
+// Hidden, not only closed while shown: a menu of a page that is not on screen must not reappear with it.
+void PlanPage::hideMenus()
+{
+    lbPlanMenu->hide();
+    lbPlanPopup->hide();
+}
+
+void PlanPage::popupItemReleased(QListWidgetItem* item)
+{
+    if (item == lbPlanPopupEdit)
+        EditPlanEntry();
+    else if (item == lbPlanPopupCopy)
+        CopyPlanEntry();
+    else if (item == lbPlanPopupPaste)
+        PastePlanEntry();
+    else if (item == lbPlanPopupDelete)
+        DeletePlanEntry();
+}

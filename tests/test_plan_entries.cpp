@@ -1,0 +1,145 @@
+// Day entries read from and saved to a real plan database file.
+
+#include "PlanEntries.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <SQLiteCpp/Database.h>
+#include <memory>
+
+class TestPlanEntries : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+    std::unique_ptr<PlanDatabase> m_db;
+
+    static PlanEntryValues values(const QDate& date, const QString& kennung, const QString& remark)
+    {
+        PlanEntryValues v;
+        v.ID = date.toString(QStringLiteral("ddMMyyyy"));
+        v.Datum = date;
+        v.Kennung = kennung;
+        v.VonZeit = QTime(8, 0);
+        v.BisZeit = QTime(16, 30);
+        v.Stunden = QStringLiteral("8,5");
+        v.Taetigkeit = QStringLiteral("Büro");
+        v.Bemerkung = remark;
+        return v;
+    }
+
+    // A row as another tool writes it, straight into the file.
+    void insertRaw(const char* row)
+    {
+        SQLite::Database db(m_path.toStdString(), SQLite::OPEN_READWRITE);
+        db.exec(std::string("INSERT INTO Plan VALUES (") + row + ")");
+    }
+
+    int rowCount()
+    {
+        SQLite::Database db(m_path.toStdString(), SQLite::OPEN_READONLY);
+        return db.execAndGet("SELECT COUNT(*) FROM Plan").getInt();
+    }
+
+private slots:
+    void init()
+    {
+        m_path = m_dir.filePath(QStringLiteral("%1.dbs").arg(QTest::currentTestFunction()));
+        QFile::remove(m_path);
+        m_db = std::make_unique<PlanDatabase>(m_path);
+    }
+
+    void cleanup() { m_db.reset(); }
+
+    // Rows that cannot be read are reported once each, with their day where it can be read; the rows after
+    // them are read all the same, and rows outside the month are left out.
+    void monthReadsPastUnreadableRows()
+    {
+        m_db->insertEntry(values(QDate(2014, 5, 2), QStringLiteral("U"), QStringLiteral("davor")));
+        insertRaw("'10052014', '2014-05-10', '', 'A', 'acht', '16:00', '8', '', ''");
+        insertRaw("'xx', '2014-05-1x', '', 'F', '', '', '', '', 'kaputt'");
+        m_db->insertEntry(values(QDate(2014, 5, 20), QStringLiteral(" A"), QStringLiteral("danach")));
+        m_db->insertEntry(values(QDate(2014, 6, 1), QStringLiteral("K"), QStringLiteral("Juni")));
+
+        const PlanMonthEntries month = readPlanMonth(*m_db, QDate(2014, 5, 1), QDate(2014, 5, 31));
+        QCOMPARE(month.days.size(), size_t(31));
+        QVERIFY(month.days[1]);
+        QCOMPARE(month.days[1]->Bemerkung, QStringLiteral("davor"));
+        QVERIFY(!month.days[9]);
+        QVERIFY(month.days[19]);
+        QCOMPARE(month.days[19]->Datum, QDate(2014, 5, 20));
+        QCOMPARE(month.days[19]->Kennung, QStringLiteral(" A"));
+        QVERIFY(month.days[19]->isWorkDay());
+        QCOMPARE(month.days[19]->VonZeit, QTime(8, 0));
+        QCOMPARE(month.days[19]->BisZeit, QTime(16, 30));
+        QCOMPARE(month.days[19]->Bemerkung, QStringLiteral("danach"));
+        int stored = 0;
+        for (const std::optional<PlanDayEntry>& day : month.days)
+            stored += day.has_value();
+        QCOMPARE(stored, 2);
+
+        QCOMPARE(month.unreadable.size(), 2);
+        QCOMPARE(month.unreadable[0].day, QDate(2014, 5, 10));
+        QVERIFY2(month.unreadable[0].message.contains(QStringLiteral("acht")), qPrintable(month.unreadable[0].message));
+        QVERIFY(!month.unreadable[1].day.isValid());
+        QVERIFY2(month.unreadable[1].message.contains(QStringLiteral("2014-05-1x")),
+                 qPrintable(month.unreadable[1].message));
+    }
+
+    void monthWithoutRowsHasEveryDayEmpty()
+    {
+        const PlanMonthEntries month = readPlanMonth(*m_db, QDate(2015, 2, 1), QDate(2015, 2, 28));
+        QCOMPARE(month.days.size(), size_t(28));
+        for (const std::optional<PlanDayEntry>& day : month.days)
+            QVERIFY(!day);
+        QVERIFY(month.unreadable.isEmpty());
+    }
+
+    void dayReadsOneDay()
+    {
+        m_db->insertEntry(values(QDate(2014, 5, 4), QStringLiteral("F"), QStringLiteral("vorher")));
+        m_db->insertEntry(values(QDate(2014, 5, 5), QStringLiteral("A"), QStringLiteral("Treffen ")));
+        const std::optional<PlanDayEntry> day = readPlanDay(*m_db, QDate(2014, 5, 5));
+        QVERIFY(day);
+        QCOMPARE(day->Datum, QDate(2014, 5, 5));
+        QCOMPARE(day->Kennung, QStringLiteral("A"));
+        QCOMPARE(day->Stunden, QStringLiteral("8,5"));
+        QCOMPARE(day->Taetigkeit, QStringLiteral("Büro"));
+        // Trailing blanks go, as with every text read.
+        QCOMPARE(day->Bemerkung, QStringLiteral("Treffen"));
+        QVERIFY(!readPlanDay(*m_db, QDate(2014, 5, 6)));
+
+        // A day that cannot be read is no empty day: reading it fails.
+        insertRaw("'10052014', '2014-05-10', '', 'A', 'acht', '16:00', '8', '', ''");
+        QVERIFY_THROWS_EXCEPTION(std::exception, readPlanDay(*m_db, QDate(2014, 5, 10)));
+    }
+
+    // The first save of a day inserts its row, every later one updates that row.
+    void saveInsertsThenUpdates()
+    {
+        const QDate day(2014, 5, 5);
+        savePlanEntry(*m_db, values(day, QStringLiteral("A"), QStringLiteral("erst")));
+        QCOMPARE(rowCount(), 1);
+        QCOMPARE(readPlanDay(*m_db, day)->Bemerkung, QStringLiteral("erst"));
+
+        PlanEntryValues changed = values(day, QStringLiteral("U"), QStringLiteral("dann"));
+        changed.VonZeit = QTime(0, 0);
+        changed.BisZeit = QTime(0, 0);
+        savePlanEntry(*m_db, changed);
+        QCOMPARE(rowCount(), 1);
+        const std::optional<PlanDayEntry> stored = readPlanDay(*m_db, day);
+        QCOMPARE(stored->Kennung, QStringLiteral("U"));
+        QCOMPARE(stored->VonZeit, QTime(0, 0));
+        QCOMPARE(stored->Bemerkung, QStringLiteral("dann"));
+
+        savePlanEntry(*m_db, values(day.addDays(1), QStringLiteral("F"), QString()));
+        QCOMPARE(rowCount(), 2);
+        QCOMPARE(readPlanDay(*m_db, day)->Kennung, QStringLiteral("U"));
+    }
+};
+
+QTEST_MAIN(TestPlanEntries)
+#include "test_plan_entries.moc"
