@@ -53,23 +53,3 @@ void ShowUncaughtError(DialogSeam& dialogs, const QString& message)
 {
     dialogs.showMessage(withFullStop(message));
 }
-
-namespace {
-QtDialogs qtDialogs;
-DialogSeam* current = nullptr;
-} // namespace
-
-DialogSeam& Dialogs()
-{
-    return current ? *current : qtDialogs;
-}
-
-void setDialogs(DialogSeam* seam)
-{
-    current = seam;
-}
-
-void ShowMessage(const QString& text)
-{
-    Dialogs().showMessage(text);
-}

@@ -42,8 +42,3 @@ QString withFullStop(const QString& message);
 
 // Shows the error of a failed handler, with the full-stop rule.
 void ShowUncaughtError(DialogSeam& dialogs, const QString& message);
-
-// The seam the window's code of old still reaches through a global; goes once every page has its session.
-DialogSeam& Dialogs();
-void setDialogs(DialogSeam* seam);
-void ShowMessage(const QString& text);

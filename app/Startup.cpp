@@ -19,7 +19,7 @@ int RunDienstbogen(DienstbogenApplication& app, DialogSeam& dialogs)
     }
     std::unique_ptr<TForm_Dienstbogen> form;
     try {
-        form = std::make_unique<TForm_Dienstbogen>();
+        form = std::make_unique<TForm_Dienstbogen>(dialogs);
     } catch (const std::exception& error) {
         dialogs.showCritical(QString::fromUtf8(error.what()));
         return 1;

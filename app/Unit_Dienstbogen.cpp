@@ -1,175 +1,158 @@
-// The frame of the main window: construction, start-up, page changes and the back key.
-
 #include "Unit_Dienstbogen.h"
 
-#include "DataPaths.h"
-#include "GridCells.h"
+#include "EditPage.h"
+#include "InfoPage.h"
+#include "PlanPage.h"
+#include "ReportPage.h"
+#include "SetupPage.h"
+#include "StartPage.h"
 #include "ToolBar.h"
-#include "SetupFile.h"
+#include "ViewPage.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QListWidget>
-#include <QPlainTextEdit>
 #include <QScreen>
 #include <QStackedWidget>
-#include <QTableWidget>
 
-TForm_Dienstbogen::TForm_Dienstbogen(QWidget* parent) : QMainWindow(parent)
+TForm_Dienstbogen::TForm_Dienstbogen(DialogSeam& dialogs, QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form_Dienstbogen"));
     setWindowTitle(QStringLiteral("Dienstbogen"));
     setWindowIcon(projectIcon(QStringLiteral("dienstbogen")));
     resize(774, 563);
 
+    // The database and the setup file come first: when either fails, no page is built and no window shown.
+    m_session = std::make_unique<Session>(dialogs, this);
+
     TabControl1 = new QStackedWidget(this);
     TabControl1->setObjectName(QStringLiteral("TabControl1"));
+    for (int index = 0; index < int(m_pages.size()); ++index)
+        TabControl1->addWidget(new QWidget(TabControl1));
     setCentralWidget(TabControl1);
 
-    createStartPage();
-    createPlanPage();
-    createEditPage();
-    createViewPage();
-    createReportPage();
-    createSetupPage();
-    createInfoPage();
-
-    // The page that is current when the design is loaded; FormCreate moves to the start page.
-    TabControl1->setCurrentIndex(1);
-    connect(TabControl1, &QStackedWidget::currentChanged, this, [this] { TabControl1Change(TabControl1); });
-
-    FDConnection1BeforeConnect(this);
-    FDConnection1AfterConnect(this);
-
-    FormCreate(this);
+    FormCreate();
 }
 
 TForm_Dienstbogen::~TForm_Dienstbogen() = default;
 
-void TForm_Dienstbogen::FDConnection1BeforeConnect(QObject*)
+void TForm_Dienstbogen::FormCreate()
 {
-    PlanDatabasePath = DataPaths::combine(DataPaths::documentsFolder(), QStringLiteral("Dienstbogen.dbs"));
-}
-
-void TForm_Dienstbogen::FDConnection1AfterConnect(QObject*)
-{
-    // Opening creates the table when it is missing.
-    FDConnection1 = std::make_unique<PlanDatabase>(PlanDatabasePath);
-}
-
-bool TForm_Dienstbogen::PlanEntryExists(const QString& id)
-{
-    return FDConnection1->PlanEntryExists(id);
-}
-
-void TForm_Dienstbogen::FormCreate(QObject* Sender)
-{
-    FIsKeyboardShow = false;
-    FIsLongTap = false;
-
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
-
-    StringGrid_PlanResize(Sender);
-
-    PlanSetupPath = DataPaths::combine(DataPaths::documentsFolder(), QStringLiteral("Dienstbogen.set"));
-    LoadPlanSetup(PlanSetupPath, PlanSetup);
-
-    MonthCursorNow();
-
-    TabControl1->setCurrentIndex(0);
-
-    AppIdle();
-    setFilterChar(Edit_Stunden, QStringLiteral("0123456789,"));
+    showPage(PageId::Start);
+    TabControl1Change();
+    connect(TabControl1, &QStackedWidget::currentChanged, this, &TForm_Dienstbogen::TabControl1Change);
 }
 
-void TForm_Dienstbogen::TabControl1Change(QObject*)
+void TForm_Dienstbogen::showPage(PageId id)
 {
-    switch (TabControl1->currentIndex()) {
-    case 0:
-        lbMenuBackup->hide();
-        break;
-    case 1:
-        ShowPlanMonth();
-        lbPlanMenu->hide();
-        lbPlanPopup->hide();
-        break;
-    case 3:
-        ShowOverview();
-        break;
-    case 4:
-        ShowReport();
-        break;
-    case 5:
-        FillSetupControls();
-        break;
-    case 6:
-        ButtonInfoTextClick(TabControl1);
-        break;
-    default:
-        break;
+    TabControl1->setCurrentWidget(page(id));
+}
+
+PageId TForm_Dienstbogen::currentPage() const
+{
+    return PageId(TabControl1->currentIndex());
+}
+
+void TForm_Dienstbogen::TabControl1Change()
+{
+    if (Page* entered = m_pages[size_t(TabControl1->currentIndex())])
+        entered->enter();
+}
+
+Page* TForm_Dienstbogen::page(PageId id)
+{
+    Page*& slot = m_pages[size_t(id)];
+    if (!slot) {
+        slot = buildPage(id);
+        const int index = int(id);
+        QWidget* placeholder = TabControl1->widget(index);
+        // Swapping the placeholder of a page that is not current leaves the current page where it is.
+        const QSignalBlocker quiet(TabControl1);
+        TabControl1->insertWidget(index, slot);
+        TabControl1->removeWidget(placeholder);
+        delete placeholder;
+        connect(slot, &Page::pageRequested, this, &TForm_Dienstbogen::showPage);
     }
+    return slot;
+}
+
+Page* TForm_Dienstbogen::buildPage(PageId id)
+{
+    Session& session = *m_session;
+    switch (id) {
+    case PageId::Start: {
+        auto* start = new StartPage(session, TabControl1);
+        connect(start, &StartPage::closeRequested, this, &QWidget::close);
+        return start;
+    }
+    case PageId::Plan: {
+        auto* plan = new PlanPage(session, TabControl1);
+        connect(plan, &PlanPage::editDayRequested, this, [this](const QDate& day) { editPage()->editDay(day); });
+        return plan;
+    }
+    case PageId::Edit: {
+        auto* edit = new EditPage(session, TabControl1);
+        connect(edit, &EditPage::entrySaved, this, [this](const QDate& day) { planPage()->showSavedEntry(day); });
+        return edit;
+    }
+    case PageId::View:
+        return new ViewPage(session, TabControl1);
+    case PageId::Report:
+        return new ReportPage(session, TabControl1);
+    case PageId::Setup:
+        return new SetupPage(session, TabControl1);
+    case PageId::Info:
+        return new InfoPage(session, TabControl1);
+    }
+    Q_UNREACHABLE();
+}
+
+PlanPage* TForm_Dienstbogen::planPage()
+{
+    return static_cast<PlanPage*>(page(PageId::Plan));
+}
+
+EditPage* TForm_Dienstbogen::editPage()
+{
+    return static_cast<EditPage*>(page(PageId::Edit));
+}
+
+bool TForm_Dienstbogen::keyboardShown() const
+{
+    const auto* edit = static_cast<const EditPage*>(m_pages[size_t(PageId::Edit)]);
+    return edit && edit->keyboardShown();
 }
 
 void TForm_Dienstbogen::keyReleaseEvent(QKeyEvent* event)
 {
-    if (event->isAutoRepeat()) {
+    const bool backKey = event->key() == Qt::Key_Back || event->key() == Qt::Key_Escape;
+    if (event->isAutoRepeat() || !backKey) {
         QMainWindow::keyReleaseEvent(event);
         return;
     }
-    quint16 key = 0;
-    if (event->key() == Qt::Key_Back || event->key() == Qt::Key_Escape)
-        key = BackKey;
-    QChar keyChar = event->text().isEmpty() ? QChar() : event->text().front();
-    FormKeyUp(this, key, keyChar, event->modifiers());
-    if (key == 0 && (event->key() == Qt::Key_Back || event->key() == Qt::Key_Escape))
+    quint16 key = BackKey;
+    FormKeyUp(key);
+    if (key == 0)
         event->accept();
     else
         QMainWindow::keyReleaseEvent(event);
 }
 
-void TForm_Dienstbogen::FormKeyUp(QObject*, quint16& Key, QChar&, Qt::KeyboardModifiers)
+void TForm_Dienstbogen::FormKeyUp(quint16& Key)
 {
-    if (Key != BackKey || FIsKeyboardShow)
+    if (Key != BackKey || keyboardShown())
         return;
-    if (lbMenuBackup->isVisible()) {
-        Key = 0;
-        lbMenuBackup->hide();
-        return;
-    }
     Key = 0;
-    lbPlanMenu->hide();
-    lbPlanPopup->hide();
-
-    const int page = TabControl1->currentIndex();
-    if (page <= 0)
+    Page* current = m_pages[size_t(TabControl1->currentIndex())];
+    if (current->closeMenuByBackKey())
         return;
-    switch (page) {
-    case 1:
-        ClearGrid(StringGrid_Plan);
-        break;
-    case 3:
-        ClearGrid(StringGrid_View);
-        break;
-    case 4:
-        ClearGrid(StringGrid_Report);
-        break;
-    case 6:
-        Memo_Info->clear();
-        break;
-    default:
-        break;
-    }
-    TabControl1->setCurrentIndex(page == 2 ? 1 : 0);
-}
-
-void TForm_Dienstbogen::ClearGrid(QTableWidget* grid)
-{
-    UpdateBracket bracket(grid);
-    for (int col = 0; col < grid->columnCount(); ++col)
-        for (int row = 0; row < grid->rowCount(); ++row)
-            SetCell(grid, col, row, QString());
+    const PageId leaving = currentPage();
+    if (leaving == PageId::Start)
+        return;
+    current->leaveByBackKey();
+    showPage(leaving == PageId::Edit ? PageId::Plan : PageId::Start);
 }

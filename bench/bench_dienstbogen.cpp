@@ -5,18 +5,22 @@
 #include "DienstbogenApplication.h"
 #include "PlanBackup.h"
 #include "PlanDatabase.h"
-#include "Unit_Dienstbogen.h"
+#include "PlanPage.h"
+#include "ReportPage.h"
 #include "SetupFile.h"
+#include "Unit_Dienstbogen.h"
+#include "ViewPage.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStackedWidget>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QToolButton>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
@@ -124,20 +128,18 @@ int main(int argc, char** argv)
     qunsetenv("XDG_DOCUMENTS_DIR");
     DienstbogenApplication app(argc, argv);
     BenchDialogs dialogs;
-    setDialogs(&dialogs);
+    app.setDialogs(&dialogs);
 
     const QString documents = home.filePath(QStringLiteral("Documents"));
     QDir().mkpath(documents);
     const QString dbPath = documents + QStringLiteral("/Dienstbogen.dbs");
     fillHundredYears(dbPath);
-    PlanSetupPath = documents + QStringLiteral("/Dienstbogen.set");
-    PlanSetup = TPlanSetup{true, true, 17, true};
-    SavePlanSetup(PlanSetupPath, PlanSetup);
+    SavePlanSetup(documents + QStringLiteral("/Dienstbogen.set"), TPlanSetup{true, true, 17, true});
 
     std::vector<Row> rows;
 
-    const double startup = medianMs([] {
-        TForm_Dienstbogen form;
+    const double startup = medianMs([&] {
+        TForm_Dienstbogen form(dialogs);
         form.show();
         waitForPaint(&form);
     });
@@ -149,49 +151,56 @@ int main(int argc, char** argv)
     });
     rows.push_back({"Start bis erstes Bild", startup, "leeres QMainWindow", emptyWindow});
 
-    TForm_Dienstbogen form;
+    TForm_Dienstbogen form(dialogs);
     form.show();
     waitForPaint(&form);
-    PlanYear = 2000;
-    PlanMonth = 1;
-    form.TabControl1->setCurrentIndex(1);
+    form.session().setMonth(2000, 1);
+    form.showPage(PageId::Plan);
     waitForPaint(&form);
+    auto* planNext = form.findChild<QToolButton*>(QStringLiteral("btnPlanNext"));
+    auto* planGrid = form.findChild<QAbstractItemView*>(QStringLiteral("StringGrid_Plan"));
 
     const double monthSwitch = medianMs([&] {
-        form.btnPlanNextClick(&form);
-        form.StringGrid_Plan->viewport()->repaint();
+        planNext->click();
+        planGrid->viewport()->repaint();
     });
     const double monthSelect = medianMs([&] {
         bareSelect(dbPath, "SELECT * FROM Plan WHERE Datum BETWEEN ? AND ?", QDate(2000, 3, 1), QDate(2000, 3, 31));
     });
     rows.push_back({"Monatswechsel Plan", monthSwitch, "SQLite-Monatsabfrage", monthSelect});
 
-    form.TabControl1->setCurrentIndex(3);
+    form.showPage(PageId::View);
+    auto* viewPage = form.findChild<ViewPage*>(QStringLiteral("TabItem_View"));
+    auto* viewGrid = form.findChild<QAbstractItemView*>(QStringLiteral("StringGrid_View"));
     const double overview = medianMs([&] {
-        form.ShowOverview();
-        form.StringGrid_View->viewport()->repaint();
+        viewPage->ShowOverview();
+        viewGrid->viewport()->repaint();
     });
+    const MonthCursor shown = form.session().month();
     const double overviewSelect = medianMs([&] {
-        bareSelect(dbPath, "SELECT * FROM Plan WHERE Datum BETWEEN ? AND ? ORDER BY Datum",
-                   QDate(PlanYear, PlanMonth, 1), QDate(PlanYear, PlanMonth, 1).addMonths(1).addDays(-1));
+        bareSelect(dbPath, "SELECT * FROM Plan WHERE Datum BETWEEN ? AND ? ORDER BY Datum", shown.firstDay(),
+                   shown.firstDay().addMonths(1).addDays(-1));
     });
     rows.push_back({"Übersicht Monat", overview, "SQLite-Übersichtsabfrage", overviewSelect});
 
-    form.TabControl1->setCurrentIndex(4);
+    form.showPage(PageId::Report);
+    auto* reportPage = form.findChild<ReportPage*>(QStringLiteral("TabItem_Report"));
+    auto* reportGrid = form.findChild<QAbstractItemView*>(QStringLiteral("StringGrid_Report"));
     const double report = medianMs([&] {
-        form.ShowReport();
-        form.StringGrid_Report->viewport()->repaint();
+        reportPage->ShowReport();
+        reportGrid->viewport()->repaint();
     });
     const double reportSelects = medianMs([&] {
         const char* sql = "SELECT Datum,Kennung,Stunden FROM Plan WHERE Datum BETWEEN ? AND ? ORDER BY Datum";
-        bareSelect(dbPath, sql, QDate(PlanYear, PlanMonth, 1), QDate(PlanYear, PlanMonth, 1).addMonths(1).addDays(-1));
-        bareSelect(dbPath, sql, QDate(PlanYear, 1, 1), QDate(PlanYear, 12, 31));
+        bareSelect(dbPath, sql, shown.firstDay(), shown.firstDay().addMonths(1).addDays(-1));
+        bareSelect(dbPath, sql, QDate(shown.PlanYear, 1, 1), QDate(shown.PlanYear, 12, 31));
     });
     rows.push_back({"Auswertung Monat und Jahr", report, "SQLite-Auswertungsabfragen", reportSelects});
 
-    form.TabControl1->setCurrentIndex(1);
+    form.showPage(PageId::Plan);
+    auto* planPage = form.findChild<PlanPage*>(QStringLiteral("TabItem_Plan"));
     dialogs.exportPath = home.filePath(QStringLiteral("Plan.csv"));
-    const double exportCsv = medianMs([&] { form.ExportPlan(false); });
+    const double exportCsv = medianMs([&] { planPage->ExportPlan(false); });
     QFile exported(dialogs.exportPath);
     exported.open(QIODevice::ReadOnly);
     const QByteArray csvBytes = exported.readAll();
@@ -224,6 +233,6 @@ int main(int argc, char** argv)
         std::printf("%-26s %12.2f   %-24s %12.2f %8.2f\n", row.operation, row.median, row.floorName, row.floor,
                     row.median / row.floor);
     std::printf("(%d Läufe je Vorgang, %d Kerne, 36525 Einträge)\n", Runs, QThread::idealThreadCount());
-    setDialogs(nullptr);
+    app.setDialogs(nullptr);
     return 0;
 }

@@ -2,23 +2,31 @@
 
 #include <QDate>
 
-TPlanSetup PlanSetup;
-QString PlanSetupPath;
-QString PlanDatabasePath;
-
-int PlanMonth = 1;
-int PlanYear = 2000;
-
 const std::array<QString, 13> MonthNames = {
-    QString(),           QStringLiteral("Januar"),    QStringLiteral("Februar"), QStringLiteral("März"),
-    QStringLiteral("April"),   QStringLiteral("Mai"),       QStringLiteral("Juni"),    QStringLiteral("Juli"),
-    QStringLiteral("August"),  QStringLiteral("September"), QStringLiteral("Oktober"), QStringLiteral("November"),
+    QString(),
+    QStringLiteral("Januar"),
+    QStringLiteral("Februar"),
+    QStringLiteral("März"),
+    QStringLiteral("April"),
+    QStringLiteral("Mai"),
+    QStringLiteral("Juni"),
+    QStringLiteral("Juli"),
+    QStringLiteral("August"),
+    QStringLiteral("September"),
+    QStringLiteral("Oktober"),
+    QStringLiteral("November"),
     QStringLiteral("Dezember"),
 };
 
 const std::array<QString, 8> DayNames = {
-    QString(),           QStringLiteral("Mo"), QStringLiteral("Di"), QStringLiteral("Mi"),
-    QStringLiteral("Do"), QStringLiteral("Fr"), QStringLiteral("Sa"), QStringLiteral("So"),
+    QString(),
+    QStringLiteral("Mo"),
+    QStringLiteral("Di"),
+    QStringLiteral("Mi"),
+    QStringLiteral("Do"),
+    QStringLiteral("Fr"),
+    QStringLiteral("Sa"),
+    QStringLiteral("So"),
 };
 
 quint32 PlanColors::kennungColor(const QString& kennung)
@@ -39,31 +47,4 @@ QDate TryEncodeDate(int year, int month, int day)
     if (year < 1 || year > 9999)
         return QDate();
     return QDate(year, month, day);
-}
-
-void MonthCursorPrev()
-{
-    if (PlanMonth > 1) {
-        --PlanMonth;
-    } else {
-        PlanMonth = 12;
-        --PlanYear;
-    }
-}
-
-void MonthCursorNext()
-{
-    if (PlanMonth < 12) {
-        ++PlanMonth;
-    } else {
-        PlanMonth = 1;
-        ++PlanYear;
-    }
-}
-
-void MonthCursorNow()
-{
-    const QDate today = QDate::currentDate();
-    PlanMonth = today.month();
-    PlanYear = today.year();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-// Types, constant tables, colours and the globals shared by every part of the program.
+// Types, constant tables and colours shared by every part of the program.
 
-#include <QtGlobal>
 #include <QString>
+#include <QtGlobal>
 #include <array>
 #include <cstdint>
 
@@ -27,15 +27,6 @@ struct TPlanSetup
     int32_t Region = 0;
     bool KennFarben = false;
 };
-
-// Before the setup file is read every field is false and 0.
-extern TPlanSetup PlanSetup;
-extern QString PlanSetupPath;
-extern QString PlanDatabasePath;
-
-// The month cursor shared by the plan, the overview and the report.
-extern int PlanMonth;
-extern int PlanYear;
 
 // Indexed by the month number 1 to 12; entry 0 is unused.
 extern const std::array<QString, 13> MonthNames;
@@ -65,8 +56,3 @@ quint32 kennungColor(const QString& kennung);
 // outside 1 to 9999, the years the program's calendar knows.
 class QDate;
 QDate TryEncodeDate(int year, int month, int day);
-
-// Month cursor moves: previous, next, today's month.
-void MonthCursorPrev();
-void MonthCursorNext();
-void MonthCursorNow();

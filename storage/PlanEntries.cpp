@@ -9,10 +9,17 @@ PlanDayEntry readEntry(const PlanQuery& query, const QDate& day)
     PlanDayEntry entry;
     entry.Datum = day;
     entry.Kennung = query.textField("Kennung");
-    entry.VonZeit = query.timeField("VonZeit");
-    entry.BisZeit = query.timeField("BisZeit");
-    entry.Stunden = query.textField("Stunden");
-    entry.Taetigkeit = query.textField("Taetigkeit");
+    // The working time, hours and activity of a day that is no work day are never shown or edited, so a
+    // value there that cannot be read does not hide the day.
+    if (entry.isWorkDay()) {
+        entry.VonZeit = query.timeField("VonZeit");
+        entry.BisZeit = query.timeField("BisZeit");
+        entry.Stunden = query.textField("Stunden");
+        entry.Taetigkeit = query.textField("Taetigkeit");
+    } else {
+        entry.VonZeit = QTime(0, 0);
+        entry.BisZeit = QTime(0, 0);
+    }
     entry.Bemerkung = query.textField("Bemerkung");
     return entry;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 // One stored day. Texts lose their trailing blanks and control characters; a missing time reads as midnight.
+// Working time, hours and activity are read for a work day only; any other day has midnight and empty texts.
 struct PlanDayEntry
 {
     QDate Datum;

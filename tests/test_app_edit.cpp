@@ -539,7 +539,7 @@ private slots:
         if (locked)
             lock = e.lockDatabase();
         else
-            e.execute("UPDATE Plan SET VonZeit = 'xx:yy' WHERE ID = '05052014'");
+            e.execute("UPDATE Plan SET Kennung = 'A', VonZeit = 'xx:yy' WHERE ID = '05052014'");
         e.page.editDay(QDate(2014, 5, 5));
         QCOMPARE(e.f.dialogs.messages.size(), 1);
         QVERIFY2(e.f.dialogs.messages.first().contains(message), qPrintable(e.f.dialogs.messages.first()));

@@ -113,14 +113,16 @@ private slots:
         QCOMPARE(f.cell(0, 30), QStringLiteral("31 Sa"));
         QVERIFY(f.f.dialogs.messages.isEmpty());
 
-        // The typed entry behind a row holds what is stored, also where the row shows nothing of it.
+        // The typed entry behind a row holds what the plan works with: a day that is no work day carries no
+        // working time, hours or activity, whatever another program stored there.
         const QVariant stored = f.model->index(7, 0).data(PlanMonthModel::EntryRole);
         QVERIFY(stored.isValid());
         const PlanDayEntry frei = stored.value<PlanDayEntry>();
         QCOMPARE(frei.Datum, QDate(2014, 5, 8));
         QCOMPARE(frei.Kennung, QStringLiteral("F"));
-        QCOMPARE(frei.VonZeit, QTime(8, 0));
-        QCOMPARE(frei.Stunden, QStringLiteral("8,5"));
+        QCOMPARE(frei.VonZeit, QTime(0, 0));
+        QCOMPARE(frei.Stunden, QString());
+        QCOMPARE(f.model->entryAt(4)->Stunden, QStringLiteral("8,5"));
         QVERIFY(!f.model->index(30, 0).data(PlanMonthModel::EntryRole).isValid());
         QVERIFY(!f.model->entryAt(30));
         QCOMPARE(f.model->entryAt(4)->Bemerkung, QStringLiteral("  mit Blanks"));

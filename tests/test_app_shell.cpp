@@ -1,14 +1,16 @@
-// Start-up, pages, navigation and the back key through the real window.
+// Start-up, lazy pages, navigation between the pages and the back key through the real window.
 
 #include "DienstbogenApplication.h"
 #include "FormFixture.h"
 #include "Startup.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QStackedWidget>
+#include <QTableView>
 #include <QToolButton>
 
 class TestAppShell : public QObject
@@ -16,9 +18,11 @@ class TestAppShell : public QObject
     Q_OBJECT
 
 private:
-    static void pressBack(TForm_Dienstbogen& form)
+    static void pressBack(TForm_Dienstbogen& form) { QTest::keyRelease(&form, Qt::Key_Escape); }
+
+    static PageId current(const FormFixture& f)
     {
-        QTest::keyRelease(&form, Qt::Key_Escape);
+        return PageId(f.find<QStackedWidget>("TabControl1")->currentIndex());
     }
 
 private slots:
@@ -26,47 +30,56 @@ private slots:
     {
         FormFixture f;
         TForm_Dienstbogen& form = f.open();
-        QCOMPARE(form.TabControl1->currentIndex(), 0);
-        QVERIFY(!form.lbMenuBackup->isVisible());
+        QCOMPARE(current(f), PageId::Start);
+        QVERIFY(!f.find("lbMenuBackup")->isVisible());
         QCOMPARE(form.objectName(), QStringLiteral("Form_Dienstbogen"));
         QCOMPARE(form.windowTitle(), QStringLiteral("Dienstbogen"));
-        QCOMPARE(form.TabControl1->count(), 7);
+        QCOMPARE(f.find<QStackedWidget>("TabControl1")->count(), 7);
         QVERIFY(QFileInfo::exists(f.documents() + QStringLiteral("/Dienstbogen.dbs")));
-        QCOMPARE(PlanDatabasePath, f.documents() + QStringLiteral("/Dienstbogen.dbs"));
-        QCOMPARE(PlanSetupPath, f.documents() + QStringLiteral("/Dienstbogen.set"));
+        QCOMPARE(form.session().databasePath(), f.documents() + QStringLiteral("/Dienstbogen.dbs"));
+        QCOMPARE(form.session().setupPath(), f.documents() + QStringLiteral("/Dienstbogen.set"));
         const QDate today = QDate::currentDate();
-        QCOMPARE(PlanMonth, today.month());
-        QCOMPARE(PlanYear, today.year());
+        QCOMPARE(form.session().month().PlanMonth, today.month());
+        QCOMPARE(form.session().month().PlanYear, today.year());
     }
 
-    void startButtonsInOrder()
+    // Start-up builds the start page only; each other page is built when it is first entered, once.
+    void pagesAreBuiltWhenFirstEntered()
     {
         FormFixture f;
         TForm_Dienstbogen& form = f.open();
-        const QList<QPushButton*> buttons = {form.btn_StartPlan,  form.btnStartView,   form.btnStartReport,
-                                             form.btnStartConfig, form.btnStartBackup, form.btnStartInfo,
-                                             form.btnStartClose};
-        const QStringList texts = {"Dienstbogen",    "Übersicht",     "Auswertung", "Einstellungen",
-                                   "Datensicherung", "Informationen", "Beenden"};
-        for (int i = 0; i < buttons.size(); ++i) {
-            QCOMPARE(buttons[i]->text(), texts[i]);
-            QCOMPARE(buttons[i]->y(), 48 * i);
-            QCOMPARE(buttons[i]->height(), 48);
-            QCOMPARE(buttons[i]->font().pixelSize(), 24);
-        }
+        const QStringList later = {"TabItem_Plan",   "TabItem_Edit",  "TabItem_View",
+                                   "TabItem_Report", "TabItem_Setup", "TabItem_Info"};
+        for (const QString& name : later)
+            QVERIFY2(!form.findChild<QWidget*>(name), qPrintable(name));
+        f.find<QPushButton>("btnStartView")->click();
+        QWidget* view = f.find("TabItem_View");
+        QCOMPARE(f.find<QStackedWidget>("TabControl1")->currentWidget(), view);
+        QVERIFY(!form.findChild<QWidget*>(QStringLiteral("TabItem_Plan")));
+        f.find<QToolButton>("ButtonViewClose")->click();
+        f.find<QPushButton>("btnStartView")->click();
+        QCOMPARE(f.find("TabItem_View"), view);
+        QCOMPARE(form.findChildren<QWidget*>(QStringLiteral("TabItem_View")).size(), 1);
     }
 
     void iconButtonsSpeakGerman()
     {
         FormFixture f;
         TForm_Dienstbogen& form = f.open();
-        const QList<QPair<const char*, const char*>> expected = {
-            {"btnPlanPrev", "Vorheriger Monat"}, {"btnViewPrev", "Vorheriger Monat"},
-            {"btnReportPrev", "Vorheriger Monat"}, {"btnPlanNext", "Nächster Monat"},
-            {"btnViewNext", "Nächster Monat"},   {"btnReportNext", "Nächster Monat"},
-            {"btnPlanNow", "Aktueller Monat"},   {"ButtonViewNow", "Aktueller Monat"},
-            {"ButtonReportNow", "Aktueller Monat"}, {"btnEdit", "Bearbeiten"},
-            {"btnDelete", "Löschen"},            {"btnMenu", "Menü"}};
+        for (PageId page : {PageId::Plan, PageId::View, PageId::Report})
+            form.showPage(page);
+        const QList<QPair<const char*, const char*>> expected = {{"btnPlanPrev", "Vorheriger Monat"},
+                                                                 {"btnViewPrev", "Vorheriger Monat"},
+                                                                 {"btnReportPrev", "Vorheriger Monat"},
+                                                                 {"btnPlanNext", "Nächster Monat"},
+                                                                 {"btnViewNext", "Nächster Monat"},
+                                                                 {"btnReportNext", "Nächster Monat"},
+                                                                 {"btnPlanNow", "Aktueller Monat"},
+                                                                 {"ButtonViewNow", "Aktueller Monat"},
+                                                                 {"ButtonReportNow", "Aktueller Monat"},
+                                                                 {"btnEdit", "Bearbeiten"},
+                                                                 {"btnDelete", "Löschen"},
+                                                                 {"btnMenu", "Menü"}};
         for (const auto& [name, text] : expected) {
             auto* button = form.findChild<QToolButton*>(QString::fromLatin1(name));
             QVERIFY2(button, name);
@@ -84,6 +97,7 @@ private slots:
         QTest::newRow("plan") << "btn_StartPlan" << 1 << "btnPlanClose";
         QTest::newRow("overview") << "btnStartView" << 3 << "ButtonViewClose";
         QTest::newRow("report") << "btnStartReport" << 4 << "ButtonReportClose";
+        QTest::newRow("settings") << "btnStartConfig" << 5 << "ButtonCancelSetup";
         QTest::newRow("information") << "btnStartInfo" << 6 << "ButtonInfoClose";
     }
     void pagesAreEnteredAndLeft()
@@ -94,35 +108,38 @@ private slots:
         FormFixture f;
         TForm_Dienstbogen& form = f.open();
         form.findChild<QPushButton*>(startButton)->click();
-        QCOMPARE(form.TabControl1->currentIndex(), page);
+        QCOMPARE(int(current(f)), page);
         auto* close = form.findChild<QToolButton*>(closeButton);
-        QCOMPARE(close->text(), QStringLiteral("Startseite"));
-        QCOMPARE(close->size(), QSize(100, 48));
+        if (page != 5) {
+            QCOMPARE(close->text(), QStringLiteral("Startseite"));
+            QCOMPARE(close->size(), QSize(100, 48));
+        }
         close->click();
-        QCOMPARE(form.TabControl1->currentIndex(), 0);
+        QCOMPARE(current(f), PageId::Start);
     }
 
     void startseiteKeepsThePlanBackKeyEmptiesIt()
     {
         FormFixture f;
         TForm_Dienstbogen& form = f.open();
-        form.btn_StartPlan->click();
-        f.store(QDate(PlanYear, PlanMonth, 1), QStringLiteral("U"), QStringLiteral("Urlaub"));
-        form.ShowPlanMonth();
-        form.btnPlanClose->click();
-        QCOMPARE(Cells(form.StringGrid_Plan, 1, 0), QStringLiteral("U"));
-        QCOMPARE(Cells(form.StringGrid_Plan, 0, 0).size(), 5);
+        const QDate first = form.session().month().firstDay();
+        f.store(first, QStringLiteral("U"), QStringLiteral("Urlaub"));
+        f.find<QPushButton>("btn_StartPlan")->click();
+        f.find<QToolButton>("btnPlanClose")->click();
+        QCOMPARE(f.cell("StringGrid_Plan", 1, 0), QStringLiteral("U"));
+        QCOMPARE(f.cell("StringGrid_Plan", 0, 0).size(), 5);
 
-        form.btn_StartPlan->click();
+        f.find<QPushButton>("btn_StartPlan")->click();
         pressBack(form);
-        QCOMPARE(form.TabControl1->currentIndex(), 0);
+        QCOMPARE(current(f), PageId::Start);
         for (int col = 0; col < 6; ++col)
-            QVERIFY(Cells(form.StringGrid_Plan, col, 0).isEmpty());
+            QVERIFY(f.cell("StringGrid_Plan", col, 0).isEmpty());
         // Entering again fills it anew.
-        form.btn_StartPlan->click();
-        QCOMPARE(Cells(form.StringGrid_Plan, 1, 0), QStringLiteral("U"));
+        f.find<QPushButton>("btn_StartPlan")->click();
+        QCOMPARE(f.cell("StringGrid_Plan", 1, 0), QStringLiteral("U"));
     }
 
+    // The back key empties the page it leaves and only that one; the editor returns to the plan.
     void backKeyOnEachPage_data()
     {
         QTest::addColumn<int>("page");
@@ -141,55 +158,79 @@ private slots:
         QFETCH(int, after);
         FormFixture f;
         TForm_Dienstbogen& form = f.open();
-        form.TabControl1->setCurrentIndex(page);
-        form.StringGrid_View->setRowCount(2);
-        SetCell(form.StringGrid_View, 0, 0, QStringLiteral("x"));
-        SetCell(form.StringGrid_Report, 0, 0, QStringLiteral("x"));
-        form.Memo_Info->setPlainText(QStringLiteral("Text"));
+        f.store(form.session().month().firstDay(), QStringLiteral("F"), QStringLiteral("frei"));
+        // Every page once, so that each shows its content, then the page under test.
+        for (PageId id : {PageId::Plan, PageId::View, PageId::Report, PageId::Setup, PageId::Info, PageId::Start})
+            form.showPage(id);
+        if (page == 2) {
+            form.showPage(PageId::Plan);
+            f.find<QTableView>("StringGrid_Plan")->selectRow(0);
+            f.find<QToolButton>("btnEdit")->click();
+        } else {
+            form.showPage(PageId(page));
+        }
+        QCOMPARE(int(current(f)), page);
 
         quint16 key = TForm_Dienstbogen::BackKey;
-        QChar keyChar;
-        form.FormKeyUp(&form, key, keyChar, Qt::NoModifier);
+        form.FormKeyUp(key);
         QCOMPARE(key, quint16(0));
-        QCOMPARE(form.TabControl1->currentIndex(), after);
-        QCOMPARE(Cells(form.StringGrid_View, 0, 0).isEmpty(), page == 3);
-        QCOMPARE(Cells(form.StringGrid_Report, 0, 0).isEmpty(), page == 4);
-        QCOMPARE(form.Memo_Info->toPlainText().isEmpty(), page == 6);
-        if (page == 2)
-            QCOMPARE(Cells(form.StringGrid_Plan, 0, 0), QStringLiteral("01 ") + DayNames[QDate(PlanYear, PlanMonth, 1).dayOfWeek()]);
+        QCOMPARE(int(current(f)), after);
+        QCOMPARE(f.cell("StringGrid_View", 0, 0).isEmpty(), page == 3);
+        QCOMPARE(f.cell("StringGrid_Report", 0, 1).isEmpty(), page == 4);
+        QCOMPARE(f.find<QPlainTextEdit>("Memo_Info")->toPlainText().isEmpty(), page == 6);
+        QCOMPARE(f.cell("StringGrid_Plan", 1, 0).isEmpty(), page == 1);
     }
 
     void otherKeysAreNotConsumed()
     {
         FormFixture f;
         TForm_Dienstbogen& form = f.open();
-        form.TabControl1->setCurrentIndex(3);
+        form.showPage(PageId::View);
         quint16 key = Qt::Key_A & 0xFFFF;
-        QChar keyChar(u'a');
-        form.FormKeyUp(&form, key, keyChar, Qt::NoModifier);
+        form.FormKeyUp(key);
         QCOMPARE(key, quint16(Qt::Key_A & 0xFFFF));
-        QCOMPARE(form.TabControl1->currentIndex(), 3);
+        QCOMPARE(current(f), PageId::View);
     }
 
     void backKeyOnlyClosesTheBackupMenu()
     {
         FormFixture f;
         TForm_Dienstbogen& form = f.open();
-        form.btnStartBackup->click();
-        QVERIFY(form.lbMenuBackup->isVisible());
+        f.find<QPushButton>("btnStartBackup")->click();
+        QVERIFY(f.find("lbMenuBackup")->isVisible());
         pressBack(form);
-        QVERIFY(!form.lbMenuBackup->isVisible());
-        QCOMPARE(form.TabControl1->currentIndex(), 0);
+        QVERIFY(!f.find("lbMenuBackup")->isVisible());
+        QCOMPARE(current(f), PageId::Start);
     }
 
     void escapeFromTheGridLeavesThePlan()
     {
         FormFixture f;
+        f.open();
+        f.find<QPushButton>("btn_StartPlan")->click();
+        auto* grid = f.find<QTableView>("StringGrid_Plan");
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Escape);
+        QCOMPARE(current(f), PageId::Start);
+    }
+
+    // The day editor is opened from the plan and returns to it with the saved entry in its row.
+    void editorSavesIntoThePlan()
+    {
+        FormFixture f;
         TForm_Dienstbogen& form = f.open();
-        form.btn_StartPlan->click();
-        form.StringGrid_Plan->setFocus();
-        QTest::keyClick(form.StringGrid_Plan, Qt::Key_Escape);
-        QCOMPARE(form.TabControl1->currentIndex(), 0);
+        form.session().setMonth(2014, 5);
+        form.showPage(PageId::Plan);
+        f.find<QTableView>("StringGrid_Plan")->selectRow(14);
+        f.find<QToolButton>("btnEdit")->click();
+        QCOMPARE(current(f), PageId::Edit);
+        f.find<QLineEdit>("Edit_Stunden")->setText(QStringLiteral("8"));
+        f.find<QLineEdit>("Edit_Bemerkung")->setText(QStringLiteral("Übergabe"));
+        f.find<QToolButton>("btnSaveEdit")->click();
+        QCOMPARE(f.dialogs.messages, QStringList());
+        QCOMPARE(current(f), PageId::Plan);
+        QCOMPARE(f.cell("StringGrid_Plan", 1, 14), QStringLiteral("A"));
+        QCOMPARE(f.cell("StringGrid_Plan", 5, 14), QStringLiteral("Übergabe"));
     }
 
     void beendenClosesTheWindow()
@@ -197,7 +238,7 @@ private slots:
         FormFixture f;
         TForm_Dienstbogen& form = f.open();
         QVERIFY(form.isVisible());
-        form.btnStartClose->click();
+        f.find<QPushButton>("btnStartClose")->click();
         QVERIFY(!form.isVisible());
     }
 
@@ -235,11 +276,16 @@ private slots:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("plain") << "Fehler" << "Fehler.";
-        QTest::newRow("ends in full stop") << "Fehler." << "Fehler.";
-        QTest::newRow("ends in blank") << "Fehler " << "Fehler ";
-        QTest::newRow("ends in exclamation mark") << "Fehler!" << "Fehler!";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("plain") << "Fehler"
+                               << "Fehler.";
+        QTest::newRow("ends in full stop") << "Fehler."
+                                           << "Fehler.";
+        QTest::newRow("ends in blank") << "Fehler "
+                                       << "Fehler ";
+        QTest::newRow("ends in exclamation mark") << "Fehler!"
+                                                  << "Fehler!";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void uncaughtErrorsGetAFullStop()
     {

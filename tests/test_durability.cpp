@@ -1,15 +1,17 @@
-// An entry the user saved survives the end of the process that saved it: a child process saves a day
-// through the editor and is killed with SIGKILL right after the save returns.
+// An entry the user saved is on the disk when the save returns: a child process saves a day through the
+// editor with a preload library that records its writes and syncs, and is killed with SIGKILL right after
+// the save returns. The database file must have been synced after the save's last write to it and before
+// the save returned; the killed child's row must be there.
 
-#include "DialogSeam.h"
 #include "DienstbogenApplication.h"
-#include "GridCells.h"
+#include "ScriptedDialogs.h"
 #include "Unit_Dienstbogen.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
-#include <QStackedWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -22,7 +24,25 @@
 
 namespace {
 
-// The child: saves 15 May 2014 as a work day the way the user does, reports it, then waits to be killed.
+template <typename T> T* named(QObject* root, const char* name)
+{
+    T* found = root->findChild<T*>(QString::fromLatin1(name));
+    if (!found) {
+        std::fprintf(stderr, "no %s\n", name);
+        std::exit(3);
+    }
+    return found;
+}
+
+void appendToLog(const QByteArray& line)
+{
+    QFile log(qEnvironmentVariable("DIENSTBOGEN_SYNC_LOG"));
+    if (log.open(QIODevice::Append))
+        log.write(line + '\n');
+}
+
+// The child: saves 15 May 2014 as a work day the way the user does, marks the log when the save has
+// returned, reports it, then waits to be killed.
 int saveAndWait(const char* home)
 {
     qputenv("HOME", home);
@@ -31,20 +51,23 @@ int saveAndWait(const char* home)
     char name[] = "child";
     char* argv[] = {name, nullptr};
     DienstbogenApplication app(argc, argv);
-    TForm_Dienstbogen form;
+    ScriptedDialogs dialogs;
+    TForm_Dienstbogen form(dialogs);
     form.show();
-    PlanYear = 2014;
-    PlanMonth = 5;
-    form.TabControl1->setCurrentIndex(1);
-    form.StringGrid_Plan->selectRow(14);
-    form.EditPlanEntry();
-    form.ComboBox_Kennung->setCurrentIndex(1);
-    form.Edit_VonZeit->setTime(QTime(7, 30));
-    form.Edit_BisZeit->setTime(QTime(16, 0));
-    form.Edit_Stunden->setText(QStringLiteral("7,5"));
-    form.Edit_Bemerkung->setText(QStringLiteral("Übergabe"));
-    form.btnSaveEdit->click();
-    if (form.TabControl1->currentIndex() != 1)
+    form.session().setMonth(2014, 5);
+    form.showPage(PageId::Plan);
+    auto* grid = named<QTableView>(&form, "StringGrid_Plan");
+    grid->selectRow(14);
+    named<QToolButton>(&form, "btnEdit")->click();
+    named<QComboBox>(&form, "ComboBox_Kennung")->setCurrentIndex(1);
+    named<QTimeEdit>(&form, "Edit_VonZeit")->setTime(QTime(7, 30));
+    named<QTimeEdit>(&form, "Edit_BisZeit")->setTime(QTime(16, 0));
+    named<QLineEdit>(&form, "Edit_Stunden")->setText(QStringLiteral("7,5"));
+    named<QLineEdit>(&form, "Edit_Bemerkung")->setText(QStringLiteral("Übergabe"));
+    appendToLog("save");
+    named<QToolButton>(&form, "btnSaveEdit")->click();
+    appendToLog("returned");
+    if (form.currentPage() != PageId::Plan || !dialogs.messages.isEmpty())
         return 2;
     std::fputs("saved\n", stdout);
     std::fflush(stdout);
@@ -59,10 +82,18 @@ class TestDurability : public QObject
     Q_OBJECT
 
 private slots:
-    void savedEntrySurvivesSigkill()
+    void savedEntryIsSyncedBeforeTheSaveReturns()
     {
         QTemporaryDir home;
+        const QString log = home.filePath(QStringLiteral("sync.log"));
         QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(SYNC_RECORDER));
+        environment.insert(QStringLiteral("DIENSTBOGEN_SYNC_LOG"), log);
+        // A sanitizer runtime would otherwise insist on coming before the preloaded library.
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                                                               QStringLiteral(":verify_asan_link_order=0"));
+        child.setProcessEnvironment(environment);
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--save-and-wait"), home.path()});
         QVERIFY(child.waitForStarted());
         QByteArray output;
@@ -73,8 +104,26 @@ private slots:
         QVERIFY(child.waitForFinished());
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
 
-        SQLite::Database db(home.filePath(QStringLiteral("Documents/Dienstbogen.dbs")).toStdString(),
-                            SQLite::OPEN_READWRITE);
+        // From the start of the save to its return: the last write to the database file is followed by a
+        // sync of that file.
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> events = file.readAll().split('\n');
+        const QByteArray database = QFile::encodeName(home.filePath(QStringLiteral("Documents/Dienstbogen.dbs")));
+        const qsizetype start = events.indexOf("save");
+        const qsizetype end = events.indexOf("returned");
+        QVERIFY(start >= 0 && end > start);
+        qsizetype lastWrite = -1;
+        for (qsizetype i = start; i < end; ++i)
+            if (events[i] == "write " + database)
+                lastWrite = i;
+        QVERIFY2(lastWrite >= 0, "the save wrote nothing to the database file");
+        bool synced = false;
+        for (qsizetype i = lastWrite + 1; i < end; ++i)
+            synced = synced || events[i] == "sync " + database;
+        QVERIFY2(synced, "the database file was not synced before the save returned");
+
+        SQLite::Database db(database.toStdString(), SQLite::OPEN_READWRITE);
         SQLite::Statement row(db, "SELECT Kennung, VonZeit, BisZeit, Stunden, Bemerkung FROM Plan WHERE ID = ?");
         row.bind(1, "15052014");
         QVERIFY(row.executeStep());

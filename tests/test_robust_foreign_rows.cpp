@@ -5,7 +5,6 @@
 #include "PlanPageFixture.h"
 
 #include <QFile>
-#include <QTableWidget>
 #include <QToolButton>
 #include <SQLiteCpp/Database.h>
 
@@ -27,7 +26,7 @@ private:
         QVERIFY(!grid->grab().isNull());
     }
 
-    static QString reportCell(const FormFixture& f, int row) { return Cells(f.form->StringGrid_Report, 0, row); }
+    static QString reportCell(const FormFixture& f, int row) { return f.cell("StringGrid_Report", 0, row); }
 
     // The foreign row, whether every value of it can be read, the plan's cells 1 to 5 of its day, and the
     // report's work days and hours.
@@ -123,26 +122,26 @@ private slots:
         QFETCH(QString, hours);
 
         FormFixture f;
-        f.open();
+        TForm_Dienstbogen& form = f.open();
         f.store(QDate(2014, 5, 2), QStringLiteral("U"), QStringLiteral("gut"));
-        insertRaw(PlanDatabasePath, row);
-        PlanYear = 2014;
-        PlanMonth = 5;
+        insertRaw(form.session().databasePath(), row);
+        form.session().setMonth(2014, 5);
 
-        f.form->TabControl1->setCurrentIndex(3);
+        form.showPage(PageId::View);
         QCOMPARE(f.dialogs.messages.size(), readable ? 0 : 1);
-        QCOMPARE(f.form->StringGrid_View->rowCount(), 2);
-        QVERIFY(Cells(f.form->StringGrid_View, 0, 0).startsWith(QStringLiteral("Fr 02.05.2014")));
-        paintAll(f.form->StringGrid_View);
+        auto* view = f.find<QAbstractItemView>("StringGrid_View");
+        QCOMPARE(view->model()->rowCount(), 2);
+        QVERIFY(f.cell("StringGrid_View", 0, 0).startsWith(QStringLiteral("Fr 02.05.2014")));
+        paintAll(view);
 
         f.dialogs.messages.clear();
-        f.form->TabControl1->setCurrentIndex(4);
+        form.showPage(PageId::Report);
         // The report reads only identifier and hours, so every one of these rows counts by its rules.
         QCOMPARE(f.dialogs.messages.size(), 0);
         QCOMPARE(reportCell(f, 1), workDays);
         QCOMPARE(reportCell(f, 2), hours);
         QCOMPARE(reportCell(f, 5), QStringLiteral("Urlaub: 1 Tage"));
-        paintAll(f.form->StringGrid_Report);
+        paintAll(f.find<QAbstractItemView>("StringGrid_Report"));
     }
 };
 

@@ -47,23 +47,3 @@ void runReported(DialogSeam& dialogs, const std::function<void()>& handler)
         ShowUncaughtError(dialogs, QString::fromUtf8(error.what()));
     }
 }
-
-void onClick(QAbstractButton* button, std::function<void()> handler)
-{
-    onClick(button, Dialogs(), std::move(handler));
-}
-
-void onResize(QObject* target, std::function<void()> handler)
-{
-    onResize(target, Dialogs(), std::move(handler));
-}
-
-void runReported(const std::function<void()>& handler)
-{
-    runReported(Dialogs(), handler);
-}
-
-void EventHookGlobal::install(QObject* target, EventHook::Handler handler)
-{
-    EventHook::install(target, Dialogs(), std::move(handler));
-}

@@ -37,11 +37,3 @@ void onResize(QObject* target, DialogSeam& dialogs, std::function<void()> handle
 // Runs a handler and shows an exception it raises the way the event loop shows an uncaught error. Used at
 // the boundary of handlers that run inside Qt's event delivery, so that no exception unwinds through it.
 void runReported(DialogSeam& dialogs, const std::function<void()>& handler);
-
-// The forms of old, through the global seam; they go once every page has its session.
-void onClick(class QAbstractButton* button, std::function<void()> handler);
-void onResize(QObject* target, std::function<void()> handler);
-void runReported(const std::function<void()>& handler);
-namespace EventHookGlobal {
-void install(QObject* target, EventHook::Handler handler);
-}

@@ -1,13 +1,13 @@
 #pragma once
 
-// A main window on a fresh home folder: each test gets its own documents folder and database.
+// The main window on a fresh home folder: each test gets its own documents folder and database, and answers
+// the window's dialogs from a script.
 
-#include "GridCells.h"
+#include "PlanDatabase.h"
 #include "ScriptedDialogs.h"
 #include "Unit_Dienstbogen.h"
 
-#include <QDir>
-#include <QStackedWidget>
+#include <QAbstractItemView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -26,14 +26,13 @@ public:
 
     TForm_Dienstbogen& open()
     {
-        form = std::make_unique<TForm_Dienstbogen>();
+        form = std::make_unique<TForm_Dienstbogen>(dialogs);
         form->show();
         return *form;
     }
 
     // Stores an entry the way the editor does.
-    void store(const QDate& date, const QString& kennung, const QString& remark = QString(),
-               const QString& stunden = QStringLiteral("8,5"), const QString& taetigkeit = QStringLiteral("Büro"))
+    void store(const QDate& date, const QString& kennung, const QString& remark = QString())
     {
         PlanEntryValues v;
         v.ID = date.toString(QStringLiteral("ddMMyyyy"));
@@ -41,23 +40,27 @@ public:
         v.Kennung = kennung;
         v.VonZeit = QTime(8, 0);
         v.BisZeit = QTime(16, 30);
-        v.Stunden = stunden;
-        v.Taetigkeit = taetigkeit;
+        v.Stunden = QStringLiteral("8,5");
+        v.Taetigkeit = QStringLiteral("Büro");
         v.Bemerkung = remark;
-        form->database().insertEntry(v);
+        form->session().database().insertEntry(v);
     }
 
-    void showMonth(int year, int month)
+    // The widget of that objectName; the test stops when there is none.
+    template <typename T = QWidget> T* find(const char* name) const
     {
-        PlanYear = year;
-        PlanMonth = month;
-        if (form->TabControl1->currentIndex() == 1)
-            form->ShowPlanMonth();
-        else
-            form->TabControl1->setCurrentIndex(1);
+        T* found = form->findChild<T*>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no widget %s", name);
+        return found;
     }
 
-    QString planCell(int col, int row) const { return Cells(form->StringGrid_Plan, col, row); }
+    // The text a grid shows in a cell.
+    QString cell(const char* grid, int col, int row) const
+    {
+        const QAbstractItemModel* model = find<QAbstractItemView>(grid)->model();
+        return model->index(row, col).data().toString();
+    }
 
     QTemporaryDir home;
     ScriptedDialogs dialogs;

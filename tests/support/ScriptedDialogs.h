@@ -10,9 +10,6 @@
 class ScriptedDialogs final : public DialogSeam
 {
 public:
-    ScriptedDialogs() { setDialogs(this); }
-    ~ScriptedDialogs() override { setDialogs(nullptr); }
-
     QStringList messages;
     QStringList questions;
     QList<bool> questionDefaults;
