@@ -42,12 +42,18 @@ void refuseSameFile(const QString& source, const QString& destination)
             QStringLiteral("Quelle und Ziel sind dieselbe Datei: \"%1\".").arg(destination).toStdString());
 }
 
+enum class SourceReads { Plain, MemoryMapped };
+
 // Opens the source read-only and reads it whole before any destination is opened: a file that is no
 // Dienstbogen database, a damaged or a half-written one must never replace what the destination holds.
-SQLite::Database openCheckedSource(const QString& path)
+// Through a memory map the check and the copy read the pages without copying each into a buffer, but a
+// medium that goes away meanwhile ends the process instead of failing a read: only for the live file.
+SQLite::Database openCheckedSource(const QString& path, SourceReads reads)
 {
     return DatabaseErrors::translated(path, [&] {
         SQLite::Database source(path.toStdString(), SQLite::OPEN_READONLY, SourceBusyTimeoutMs);
+        if (reads == SourceReads::MemoryMapped)
+            source.exec("PRAGMA mmap_size = 268435456");
         PlanFileCheck::checkPlanFile(source, path);
         return source;
     });
@@ -86,7 +92,7 @@ void copyAllPages(SQLite::Database& destination, SQLite::Database& source, const
 SQLite::Database copyInPlace(const QString& source, const QString& destination)
 {
     refuseSameFile(source, destination);
-    SQLite::Database sourceDb = openCheckedSource(source);
+    SQLite::Database sourceDb = openCheckedSource(source, SourceReads::Plain);
     SQLite::Database destinationDb = DatabaseErrors::translated(destination, [&] {
         SQLite::Database db(destination.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         // As on the program's connection: the folder is synced once the journal is deleted, so that a power
@@ -146,7 +152,7 @@ QString PlanBackup::backupDatabase(const QString& livePath, const QString& folde
     const QString destination = backupFilePath(folder);
     refuseSameFile(livePath, destination);
     refuseForeignFile(destination);
-    SQLite::Database source = openCheckedSource(livePath);
+    SQLite::Database source = openCheckedSource(livePath, SourceReads::MemoryMapped);
     const QString temporary = temporaryFilePath(folder);
     // A copy that an earlier crash left unfinished is of no use.
     QFile::remove(temporary);
