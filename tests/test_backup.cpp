@@ -436,7 +436,7 @@ void TestBackup::failedRestoreWriteKeepsLiveDatabase()
     const QString smallFolder = path(QStringLiteral("Klein"));
     const QString why = mountSmallDisk(smallFolder, "256k");
     if (!why.isEmpty())
-        QSKIP(qPrintable(QStringLiteral("no small disk to fill: %1").arg(why)));
+        QSKIP(qPrintable(QStringLiteral("no small disk: %1").arg(why)));
     const QString livePath = smallFolder + QStringLiteral("/Dienstbogen.dbs");
     QVERIFY(QFile::copy(m_livePath, livePath));
     if (readOnly)
