@@ -168,6 +168,10 @@ int main(int argc, char** argv)
         bareSelect(dbPath, "SELECT * FROM Plan WHERE Datum BETWEEN ? AND ?", QDate(2000, 3, 1), QDate(2000, 3, 31));
     });
     rows.push_back({"Monatswechsel Plan", monthSwitch, "SQLite-Monatsabfrage", monthSelect});
+    // The plan's own select, bare, through the index on Datum.
+    const double indexedSelect =
+        medianMs([&] { bareSelect(dbPath, PlanDatabase::PlanMonthSql, QDate(2000, 3, 1), QDate(2000, 3, 31)); });
+    rows.push_back({"Monatswechsel Plan", monthSwitch, "Plan-Abfrage mit Index", indexedSelect});
 
     form.showPage(PageId::View);
     auto* viewPage = form.findChild<ViewPage*>(QStringLiteral("TabItem_View"));

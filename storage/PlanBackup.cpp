@@ -1,11 +1,15 @@
 #include "PlanBackup.h"
 
 #include "DataPaths.h"
+#include "DatabaseErrors.h"
+#include "DurableFile.h"
+#include "PlanDatabase.h"
+#include "PlanFileCheck.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <SQLiteCpp/Backup.h>
 #include <SQLiteCpp/Database.h>
-#include <SQLiteCpp/Statement.h>
 #include <chrono>
 #include <filesystem>
 #include <sqlite3.h>
@@ -21,11 +25,6 @@ constexpr int SourceBusyTimeoutMs = 10000;
 constexpr auto LockWait = 10s;
 constexpr auto LockRetryPause = 250ms;
 
-[[noreturn]] void refuse(const QString& message)
-{
-    throw std::runtime_error(message.toStdString());
-}
-
 // Same file also through symbolic or hard links. A destination that does not exist yet is never the source.
 bool sameFile(const QString& a, const QString& b)
 {
@@ -35,41 +34,100 @@ bool sameFile(const QString& a, const QString& b)
     return same && !error;
 }
 
-// Reads the whole source before the destination is opened: a file that is no database, a damaged one
-// or one without the plan table must never replace what the destination holds.
-void checkSource(SQLite::Database& source, const QString& path)
+// The online backup would wait on its own locks and then give up; a copy onto itself is refused plainly.
+void refuseSameFile(const QString& source, const QString& destination)
 {
-    SQLite::Statement check(source, "PRAGMA quick_check(1)");
-    check.executeStep();
-    const std::string verdict = check.getColumn(0).getString();
-    if (verdict != "ok")
-        refuse(
-            QStringLiteral("Die Datenbankdatei \"%1\" ist beschädigt: %2").arg(path, QString::fromStdString(verdict)));
+    if (sameFile(source, destination))
+        throw std::runtime_error(
+            QStringLiteral("Quelle und Ziel sind dieselbe Datei: \"%1\".").arg(destination).toStdString());
+}
 
-    SQLite::Statement plan(source, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'Plan'");
-    plan.executeStep();
-    if (plan.getColumn(0).getInt() == 0)
-        refuse(QStringLiteral("Die Datei \"%1\" enthält keine Dienstbogen-Datenbank.").arg(path));
+enum class SourceReads { Plain, MemoryMapped };
+
+// Opens the source read-only and reads it whole before any destination is opened: a file that is no
+// Dienstbogen database, a damaged or a half-written one must never replace what the destination holds.
+// Through a memory map the check and the copy read the pages without copying each into a buffer, but a
+// medium that goes away meanwhile ends the process instead of failing a read: only for the live file.
+SQLite::Database openCheckedSource(const QString& path, SourceReads reads)
+{
+    return DatabaseErrors::translated(path, [&] {
+        SQLite::Database source(path.toStdString(), SQLite::OPEN_READONLY, SourceBusyTimeoutMs);
+        if (reads == SourceReads::MemoryMapped)
+            source.exec("PRAGMA mmap_size = 268435456");
+        PlanFileCheck::checkPlanFile(source, path);
+        return source;
+    });
 }
 
 // All pages in one step; a step that meets a lock is tried again every 250 ms for up to 10 seconds.
-void copyAllPages(SQLite::Database& destination, SQLite::Database& source)
+// A lock that outlasts the wait is reported for lockedPath, every other failure for writtenPath.
+void copyAllPages(SQLite::Database& destination, SQLite::Database& source, const QString& lockedPath,
+                  const QString& writtenPath)
 {
-    SQLite::Backup backup(destination, "MAIN", source, "MAIN");
-    auto stepBegan = std::chrono::steady_clock::now();
-    for (;;) {
-        const int result = backup.executeStep(-1);
-        if (result == SQLITE_DONE)
-            return;
-        if (result == SQLITE_OK) {
-            stepBegan = std::chrono::steady_clock::now();
-            continue;
+    try {
+        SQLite::Backup backup(destination, "MAIN", source, "MAIN");
+        auto stepBegan = std::chrono::steady_clock::now();
+        for (;;) {
+            const int result = backup.executeStep(-1);
+            if (result == SQLITE_DONE)
+                return;
+            if (result == SQLITE_OK) {
+                stepBegan = std::chrono::steady_clock::now();
+                continue;
+            }
+            // Only SQLITE_BUSY and SQLITE_LOCKED come back; every other result has been thrown already.
+            if (std::chrono::steady_clock::now() - stepBegan >= LockWait)
+                throw SQLite::Exception(sqlite3_errstr(result), result);
+            std::this_thread::sleep_for(LockRetryPause);
         }
-        // Only SQLITE_BUSY and SQLITE_LOCKED come back; every other result has been thrown already.
-        if (std::chrono::steady_clock::now() - stepBegan >= LockWait)
-            throw SQLite::Exception(sqlite3_errstr(result), result);
-        std::this_thread::sleep_for(LockRetryPause);
+    } catch (const SQLite::Exception& error) {
+        const int code = error.getErrorCode() & 0xff;
+        throw DatabaseErrors::german(error, code == SQLITE_BUSY || code == SQLITE_LOCKED ? lockedPath : writtenPath);
     }
+}
+
+// Writes source into destination through SQLite: the destination's journal keeps it whole when the copy
+// stops half-way, and a connection that stays open on it reads the new content at its next statement.
+// Returns the connection to the destination.
+SQLite::Database copyInPlace(const QString& source, const QString& destination)
+{
+    refuseSameFile(source, destination);
+    SQLite::Database sourceDb = openCheckedSource(source, SourceReads::Plain);
+    SQLite::Database destinationDb = DatabaseErrors::translated(destination, [&] {
+        SQLite::Database db(destination.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        // As on the program's connection: the folder is synced once the journal is deleted, so that a power
+        // loss after the copy cannot bring the journal back and roll the copy back.
+        db.exec("PRAGMA synchronous = EXTRA");
+        return db;
+    });
+    copyAllPages(destinationDb, sourceDb, destination, destination);
+    return destinationDb;
+}
+
+// An existing file of the backup's name is replaced only when it is a SQLite database (or empty, which SQLite
+// takes for one): a foreign file that happens to carry the name stays as it is.
+void refuseForeignFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray header = file.read(16);
+    if (!header.isEmpty() && header != QByteArray("SQLite format 3", 16))
+        throw DatabaseErrors::german(SQLite::Exception(sqlite3_errstr(SQLITE_NOTADB), SQLITE_NOTADB), path);
+}
+
+// The copy goes into a file that nobody else reads until it is complete: it needs no journal, and one sync
+// at its commit puts it on the disk. Failures name the backup file the user knows, not the temporary one.
+void writeCopy(SQLite::Database& source, const QString& sourcePath, const QString& temporary,
+               const QString& destination)
+{
+    SQLite::Database copy = DatabaseErrors::translated(destination, [&] {
+        SQLite::Database db(temporary.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec("PRAGMA journal_mode = OFF");
+        db.exec("PRAGMA synchronous = FULL");
+        return db;
+    });
+    copyAllPages(copy, source, sourcePath, destination);
 }
 
 } // namespace
@@ -79,27 +137,41 @@ QString PlanBackup::backupFilePath(const QString& folder)
     return DataPaths::combine(folder, QStringLiteral("Dienstbogen.dbs"));
 }
 
+QString PlanBackup::temporaryFilePath(const QString& folder)
+{
+    return backupFilePath(folder) + QStringLiteral(".tmp");
+}
+
 void PlanBackup::copyDatabase(const QString& source, const QString& destination)
 {
-    // The online backup would wait on its own locks and then give up; a copy onto itself is refused plainly.
-    if (sameFile(source, destination))
-        refuse(QStringLiteral("Quelle und Ziel sind dieselbe Datei: \"%1\".").arg(destination));
-
-    SQLite::Database sourceDb(source.toStdString(), SQLite::OPEN_READONLY, SourceBusyTimeoutMs);
-    checkSource(sourceDb, source);
-    SQLite::Database destinationDb(destination.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    // The backup is finished, then both connections closed, on every way out of this scope.
-    copyAllPages(destinationDb, sourceDb);
+    copyInPlace(source, destination);
 }
 
 QString PlanBackup::backupDatabase(const QString& livePath, const QString& folder)
 {
     const QString destination = backupFilePath(folder);
-    copyDatabase(livePath, destination);
+    refuseSameFile(livePath, destination);
+    refuseForeignFile(destination);
+    SQLite::Database source = openCheckedSource(livePath, SourceReads::MemoryMapped);
+    const QString temporary = temporaryFilePath(folder);
+    // A copy that an earlier crash left unfinished is of no use.
+    QFile::remove(temporary);
+    try {
+        writeCopy(source, livePath, temporary, destination);
+        // A journal that a crash of an earlier backup left beside the old file would be played back into the
+        // new one the next time it is opened for writing; it goes, for good, before the new file takes the name.
+        DurableFile::remove(destination + QStringLiteral("-journal"));
+        DurableFile::replace(temporary, destination);
+    } catch (...) {
+        QFile::remove(temporary);
+        throw;
+    }
     return destination;
 }
 
 void PlanBackup::restoreDatabase(const QString& folder, const QString& livePath)
 {
-    copyDatabase(backupFilePath(folder), livePath);
+    SQLite::Database live = copyInPlace(backupFilePath(folder), livePath);
+    // A backup made before the month selects had their index gets it now rather than at the next start.
+    PlanDatabase::createDatumIndex(live);
 }

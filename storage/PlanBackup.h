@@ -2,6 +2,9 @@
 
 // Backup and restore of the plan database: the whole file is copied through SQLite's online backup
 // interface, so the program's own connection to the live file may stay open meanwhile.
+//
+// Every function throws std::runtime_error with a German message naming the file when it fails, and then
+// leaves the file it would have replaced byte for byte as it was.
 
 #include <QString>
 
@@ -10,17 +13,22 @@ namespace PlanBackup {
 // The backup file in a folder: folder + separator (only when missing) + "Dienstbogen.dbs".
 QString backupFilePath(const QString& folder);
 
-// Makes destination a complete copy of the database at source, created when missing.
-// Throws std::exception, and leaves destination as it was, when source cannot be read, is no sound
-// database holding the table Plan, is the destination itself, or when destination cannot be written
-// or stays locked by another connection for 10 seconds.
+// Where a backup is written before it takes the place of the backup file: beside it, with ".tmp" appended.
+QString temporaryFilePath(const QString& folder);
+
+// Makes destination a complete copy of the database at source, created when missing, writing through
+// SQLite with destination's journal. Refused when source cannot be read, is no sound Dienstbogen database,
+// is the destination itself, or when destination cannot be written or stays locked by another connection
+// for 10 seconds.
 void copyDatabase(const QString& source, const QString& destination);
 
-// Copies the live database into folder; returns the backup file's path.
+// Copies the live database into folder; returns the backup file's path. The copy is written to the
+// temporary file, synced, and renamed over the backup file, so that an earlier backup stays whole until
+// the new one is complete; on failure the temporary file is removed.
 QString backupDatabase(const QString& livePath, const QString& folder);
 
-// Copies the backup file in folder over the live database. An open connection to the live file sees
-// the restored content at its next statement.
+// Copies the backup file in folder over the live database through SQLite. An open connection to the live
+// file sees the restored content at its next statement.
 void restoreDatabase(const QString& folder, const QString& livePath);
 
 } // namespace PlanBackup

@@ -1,5 +1,7 @@
 #include "PlanDatabase.h"
 
+#include "DatabaseErrors.h"
+
 #include <QRegularExpression>
 #include <stdexcept>
 
@@ -34,39 +36,58 @@ const char* const UpdateSql = "UPDATE Plan SET Datum=:Datum, Farbe=:Farbe, Kennu
                               "WHERE ID=:ID;";
 
 // The date values are bound as parameters, never spliced into the text.
-const QString PlanMonthSql = QStringLiteral("SELECT * FROM Plan WHERE Datum BETWEEN :first AND :last");
 const QString OverviewMonthSql =
     QStringLiteral("SELECT * FROM Plan\r\nWHERE Datum BETWEEN :first AND :last\r\nORDER BY Datum");
 const QString ReportSql =
     QStringLiteral("SELECT Datum,Kennung,Stunden FROM Plan\r\nWHERE Datum BETWEEN :first AND :last\r\nORDER BY Datum");
+
+SQLite::Database openConnection(const QString& path, int busyTimeoutMs)
+{
+    SQLite::Database db(utf8(path), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMs);
+    // A commit also syncs the folder after deleting the journal: an entry reported as saved survives a power loss.
+    db.exec("PRAGMA synchronous = EXTRA");
+    db.exec(PlanDatabase::CreateTableSql);
+    PlanDatabase::createDatumIndex(db);
+    return db;
+}
 
 } // namespace
 
 const char* const PlanDatabase::CreateTableSql =
     "CREATE TABLE IF NOT EXISTS Plan (ID VARCHAR(8) PRIMARY KEY,Datum DATE,Farbe VARCHAR(10),Kennung VARCHAR(1),"
     "VonZeit TIME,BisZeit TIME,Stunden VARCHAR(5),Taetigkeit VARCHAR(50),Bemerkung VARCHAR(50))";
+const char* const PlanDatabase::CreateIndexSql = "CREATE INDEX IF NOT EXISTS PlanDatum ON Plan (Datum)";
+// Through the index the rows would come in date order; the plan keeps the order of the table itself.
+const char* const PlanDatabase::PlanMonthSql = "SELECT * FROM Plan WHERE Datum BETWEEN :first AND :last ORDER BY rowid";
 
 // ---- PlanQuery ----
 
 PlanQuery::PlanQuery(SQLite::Database& db, const QString& sql, const QDate& first, const QDate& last)
-    : m_statement(db, utf8(sql))
+    : m_path(QString::fromStdString(db.getFilename())),
+      m_statement(DatabaseErrors::translated(m_path, [&] { return SQLite::Statement(db, utf8(sql)); }))
 {
-    m_statement.bind(":first", utf8(PlanDatabase::storedDate(first)));
-    m_statement.bind(":last", utf8(PlanDatabase::storedDate(last)));
-    m_statement.executeStep();
+    DatabaseErrors::translated(m_path, [&] {
+        m_statement.bind(":first", utf8(PlanDatabase::storedDate(first)));
+        m_statement.bind(":last", utf8(PlanDatabase::storedDate(last)));
+        m_statement.executeStep();
+    });
 }
 
 void PlanQuery::next()
 {
-    m_statement.executeStep();
+    DatabaseErrors::translated(m_path, [&] { m_statement.executeStep(); });
 }
 
 QString PlanQuery::textField(const char* name) const
 {
-    const SQLite::Column column = m_statement.getColumn(name);
-    if (column.isNull())
-        return QString();
-    return dropTrailingControls(QString::fromUtf8(column.getText()));
+    return DatabaseErrors::translated(m_path, [&] {
+        const SQLite::Column column = m_statement.getColumn(name);
+        if (column.isNull())
+            return QString();
+        // The text first, then its length in bytes: a NUL inside does not end it.
+        const char* text = column.getText();
+        return dropTrailingControls(QString::fromUtf8(text, column.getBytes()));
+    });
 }
 
 QDate PlanQuery::dateField(const char* name) const
@@ -104,15 +125,27 @@ QTime PlanQuery::timeField(const char* name) const
 
 // ---- PlanDatabase ----
 
-PlanDatabase::PlanDatabase(const QString& path)
-    : m_db(utf8(path), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE),
-      FDQueryInsert((m_db.exec(CreateTableSql), m_db), InsertSql), FDQueryUpdate(m_db, UpdateSql)
+PlanDatabase::PlanDatabase(const QString& path, int busyTimeoutMs)
+    : m_path(path), m_db(DatabaseErrors::translated(path, [&] { return openConnection(path, busyTimeoutMs); })),
+      FDQueryInsert(DatabaseErrors::translated(path, [&] { return SQLite::Statement(m_db, InsertSql); })),
+      FDQueryUpdate(DatabaseErrors::translated(path, [&] { return SQLite::Statement(m_db, UpdateSql); }))
 {
+}
+
+void PlanDatabase::createDatumIndex(SQLite::Database& db)
+{
+    // The index only speeds up the month selects, which return the same rows without it. A file that is
+    // read-only, locked by another program for longer than the busy timeout or otherwise cannot take the
+    // index now is used as it is; the next start tries again.
+    try {
+        db.exec(CreateIndexSql);
+    } catch (const SQLite::Exception&) {
+    }
 }
 
 std::unique_ptr<PlanQuery> PlanDatabase::selectPlanMonth(const QDate& first, const QDate& last)
 {
-    return std::make_unique<PlanQuery>(m_db, PlanMonthSql, first, last);
+    return std::make_unique<PlanQuery>(m_db, QString::fromUtf8(PlanMonthSql), first, last);
 }
 
 std::unique_ptr<PlanQuery> PlanDatabase::selectOverviewMonth(const QDate& first, const QDate& last)
@@ -129,19 +162,23 @@ bool PlanDatabase::PlanEntryExists(const QString& id)
 {
     if (id.trimmed().isEmpty())
         return false;
-    SQLite::Statement query(m_db, "SELECT ID FROM Plan WHERE ID = :id");
-    query.bind(":id", utf8(id));
-    int count = 0;
-    while (query.executeStep())
-        ++count;
-    return count > 0;
+    return DatabaseErrors::translated(m_path, [&] {
+        SQLite::Statement query(m_db, "SELECT ID FROM Plan WHERE ID = :id");
+        query.bind(":id", utf8(id));
+        int count = 0;
+        while (query.executeStep())
+            ++count;
+        return count > 0;
+    });
 }
 
 void PlanDatabase::deleteEntry(const QString& dayId)
 {
-    SQLite::Statement query(m_db, "DELETE FROM Plan WHERE ID = :id");
-    query.bind(":id", utf8(dayId));
-    query.exec();
+    DatabaseErrors::translated(m_path, [&] {
+        SQLite::Statement query(m_db, "DELETE FROM Plan WHERE ID = :id");
+        query.bind(":id", utf8(dayId));
+        query.exec();
+    });
 }
 
 void PlanDatabase::insertEntry(const PlanEntryValues& values)
@@ -156,23 +193,25 @@ void PlanDatabase::updateEntry(const PlanEntryValues& values)
 
 void PlanDatabase::bindAndExecute(SQLite::Statement& statement, const PlanEntryValues& values)
 {
-    statement.reset();
-    statement.bind(":ID", utf8(storedText(values.ID)));
-    statement.bind(":Datum", utf8(storedDate(values.Datum)));
-    statement.bind(":Farbe", std::string());
-    statement.bind(":Kennung", utf8(storedText(values.Kennung)));
-    statement.bind(":VonZeit", utf8(storedTime(values.VonZeit)));
-    statement.bind(":BisZeit", utf8(storedTime(values.BisZeit)));
-    statement.bind(":Stunden", utf8(storedText(values.Stunden)));
-    statement.bind(":Taetigkeit", utf8(storedText(values.Taetigkeit)));
-    statement.bind(":Bemerkung", utf8(storedText(values.Bemerkung)));
-    // A failed statement must not leave the prepared statement in its error state for the next save.
-    try {
-        statement.exec();
-    } catch (...) {
-        statement.tryReset();
-        throw;
-    }
+    DatabaseErrors::translated(m_path, [&] {
+        statement.reset();
+        statement.bind(":ID", utf8(storedText(values.ID)));
+        statement.bind(":Datum", utf8(storedDate(values.Datum)));
+        statement.bind(":Farbe", std::string());
+        statement.bind(":Kennung", utf8(storedText(values.Kennung)));
+        statement.bind(":VonZeit", utf8(storedTime(values.VonZeit)));
+        statement.bind(":BisZeit", utf8(storedTime(values.BisZeit)));
+        statement.bind(":Stunden", utf8(storedText(values.Stunden)));
+        statement.bind(":Taetigkeit", utf8(storedText(values.Taetigkeit)));
+        statement.bind(":Bemerkung", utf8(storedText(values.Bemerkung)));
+        // A failed statement must not leave the prepared statement in its error state for the next save.
+        try {
+            statement.exec();
+        } catch (...) {
+            statement.tryReset();
+            throw;
+        }
+    });
 }
 
 QString PlanDatabase::storedDate(const QDate& date)

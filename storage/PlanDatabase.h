@@ -23,7 +23,7 @@ struct PlanEntryValues
 };
 
 // The rows of one select, read one after the other. Values are read in the program's forms;
-// a value that cannot be read so raises std::runtime_error with a German message.
+// a value that cannot be read so, and a failure of the database, raise std::runtime_error with a German message.
 class PlanQuery
 {
 public:
@@ -36,10 +36,12 @@ public:
     QDate dateField(const char* name) const;
     // A time of day from HH:MM, HH:MM:SS or HH:MM:SS.f; NULL or empty reads as midnight.
     QTime timeField(const char* name) const;
-    // A text without trailing characters below code 33; NULL reads as the empty text.
+    // A text without trailing characters below code 33, whole even when it holds a NUL character;
+    // NULL reads as the empty text.
     QString textField(const char* name) const;
 
 private:
+    QString m_path;
     mutable SQLite::Statement m_statement;
 };
 
@@ -47,15 +49,28 @@ class PlanDatabase
 {
 public:
     static const char* const CreateTableSql;
+    // The index on Datum through which the month selects read only their month.
+    static const char* const CreateIndexSql;
+    // The plan's month select; its two parameters are the first and the last day as YYYY-MM-DD.
+    static const char* const PlanMonthSql;
+    // How long a statement waits for a lock that another connection holds before it fails.
+    static constexpr int DefaultBusyTimeoutMs = 5000;
 
-    // Opens the file (creating it when missing) and creates the table when it is missing.
-    // Throws std::exception when the file cannot be opened, is no database or the table cannot be made;
-    // a file that is not a database is left as it was.
-    explicit PlanDatabase(const QString& path);
+    // Opens the file (creating it when missing), creates the table when it is missing and the index on Datum.
+    // Throws std::runtime_error with a German message when the file cannot be opened, is no database or the
+    // table cannot be made; a file that is not a database is left as it was. A file that cannot take the
+    // index now (read-only, locked) is used without it.
+    explicit PlanDatabase(const QString& path, int busyTimeoutMs = DefaultBusyTimeoutMs);
 
     SQLite::Database& connection() { return m_db; }
+    const QString& path() const { return m_path; }
 
-    // Month rows in the engine's scan order (the plan).
+    // Creates the index on Datum when it is missing; a file that cannot take it now is left without it.
+    static void createDatumIndex(SQLite::Database& db);
+
+    // Every statement below raises std::runtime_error with a German message naming the file when it fails.
+
+    // Month rows in the order the table holds them, the order a scan without the index gives (the plan).
     std::unique_ptr<PlanQuery> selectPlanMonth(const QDate& first, const QDate& last);
     // Month rows ordered by date (the overview).
     std::unique_ptr<PlanQuery> selectOverviewMonth(const QDate& first, const QDate& last);
@@ -78,6 +93,7 @@ public:
 private:
     void bindAndExecute(SQLite::Statement& statement, const PlanEntryValues& values);
 
+    QString m_path;
     SQLite::Database m_db;
     SQLite::Statement FDQueryInsert;
     SQLite::Statement FDQueryUpdate;

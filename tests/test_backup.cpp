@@ -9,9 +9,13 @@
 #include <QTest>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <sys/mount.h>
 
 namespace {
 
@@ -45,6 +49,17 @@ QStringList storedDays(const QString& path)
     return storedDays(db);
 }
 
+// Rows of about 2 KB each, so that a few hundred make a file of some hundred kilobytes.
+void addBulkyDays(SQLite::Database& db, int count)
+{
+    SQLite::Statement insert(db, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                                 "INSERT INTO Plan (ID, Datum, Farbe, Kennung, VonZeit, BisZeit, Stunden, "
+                                 "Taetigkeit, Bemerkung) SELECT printf('B%07d', i), '', '', 'A', '', '', '', '', "
+                                 "hex(randomblob(1000)) FROM n");
+    insert.bind(1, count);
+    insert.exec();
+}
+
 QString exceptionText(const std::function<void()>& action)
 {
     try {
@@ -54,6 +69,58 @@ QString exceptionText(const std::function<void()>& action)
     }
     return QString();
 }
+
+// Every file below folder with its bytes, to see that a failed copy left the folder as it was.
+QMap<QString, QByteArray> folderContents(const QString& folder)
+{
+    QMap<QString, QByteArray> contents;
+    for (const QFileInfo& entry :
+         QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (entry.isDir()) {
+            contents.insert(entry.fileName() + QLatin1Char('/'), QByteArray());
+            const QMap<QString, QByteArray> inner = folderContents(entry.filePath());
+            for (auto it = inner.begin(); it != inner.end(); ++it)
+                contents.insert(entry.fileName() + QLatin1Char('/') + it.key(), it.value());
+        } else {
+            contents.insert(entry.fileName(), bytesOf(entry.filePath()));
+        }
+    }
+    return contents;
+}
+
+// A small file system of its own (tmpfs), to make a disk really full or really read-only.
+// Mounting needs the right to mount; where the test lacks it, it skips.
+class SmallDisk
+{
+public:
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            ::umount2(m_folder.constData(), MNT_DETACH);
+    }
+
+    // Empty text on success, otherwise why the disk could not be mounted.
+    QString mount(const QString& folder, const char* size)
+    {
+        QDir().mkpath(folder);
+        m_folder = QFile::encodeName(folder);
+        const QByteArray options = QByteArray("size=") + size;
+        if (::mount("tmpfs", m_folder.constData(), "tmpfs", 0, options.constData()) != 0)
+            return QString::fromLocal8Bit(std::strerror(errno));
+        m_mounted = true;
+        return QString();
+    }
+
+    // Fails while a file on the disk is open for writing.
+    bool makeReadOnly()
+    {
+        return ::mount(nullptr, m_folder.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+
+private:
+    QByteArray m_folder;
+    bool m_mounted = false;
+};
 
 } // namespace
 
@@ -71,11 +138,21 @@ private slots:
     void restoreReachesOpenConnection();
     void refusedRestoreKeepsLiveDatabase_data();
     void refusedRestoreKeepsLiveDatabase();
-    void refusedBackupKeepsBothSides_data();
-    void refusedBackupKeepsBothSides();
+    void restoreAcceptsDienstbogenDatabases_data();
+    void restoreAcceptsDienstbogenDatabases();
+    void failedRestoreWriteKeepsLiveDatabase_data();
+    void failedRestoreWriteKeepsLiveDatabase();
+    void restoreFromHalfWrittenBackupIsReportedIncomplete();
+    void failedBackupKeepsTheOldOne_data();
+    void failedBackupKeepsTheOldOne();
+    void backupReplacesWhatACrashLeft_data();
+    void backupReplacesWhatACrashLeft();
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
+    // Returns why a small disk cannot be mounted at folder, or the empty text when it is mounted.
+    QString mountSmallDisk(const QString& folder, const char* size);
+    void leaveHalfWrittenBackup(const QString& folder);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_liveFolder;
@@ -83,6 +160,7 @@ private:
     QString m_backupFolder;
     // The program's own connection to the live file: default locking, journal_mode DELETE.
     std::unique_ptr<SQLite::Database> m_program;
+    std::unique_ptr<SmallDisk> m_disk;
 };
 
 void TestBackup::init()
@@ -105,6 +183,7 @@ void TestBackup::init()
 void TestBackup::cleanup()
 {
     m_program.reset();
+    m_disk.reset();
     m_dir.reset();
 }
 
@@ -182,6 +261,33 @@ void TestBackup::refusedRestoreKeepsLiveDatabase_data()
     QTest::newRow("text file") << QStringLiteral("text") << QStringLiteral("file is not a database");
     QTest::newRow("empty file") << QStringLiteral("empty") << QStringLiteral("keine Dienstbogen-Datenbank");
     QTest::newRow("database without Plan") << QStringLiteral("noPlan") << QStringLiteral("keine Dienstbogen-Datenbank");
+    QTest::newRow("Plan with other columns")
+        << QStringLiteral("CREATE TABLE Plan (ID VARCHAR(8) PRIMARY KEY, Datum DATE, Bemerkung VARCHAR(50))")
+        << QStringLiteral("keine Dienstbogen-Datenbank");
+    QTest::newRow("Plan with one more column")
+        << QStringLiteral(
+               "CREATE TABLE Plan (ID VARCHAR(8) PRIMARY KEY,Datum DATE,Farbe VARCHAR(10),Kennung VARCHAR(1),"
+               "VonZeit TIME,BisZeit TIME,Stunden VARCHAR(5),Taetigkeit VARCHAR(50),Bemerkung VARCHAR(50),"
+               "Ort TEXT)")
+        << QStringLiteral("keine Dienstbogen-Datenbank");
+    QTest::newRow("Plan with columns in another order")
+        << QStringLiteral(
+               "CREATE TABLE Plan (ID VARCHAR(8) PRIMARY KEY,Farbe VARCHAR(10),Datum DATE,Kennung VARCHAR(1),"
+               "VonZeit TIME,BisZeit TIME,Stunden VARCHAR(5),Taetigkeit VARCHAR(50),Bemerkung VARCHAR(50))")
+        << QStringLiteral("keine Dienstbogen-Datenbank");
+    QTest::newRow("Plan without rowids")
+        << QStringLiteral(
+               "CREATE TABLE Plan (ID VARCHAR(8) PRIMARY KEY,Datum DATE,Farbe VARCHAR(10),Kennung VARCHAR(1),"
+               "VonZeit TIME,BisZeit TIME,Stunden VARCHAR(5),Taetigkeit VARCHAR(50),Bemerkung VARCHAR(50)) "
+               "WITHOUT ROWID")
+        << QStringLiteral("keine Dienstbogen-Datenbank");
+    QTest::newRow("Plan with a trigger")
+        << QStringLiteral("%1; CREATE TRIGGER Loeschen AFTER UPDATE ON Plan BEGIN DELETE FROM Plan; END")
+               .arg(QString::fromLatin1(CreatePlanSql))
+        << QStringLiteral("keine Dienstbogen-Datenbank");
+    QTest::newRow("Plan with a view")
+        << QStringLiteral("%1; CREATE VIEW Monat AS SELECT * FROM Plan").arg(QString::fromLatin1(CreatePlanSql))
+        << QStringLiteral("keine Dienstbogen-Datenbank");
     QTest::newRow("truncated database") << QStringLiteral("truncated") << QStringLiteral("malformed");
     QTest::newRow("damaged page") << QStringLiteral("damaged") << QStringLiteral("beschädigt");
     QTest::newRow("unreadable: a folder") << QStringLiteral("folder") << QStringLiteral("disk I/O error");
@@ -204,6 +310,9 @@ void TestBackup::refusedRestoreKeepsLiveDatabase()
     } else if (kind == QLatin1String("noPlan")) {
         SQLite::Database other(source.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         other.exec("CREATE TABLE Kunden (Name TEXT)");
+    } else if (kind.startsWith(QLatin1String("CREATE "))) {
+        SQLite::Database other(source.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        other.exec(kind.toStdString());
     } else if (kind == QLatin1String("truncated") || kind == QLatin1String("damaged")) {
         const QString whole = path(QStringLiteral("whole.dbs"));
         {
@@ -245,22 +354,161 @@ void TestBackup::refusedRestoreKeepsLiveDatabase()
     QCOMPARE(storedDays(*m_program).size(), days.size() + 1);
 }
 
-void TestBackup::refusedBackupKeepsBothSides_data()
+QString TestBackup::mountSmallDisk(const QString& folder, const char* size)
+{
+    m_disk = std::make_unique<SmallDisk>();
+    return m_disk->mount(folder, size);
+}
+
+// What a crash in the middle of writing a backup through a rollback journal leaves in folder: the file
+// partly overwritten and its journal beside it, copied while a writer is in the middle of its transaction
+// and has already spilled changed pages into the file.
+void TestBackup::leaveHalfWrittenBackup(const QString& folder)
+{
+    const QString work = path(QStringLiteral("Absturz.dbs"));
+    SQLite::Database writer(work.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    writer.exec(CreatePlanSql);
+    addBulkyDays(writer, 100);
+    writer.exec("PRAGMA cache_size = 10");
+    writer.exec("BEGIN");
+    writer.exec("UPDATE Plan SET Bemerkung = hex(randomblob(1000))");
+    const QString backupFile = PlanBackup::backupFilePath(folder);
+    QVERIFY(QFile::copy(work, backupFile));
+    QVERIFY(QFile::copy(work + QStringLiteral("-journal"), backupFile + QStringLiteral("-journal")));
+    writer.exec("ROLLBACK");
+}
+
+void TestBackup::restoreAcceptsDienstbogenDatabases_data()
+{
+    QTest::addColumn<QString>("extra");
+    QTest::newRow("with the month index") << QStringLiteral("CREATE INDEX PlanDatum ON Plan (Datum)");
+    QTest::newRow("with a table of another program") << QStringLiteral("CREATE TABLE Notizen (Text TEXT)");
+}
+
+void TestBackup::restoreAcceptsDienstbogenDatabases()
+{
+    QFETCH(QString, extra);
+    {
+        SQLite::Database backup(PlanBackup::backupFilePath(m_backupFolder).toStdString(),
+                                SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        backup.exec(CreatePlanSql);
+        backup.exec(extra.toStdString());
+        addDay(backup, "07052014", "aus der Sicherung");
+    }
+
+    PlanBackup::restoreDatabase(m_backupFolder, m_livePath);
+
+    QCOMPARE(storedDays(*m_program), QStringList{QStringLiteral("07052014 aus der Sicherung")});
+    // A restored file without the month index gets it at once.
+    SQLite::Statement index(*m_program, "SELECT count(*) FROM sqlite_master WHERE name = 'PlanDatum'");
+    QVERIFY(index.executeStep());
+    QCOMPARE(index.getColumn(0).getInt(), 1);
+}
+
+// The restore fails while it writes the live file on a small disk of its own: the live file stays byte for
+// byte as it was, no journal is left beside it, and the program's connection goes on working.
+void TestBackup::failedRestoreWriteKeepsLiveDatabase_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("full disk") << false
+                               << QStringLiteral("Auf dem Datenträger der Datenbankdatei \"%1\" ist kein Platz mehr. "
+                                                 "Geben Sie dort Speicherplatz frei und versuchen Sie es noch einmal. "
+                                                 "(database or disk is full)");
+    QTest::newRow("read-only disk") << true
+                                    << QStringLiteral("In die Datenbankdatei \"%1\" kann nicht geschrieben werden. "
+                                                      "Prüfen Sie, ob die Datei, ihr Ordner oder der Datenträger "
+                                                      "schreibgeschützt ist. (attempt to write a readonly database)");
+}
+
+void TestBackup::failedRestoreWriteKeepsLiveDatabase()
+{
+    QFETCH(bool, readOnly);
+    QFETCH(QString, message);
+    // A sound backup larger than the whole small disk.
+    {
+        SQLite::Database backup(PlanBackup::backupFilePath(m_backupFolder).toStdString(),
+                                SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        backup.exec(CreatePlanSql);
+        addBulkyDays(backup, 300);
+    }
+    m_program.reset();
+    const QString smallFolder = path(QStringLiteral("Klein"));
+    const QString why = mountSmallDisk(smallFolder, "256k");
+    if (!why.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("no small disk: %1").arg(why)));
+    const QString livePath = smallFolder + QStringLiteral("/Dienstbogen.dbs");
+    QVERIFY(QFile::copy(m_livePath, livePath));
+    if (readOnly)
+        QVERIFY(m_disk->makeReadOnly());
+    m_program = std::make_unique<SQLite::Database>(livePath.toStdString(), SQLite::OPEN_READWRITE);
+    const QStringList days = storedDays(*m_program);
+    const QByteArray liveBytes = bytesOf(livePath);
+
+    const QString text = exceptionText([&] { PlanBackup::restoreDatabase(m_backupFolder, livePath); });
+
+    QCOMPARE(text, message.arg(livePath));
+    QCOMPARE(bytesOf(livePath), liveBytes);
+    QCOMPARE(QDir(smallFolder).entryList(QDir::Files), QStringList{QStringLiteral("Dienstbogen.dbs")});
+    QCOMPARE(storedDays(*m_program), days);
+    if (!readOnly) {
+        addDay(*m_program, "06052014", "nach dem Fehlversuch");
+        QCOMPARE(storedDays(*m_program).size(), days.size() + 1);
+    }
+}
+
+void TestBackup::restoreFromHalfWrittenBackupIsReportedIncomplete()
+{
+    leaveHalfWrittenBackup(m_backupFolder);
+    if (QTest::currentTestFailed())
+        return;
+    const QMap<QString, QByteArray> backupFolder = folderContents(m_backupFolder);
+    const QByteArray liveBytes = bytesOf(m_livePath);
+    const QString source = PlanBackup::backupFilePath(m_backupFolder);
+
+    const QString message = exceptionText([&] { PlanBackup::restoreDatabase(m_backupFolder, m_livePath); });
+
+    QCOMPARE(message, QStringLiteral("Die Datenbankdatei \"%1\" ist unvollständig: ein Schreibvorgang wurde "
+                                     "abgebrochen, daneben liegt noch \"%1-journal\". Verwenden Sie eine "
+                                     "vollständige Sicherung.")
+                          .arg(source));
+    // Neither side is touched: the journal is not played back into the backup.
+    QCOMPARE(folderContents(m_backupFolder), backupFolder);
+    QCOMPARE(bytesOf(m_livePath), liveBytes);
+    QCOMPARE(storedDays(*m_program).size(), 2);
+}
+
+// A backup that fails at any step leaves the folder as it was (the old backup byte for byte, no temporary
+// file) and the live database untouched.
+void TestBackup::failedBackupKeepsTheOldOne_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("messagePart");
 
-    QTest::newRow("folder is a regular file") << QStringLiteral("fileAsFolder") << QStringLiteral("unable to open");
-    QTest::newRow("foreign file of that name") << QStringLiteral("foreign") << QStringLiteral("file is not a database");
+    QTest::newRow("folder is a regular file")
+        << QStringLiteral("fileAsFolder")
+        << QStringLiteral("kann nicht geöffnet oder angelegt werden. Prüfen Sie, ob ihr Ordner besteht und "
+                          "beschrieben werden darf. (unable to open database file)");
+    QTest::newRow("foreign file of that name")
+        << QStringLiteral("foreign") << QStringLiteral("ist keine Datenbankdatei und bleibt unverändert.");
     QTest::newRow("live folder itself") << QStringLiteral("live") << QStringLiteral("dieselbe Datei");
+    QTest::newRow("a folder of the backup's name")
+        << QStringLiteral("folderNamedLikeFile") << QStringLiteral("konnte nicht ersetzt werden");
+    QTest::newRow("source fails the check") << QStringLiteral("damaged") << QStringLiteral("ist beschädigt");
+    QTest::newRow("source with a trigger")
+        << QStringLiteral("trigger") << QStringLiteral("enthält keine Dienstbogen-Datenbank.");
+    QTest::newRow("read-only disk") << QStringLiteral("readOnly")
+                                    << QStringLiteral("kann nicht geöffnet oder angelegt werden.");
+    QTest::newRow("full disk") << QStringLiteral("full") << QStringLiteral("ist kein Platz mehr.");
 }
 
-void TestBackup::refusedBackupKeepsBothSides()
+void TestBackup::failedBackupKeepsTheOldOne()
 {
     QFETCH(QString, kind);
     QFETCH(QString, messagePart);
 
     QString folder = m_backupFolder;
+    QString source = m_livePath;
     if (kind == QLatin1String("fileAsFolder")) {
         // A path below a regular file cannot be written, whatever rights the test runs with.
         folder = path(QStringLiteral("Notiz.txt"));
@@ -269,19 +517,77 @@ void TestBackup::refusedBackupKeepsBothSides()
         writeFile(m_backupFolder + QStringLiteral("/Dienstbogen.dbs"), QByteArray("fremde Daten\n").repeated(400));
     } else if (kind == QLatin1String("live")) {
         folder = m_liveFolder;
+    } else if (kind == QLatin1String("folderNamedLikeFile")) {
+        QVERIFY(QDir().mkpath(PlanBackup::backupFilePath(m_backupFolder)));
+        writeFile(PlanBackup::backupFilePath(m_backupFolder) + QStringLiteral("/Notiz.txt"), "im Ordner\n");
+    } else if (kind == QLatin1String("damaged") || kind == QLatin1String("trigger")) {
+        PlanBackup::backupDatabase(m_livePath, m_backupFolder);
+        source = path(QStringLiteral("Fremd.dbs"));
+        SQLite::Database other(source.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        other.exec(CreatePlanSql);
+        if (kind == QLatin1String("trigger")) {
+            other.exec("CREATE TRIGGER Aufraeumen AFTER INSERT ON Plan BEGIN DELETE FROM Plan; END");
+        } else {
+            addBulkyDays(other, 100);
+            // Header and schema stay readable; a page of rows in the middle is overwritten.
+            const qsizetype pageSize = 4096;
+            QByteArray bytes = bytesOf(source);
+            bytes.replace(bytes.size() / pageSize / 2 * pageSize, pageSize, QByteArray(pageSize, '\xff'));
+            writeFile(source, bytes);
+        }
+    } else if (kind == QLatin1String("readOnly") || kind == QLatin1String("full")) {
+        folder = path(QStringLiteral("Klein"));
+        const QString why = mountSmallDisk(folder, "256k");
+        if (!why.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no small disk: %1").arg(why)));
+        PlanBackup::backupDatabase(m_livePath, folder);
+        if (kind == QLatin1String("readOnly"))
+            QVERIFY(m_disk->makeReadOnly());
+        else
+            addBulkyDays(*m_program, 300);
     }
-    const QString destination = PlanBackup::backupFilePath(folder);
-    const bool destinationExisted = QFileInfo::exists(destination);
-    const QByteArray destinationBytes = bytesOf(destination);
+    const QMap<QString, QByteArray> before = folderContents(folder);
     const QByteArray liveBytes = bytesOf(m_livePath);
+    const QStringList days = storedDays(*m_program);
 
-    const QString message = exceptionText([&] { PlanBackup::backupDatabase(m_livePath, folder); });
+    const QString message = exceptionText([&] { PlanBackup::backupDatabase(source, folder); });
 
     QVERIFY2(message.contains(messagePart), qPrintable(message));
+    QCOMPARE(folderContents(folder), before);
     QCOMPARE(bytesOf(m_livePath), liveBytes);
-    QCOMPARE(QFileInfo::exists(destination), destinationExisted);
-    QCOMPARE(bytesOf(destination), destinationBytes);
-    QCOMPARE(storedDays(*m_program).size(), 2);
+    QCOMPARE(storedDays(*m_program), days);
+}
+
+// Leftovers of a backup that a crash interrupted: the temporary file of this program, or the journal
+// beside a backup written in place. The next backup replaces them; a journal left beside the new file
+// would be played back into it the next time it is opened for writing.
+void TestBackup::backupReplacesWhatACrashLeft_data()
+{
+    QTest::addColumn<bool>("halfWrittenBackup");
+    QTest::newRow("temporary file") << false;
+    QTest::newRow("backup with its journal") << true;
+}
+
+void TestBackup::backupReplacesWhatACrashLeft()
+{
+    QFETCH(bool, halfWrittenBackup);
+    if (halfWrittenBackup) {
+        leaveHalfWrittenBackup(m_backupFolder);
+        if (QTest::currentTestFailed())
+            return;
+    } else {
+        writeFile(PlanBackup::temporaryFilePath(m_backupFolder), QByteArray("halb geschrieben\n").repeated(300));
+    }
+
+    const QString backupFile = PlanBackup::backupDatabase(m_livePath, m_backupFolder);
+
+    QCOMPARE(QDir(m_backupFolder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("Dienstbogen.dbs")});
+    SQLite::Database written(backupFile.toStdString(), SQLite::OPEN_READWRITE);
+    SQLite::Statement check(written, "PRAGMA quick_check");
+    QVERIFY(check.executeStep());
+    QCOMPARE(check.getColumn(0).getString(), std::string("ok"));
+    QCOMPARE(storedDays(written), storedDays(*m_program));
 }
 
 QTEST_GUILESS_MAIN(TestBackup)

@@ -2,6 +2,7 @@
 
 #include "DataPaths.h"
 #include "PlanDatabase.h"
+#include "TestFiles.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -9,6 +10,73 @@
 #include <QTest>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
+#include <chrono>
+#include <functional>
+#include <future>
+#include <random>
+#include <thread>
+
+namespace {
+
+QString exceptionText(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const std::exception& error) {
+        return QString::fromUtf8(error.what());
+    }
+    return QString();
+}
+
+// The indexes made by a statement (not the key's own), each as "name: column, ...".
+QStringList madeIndexes(SQLite::Database& db)
+{
+    QStringList indexes;
+    SQLite::Statement list(db, "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Plan' "
+                               "AND sql IS NOT NULL ORDER BY name");
+    while (list.executeStep()) {
+        const std::string name = list.getColumn(0).getString();
+        QStringList columns;
+        SQLite::Statement info(db, "SELECT name FROM pragma_index_info(?) ORDER BY seqno");
+        info.bind(1, name);
+        while (info.executeStep())
+            columns << QString::fromStdString(info.getColumn(0).getString());
+        indexes << QString::fromStdString(name) + QStringLiteral(": ") + columns.join(QStringLiteral(", "));
+    }
+    return indexes;
+}
+
+QString tableStatement(SQLite::Database& db)
+{
+    SQLite::Statement query(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'Plan'");
+    return query.executeStep() ? QString::fromStdString(query.getColumn(0).getString()) : QString();
+}
+
+// "Datum Kennung Stunden" of every row a query returns, in its order.
+QStringList rowsOf(PlanQuery& query)
+{
+    QStringList rows;
+    for (; !query.eof(); query.next())
+        rows << query.textField("Datum") + QLatin1Char(' ') + query.textField("Kennung") + QLatin1Char(' ') +
+                    query.textField("Stunden");
+    return rows;
+}
+
+QStringList rowsOf(SQLite::Database& db, const char* sql, const char* first, const char* last)
+{
+    QStringList rows;
+    SQLite::Statement query(db, sql);
+    query.bind(1, first);
+    query.bind(2, last);
+    while (query.executeStep())
+        rows << QString::fromStdString(query.getColumn("Datum").getString() + ' ' +
+                                       query.getColumn("Kennung").getString() + ' ' +
+                                       query.getColumn("Stunden").getString());
+    return rows;
+}
+
+} // namespace
 
 class TestStorage : public QObject
 {
@@ -61,9 +129,12 @@ private slots:
     {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("plain") << "/home/a/Dokumente" << "/home/a/Dokumente/Dienstbogen.dbs";
-        QTest::newRow("trailing") << "/home/a/Dokumente/" << "/home/a/Dokumente/Dienstbogen.dbs";
-        QTest::newRow("no folder") << "" << "Dienstbogen.dbs";
+        QTest::newRow("plain") << "/home/a/Dokumente"
+                               << "/home/a/Dokumente/Dienstbogen.dbs";
+        QTest::newRow("trailing") << "/home/a/Dokumente/"
+                                  << "/home/a/Dokumente/Dienstbogen.dbs";
+        QTest::newRow("no folder") << ""
+                                   << "Dienstbogen.dbs";
     }
     void pathsCombineWithOneSeparator()
     {
@@ -207,19 +278,24 @@ private slots:
         QTest::addColumn<bool>("readable");
         QTest::addColumn<QDate>("date");
         QTest::addColumn<QTime>("time");
-        QTest::newRow("program's form") << "'2014-05-15'" << "'08:00:00.000'" << true << QDate(2014, 5, 15)
-                                        << QTime(8, 0);
-        QTest::newRow("short time") << "'2014-05-15'" << "'07:45'" << true << QDate(2014, 5, 15) << QTime(7, 45);
-        QTest::newRow("seconds") << "'2014-05-15'" << "'07:45:30'" << true << QDate(2014, 5, 15)
-                                 << QTime(7, 45, 30);
-        QTest::newRow("one fraction digit") << "'2014-05-15'" << "'07:45:30.5'" << true << QDate(2014, 5, 15)
-                                            << QTime(7, 45, 30, 500);
-        QTest::newRow("null time") << "'2014-05-15'" << "NULL" << true << QDate(2014, 5, 15) << QTime(0, 0);
-        QTest::newRow("date with time") << "'2014-05-15 10:00:00'" << "'2014-05-15 09:15:00'" << true
-                                        << QDate(2014, 5, 15) << QTime(9, 15);
-        QTest::newRow("time as number") << "'2014-05-15'" << "8" << false << QDate() << QTime();
-        QTest::newRow("time as word") << "'2014-05-15'" << "'acht'" << false << QDate() << QTime();
-        QTest::newRow("malformed date") << "'2014-05-2x'" << "'08:00'" << false << QDate() << QTime();
+        QTest::newRow("program's form") << "'2014-05-15'"
+                                        << "'08:00:00.000'" << true << QDate(2014, 5, 15) << QTime(8, 0);
+        QTest::newRow("short time") << "'2014-05-15'"
+                                    << "'07:45'" << true << QDate(2014, 5, 15) << QTime(7, 45);
+        QTest::newRow("seconds") << "'2014-05-15'"
+                                 << "'07:45:30'" << true << QDate(2014, 5, 15) << QTime(7, 45, 30);
+        QTest::newRow("one fraction digit") << "'2014-05-15'"
+                                            << "'07:45:30.5'" << true << QDate(2014, 5, 15) << QTime(7, 45, 30, 500);
+        QTest::newRow("null time") << "'2014-05-15'"
+                                   << "NULL" << true << QDate(2014, 5, 15) << QTime(0, 0);
+        QTest::newRow("date with time") << "'2014-05-15 10:00:00'"
+                                        << "'2014-05-15 09:15:00'" << true << QDate(2014, 5, 15) << QTime(9, 15);
+        QTest::newRow("time as number") << "'2014-05-15'"
+                                        << "8" << false << QDate() << QTime();
+        QTest::newRow("time as word") << "'2014-05-15'"
+                                      << "'acht'" << false << QDate() << QTime();
+        QTest::newRow("malformed date") << "'2014-05-2x'"
+                                        << "'08:00'" << false << QDate() << QTime();
     }
     void foreignValues()
     {
@@ -248,16 +324,235 @@ private slots:
         }
     }
 
-    void fileThatIsNotADatabaseIsRefusedAndKept()
+    // The message names the file, says in German what is wrong and what to do, and ends with SQLite's text.
+    void unusableFileIsRefusedInGermanAndKept_data()
     {
+        QTest::addColumn<bool>("belowAFile");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("sqliteText");
+        QTest::newRow("not a database") << false << "ist keine Datenbankdatei und bleibt unverändert."
+                                        << "file is not a database";
+        QTest::newRow("folder is a regular file") << true << "kann nicht geöffnet oder angelegt werden."
+                                                  << "unable to open database file";
+    }
+    void unusableFileIsRefusedInGermanAndKept()
+    {
+        QFETCH(bool, belowAFile);
+        QFETCH(QString, sentence);
+        QFETCH(QString, sqliteText);
         QFile file(m_path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         const QByteArray content = QByteArray("Das ist keine Datenbank.\n").repeated(200);
         file.write(content);
         file.close();
-        QVERIFY_THROWS_EXCEPTION(std::exception, PlanDatabase db(m_path));
+        const QString path = belowAFile ? m_path + QStringLiteral("/Dienstbogen.dbs") : m_path;
+
+        const QString message = exceptionText([&] { PlanDatabase db(path); });
+
+        QVERIFY2(message.contains(QStringLiteral("\"%1\" ").arg(path)), qPrintable(message));
+        QVERIFY2(message.contains(sentence), qPrintable(message));
+        QVERIFY2(message.endsWith(QStringLiteral(" (%1)").arg(sqliteText)), qPrintable(message));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), content);
+    }
+
+    void indexOnDatumIsMadeWhenTheFileOpens_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("new file") << false;
+        QTest::newRow("existing file without the index") << true;
+    }
+    void indexOnDatumIsMadeWhenTheFileOpens()
+    {
+        QFETCH(bool, existing);
+        // The table statement alone, as every earlier version of the program left the file.
+        const QString reference = m_dir.filePath(QStringLiteral("Vorlage.dbs"));
+        QFile::remove(reference);
+        QString expectedTable;
+        {
+            SQLite::Database plain(reference.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            plain.exec(PlanDatabase::CreateTableSql);
+            expectedTable = tableStatement(plain);
+        }
+        if (existing) {
+            QVERIFY(QFile::copy(reference, m_path));
+            rawExec("INSERT INTO Plan (ID, Datum, Kennung) VALUES ('15052014', '2014-05-15', 'F')");
+        }
+
+        PlanDatabase db(m_path);
+
+        QCOMPARE(madeIndexes(db.connection()), QStringList{QStringLiteral("PlanDatum: Datum")});
+        QCOMPARE(tableStatement(db.connection()), expectedTable);
+        QCOMPARE(db.PlanEntryExists(QStringLiteral("15052014")), existing);
+        // The plan's select reads its month through the index instead of the whole table.
+        SQLite::Statement plan(db.connection(), std::string("EXPLAIN QUERY PLAN ") + PlanDatabase::PlanMonthSql);
+        QStringList steps;
+        while (plan.executeStep())
+            steps << QString::fromStdString(plan.getColumn("detail").getString());
+        QVERIFY2(steps.join(QLatin1Char('\n')).contains(QStringLiteral("USING INDEX PlanDatum")),
+                 qPrintable(steps.join(QLatin1Char('\n'))));
+    }
+
+    // Rows written in random order, some days twice under other keys (other tools): every month select
+    // returns the same rows in the same order as the statements without the index did.
+    void monthSelectsKeepTheirRowsAndOrderWithTheIndex()
+    {
+        {
+            SQLite::Database plain(m_path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            plain.exec(PlanDatabase::CreateTableSql);
+            QList<QDate> days;
+            for (QDate day(2014, 4, 25); day <= QDate(2014, 6, 5); day = day.addDays(1))
+                days << day;
+            days << QDate(2014, 5, 10) << QDate(2014, 5, 10) << QDate(2014, 5, 31) << QDate(2014, 5, 1);
+            std::shuffle(days.begin(), days.end(), std::mt19937(20140515));
+            SQLite::Transaction transaction(plain);
+            SQLite::Statement insert(plain, "INSERT INTO Plan (ID, Datum, Kennung, Stunden) VALUES (?, ?, ?, ?)");
+            for (qsizetype i = 0; i < days.size(); ++i) {
+                insert.bind(
+                    1, QStringLiteral("%1-%2").arg(days[i].toString(QStringLiteral("ddMMyyyy"))).arg(i).toStdString());
+                insert.bind(2, days[i].toString(Qt::ISODate).toStdString());
+                insert.bind(3, std::string(1, "AFKU"[i % 4]));
+                insert.bind(4, std::to_string(i));
+                insert.exec();
+                insert.reset();
+            }
+            transaction.commit();
+        }
+        QStringList before[3];
+        {
+            SQLite::Database plain(m_path.toStdString(), SQLite::OPEN_READONLY);
+            QVERIFY(madeIndexes(plain).isEmpty());
+            before[0] = rowsOf(plain, "SELECT * FROM Plan WHERE Datum BETWEEN ? AND ?", "2014-05-01", "2014-05-31");
+            before[1] = rowsOf(plain, "SELECT * FROM Plan\r\nWHERE Datum BETWEEN ? AND ?\r\nORDER BY Datum",
+                               "2014-05-01", "2014-05-31");
+            before[2] =
+                rowsOf(plain, "SELECT Datum,Kennung,Stunden FROM Plan\r\nWHERE Datum BETWEEN ? AND ?\r\nORDER BY Datum",
+                       "2014-01-01", "2014-12-31");
+        }
+        QCOMPARE(before[0].size(), 35);
+
+        PlanDatabase db(m_path);
+
+        QVERIFY(!madeIndexes(db.connection()).isEmpty());
+        const QDate first(2014, 5, 1), last(2014, 5, 31);
+        QCOMPARE(rowsOf(*db.selectPlanMonth(first, last)), before[0]);
+        QCOMPARE(rowsOf(*db.selectOverviewMonth(first, last)), before[1]);
+        QCOMPARE(rowsOf(*db.selectReport(QDate(2014, 1, 1), QDate(2014, 12, 31))), before[2]);
+    }
+
+    // Another program holds the write lock at start: the file is used without the index, which the next
+    // start makes.
+    void fileLockedAtStartOpensWithoutIndexAndGetsItLater()
+    {
+        {
+            PlanDatabase first(m_path);
+            first.insertEntry(entry(QDate(2014, 5, 15), QStringLiteral("A")));
+            first.connection().exec("DROP INDEX PlanDatum");
+        }
+        SQLite::Database other(m_path.toStdString(), SQLite::OPEN_READWRITE);
+        other.exec("BEGIN IMMEDIATE");
+        {
+            PlanDatabase db(m_path, 50);
+            QVERIFY(madeIndexes(db.connection()).isEmpty());
+            QCOMPARE(rowsOf(*db.selectPlanMonth(QDate(2014, 5, 1), QDate(2014, 5, 31))),
+                     QStringList{QStringLiteral("2014-05-15 A 8,5")});
+        }
+        other.exec("COMMIT");
+        PlanDatabase db(m_path, 50);
+        QCOMPARE(madeIndexes(db.connection()), QStringList{QStringLiteral("PlanDatum: Datum")});
+    }
+
+    // A commit syncs the folder after deleting the journal, so that a power loss cannot bring the journal back.
+    void commitsAreDurableAcrossPowerLoss()
+    {
+        PlanDatabase db(m_path);
+        SQLite::Statement synchronous(db.connection(), "PRAGMA synchronous");
+        QVERIFY(synchronous.executeStep());
+        QCOMPARE(synchronous.getColumn(0).getInt(), 3); // EXTRA
+    }
+
+    // Another connection holds the lock while a save starts and commits a little later: the save waits for it.
+    void saveWaitsForALockReleasedMeanwhile()
+    {
+        PlanDatabase db(m_path);
+        std::promise<void> locked;
+        std::promise<void> saving;
+        std::thread holder([&, saving = saving.get_future()] {
+            SQLite::Database other(m_path.toStdString(), SQLite::OPEN_READWRITE);
+            other.exec("BEGIN EXCLUSIVE");
+            other.exec("INSERT INTO Plan (ID, Datum, Kennung) VALUES ('16052014', '2014-05-16', 'F')");
+            locked.set_value();
+            saving.wait();
+            // The lock stays long enough for the save to start and meet it.
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            other.exec("COMMIT");
+        });
+        locked.get_future().wait();
+        saving.set_value();
+        const QString message = exceptionText([&] { db.insertEntry(entry(QDate(2014, 5, 15), QStringLiteral("A"))); });
+        holder.join();
+
+        QVERIFY2(message.isEmpty(), qPrintable(message));
+        QVERIFY(db.PlanEntryExists(QStringLiteral("15052014")));
+        QVERIFY(db.PlanEntryExists(QStringLiteral("16052014")));
+    }
+
+    // A lock that outlasts the busy timeout fails the statement with a German message; once the lock is gone
+    // the same connection works again.
+    void lockOutlastingTheTimeoutIsReportedInGerman_data()
+    {
+        QTest::addColumn<QString>("operation");
+        for (const char* operation : {"insert", "update", "delete", "exists", "month"})
+            QTest::newRow(operation) << QString::fromLatin1(operation);
+    }
+    void lockOutlastingTheTimeoutIsReportedInGerman()
+    {
+        QFETCH(QString, operation);
+        PlanDatabase db(m_path, 100);
+        PlanEntryValues day = entry(QDate(2014, 5, 15), QStringLiteral("A"), QStringLiteral("vorher"));
+        db.insertEntry(day);
+        day.Bemerkung = QStringLiteral("nachher");
+        const auto run = [&] {
+            if (operation == QLatin1String("insert"))
+                db.insertEntry(entry(QDate(2014, 5, 16), QStringLiteral("F")));
+            else if (operation == QLatin1String("update"))
+                db.updateEntry(day);
+            else if (operation == QLatin1String("delete"))
+                db.deleteEntry(day.ID);
+            else if (operation == QLatin1String("exists"))
+                db.PlanEntryExists(day.ID);
+            else
+                rowsOf(*db.selectPlanMonth(QDate(2014, 5, 1), QDate(2014, 5, 31)));
+        };
+        const QByteArray before = bytesOf(m_path);
+
+        SQLite::Database other(m_path.toStdString(), SQLite::OPEN_READWRITE);
+        other.exec("BEGIN EXCLUSIVE");
+        const QString message = exceptionText(run);
+        other.exec("ROLLBACK");
+
+        QCOMPARE(message, QStringLiteral("Die Datenbankdatei \"%1\" wird gerade von einem anderen Programm benutzt. "
+                                         "Beenden Sie dieses Programm und versuchen Sie es noch einmal. "
+                                         "(database is locked)")
+                              .arg(m_path));
+        QCOMPARE(bytesOf(m_path), before);
+        run();
+        QCOMPARE(rawColumn(QStringLiteral("16052014"), "Kennung"),
+                 operation == QLatin1String("insert") ? QStringLiteral("F") : QStringLiteral("<no row>"));
+        QCOMPARE(rawColumn(day.ID, "Bemerkung"), operation == QLatin1String("update")   ? QStringLiteral("nachher")
+                                                 : operation == QLatin1String("delete") ? QStringLiteral("<no row>")
+                                                                                        : QStringLiteral("vorher"));
+    }
+
+    void textWithNulCharacterIsReadWhole()
+    {
+        PlanDatabase db(m_path);
+        const QString remark = QStringLiteral("vor") + QChar(0) + QStringLiteral("nach");
+        db.insertEntry(entry(QDate(2014, 5, 15), QStringLiteral("A"), remark));
+        auto q = db.selectPlanMonth(QDate(2014, 5, 1), QDate(2014, 5, 31));
+        QVERIFY(!q->eof());
+        QCOMPARE(q->textField("Bemerkung"), remark);
+        QCOMPARE(q->textField("Bemerkung").size(), 8);
     }
 
     void existingTableAndRowsAreKept()
