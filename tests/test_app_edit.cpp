@@ -464,7 +464,9 @@ private slots:
         e.page.editDay(QDate(2014, 5, 6));
         e.stunden->setText(QStringLiteral("4"));
         e.save->click();
-        QCOMPARE(e.f.dialogs.messages, QStringList{QStringLiteral("gesperrt")});
+        QCOMPARE(e.f.dialogs.messages.size(), 1);
+        QVERIFY2(e.f.dialogs.messages.first().endsWith(QStringLiteral("(gesperrt)")),
+                 qPrintable(e.f.dialogs.messages.first()));
         QCOMPARE(e.signalled, QStringList{"Edit"});
         QCOMPARE(e.stunden->text(), QStringLiteral("4"));
         QCOMPARE(e.storedRow(QDate(2014, 5, 6)).at(4), QStringLiteral("8"));
