@@ -1,7 +1,9 @@
 #include "DialogSeam.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace {
@@ -34,12 +36,22 @@ QString QtDialogs::selectDirectory(const QString& caption, const QString& startF
 
 QString QtDialogs::saveFileName(const QString& title, const QString& filter, const QString& proposedName)
 {
-    return QFileDialog::getSaveFileName(dialogParent(), title, proposedName, filter);
+    return QFileDialog::getSaveFileName(dialogParent(), title, proposedName, filter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
 }
 
 void QtDialogs::showCritical(const QString& text)
 {
     QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), text);
+}
+
+bool confirmReplace(DialogSeam& dialogs, const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    return dialogs.askYesNo(QStringLiteral("Die Datei \"%1\" existiert bereits. Soll sie ersetzt werden?")
+                                .arg(QDir::toNativeSeparators(path)),
+                            false);
 }
 
 QString withFullStop(const QString& message)

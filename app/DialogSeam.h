@@ -19,7 +19,8 @@ public:
     virtual bool askYesNo(const QString& text, bool yesIsDefault, Question kind = Question::Confirmation) = 0;
     // A folder chosen by the user, or the empty text when cancelled.
     virtual QString selectDirectory(const QString& caption, const QString& startFolder) = 0;
-    // A file name chosen in a save dialog, or the empty text when cancelled.
+    // A file name chosen in a save dialog, or the empty text when cancelled. The dialog asks nothing about an
+    // existing file: the caller asks about the file it will really write (confirmReplace).
     virtual QString saveFileName(const QString& title, const QString& filter, const QString& proposedName) = 0;
     // The error box of a failed start-up.
     virtual void showCritical(const QString& text) = 0;
@@ -35,6 +36,10 @@ public:
     QString saveFileName(const QString& title, const QString& filter, const QString& proposedName) override;
     void showCritical(const QString& text) override;
 };
+
+// Asks whether an existing file at path may be replaced (Yes/No, No preselected); true when there is no
+// such file or the user said Yes.
+bool confirmReplace(DialogSeam& dialogs, const QString& path);
 
 // An error message as the event loop shows it: a full stop is added unless the text is empty or already
 // ends in a character whose code is at most that of the full stop.
