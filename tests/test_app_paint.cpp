@@ -314,6 +314,39 @@ private slots:
                      QString("%1-%2, expected %3-%4").arg(left).arg(right).arg(expected.left()).arg(expected.right())));
     }
 
+    // The plan marks and names the holidays of the law of the year it shows.
+    void holidaysFollowTheLawOfTheYear_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<int>("region");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Berlin 2026") << QDate(2026, 3, 8) << 3 << "Internationaler Frauentag";
+        QTest::newRow("Bremen 2016") << QDate(2016, 10, 31) << 5 << "";
+        QTest::newRow("Bremen 2018") << QDate(2018, 10, 31) << 5 << "Reformationstag";
+    }
+    void holidaysFollowTheLawOfTheYear()
+    {
+        QFETCH(QDate, date);
+        QFETCH(int, region);
+        QFETCH(QString, name);
+        PlanFixture f;
+        f.setOptions(true, true, region, true);
+        f.showMonth(date.year(), date.month());
+        const PaintedCell day = f.cell(0, date);
+        const PaintedCell remark = f.cell(5, date);
+        if (name.isEmpty()) {
+            verifyText(day, PlanColors::NormalText);
+            QVERIFY(remark.ink(PlanColors::HolidayText).isEmpty());
+            return;
+        }
+        verifyText(day, PlanColors::HolidayText);
+        verifyText(remark, PlanColors::HolidayText);
+        const auto [left, right] = remark.inkExtent(PlanColors::HolidayText);
+        const int width = QFontMetrics(arialFont(14)).horizontalAdvance(name);
+        QVERIFY2(std::abs((right - left) - width) <= 3,
+                 qPrintable(QString("%1 against %2").arg(right - left).arg(width)));
+    }
+
     void settingsTakeEffectAtTheNextPaint()
     {
         PlanFixture f;
