@@ -1,5 +1,6 @@
 // Day entries read from and saved to a real plan database file.
 
+#include "EntryValues.h"
 #include "PlanEntries.h"
 
 #include <QFile>
@@ -19,16 +20,7 @@ private:
 
     static PlanEntryValues values(const QDate& date, const QString& kennung, const QString& remark)
     {
-        PlanEntryValues v;
-        v.ID = date.toString(QStringLiteral("ddMMyyyy"));
-        v.Datum = date;
-        v.Kennung = kennung;
-        v.VonZeit = QTime(8, 0);
-        v.BisZeit = QTime(16, 30);
-        v.Stunden = QStringLiteral("8,5");
-        v.Taetigkeit = QStringLiteral("Büro");
-        v.Bemerkung = remark;
-        return v;
+        return entryValues(date, kennung, remark);
     }
 
     // A row as another tool writes it, straight into the file.

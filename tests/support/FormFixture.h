@@ -3,8 +3,7 @@
 // The main window on a fresh home folder: each test gets its own documents folder and database, and answers
 // the window's dialogs from a script.
 
-#include "PlanDatabase.h"
-#include "ScriptedDialogs.h"
+#include "TestSession.h"
 #include "Unit_Dienstbogen.h"
 
 #include <QAbstractItemView>
@@ -12,18 +11,9 @@
 #include <QTest>
 #include <memory>
 
-class FormFixture
+class FormFixture : public TestHome
 {
 public:
-    FormFixture()
-    {
-        qputenv("HOME", home.path().toUtf8());
-        qunsetenv("XDG_DOCUMENTS_DIR");
-        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toUtf8());
-    }
-
-    QString documents() const { return home.filePath(QStringLiteral("Documents")); }
-
     TForm_Dienstbogen& open()
     {
         form = std::make_unique<TForm_Dienstbogen>(dialogs);
@@ -34,16 +24,7 @@ public:
     // Stores an entry the way the editor does.
     void store(const QDate& date, const QString& kennung, const QString& remark = QString())
     {
-        PlanEntryValues v;
-        v.ID = date.toString(QStringLiteral("ddMMyyyy"));
-        v.Datum = date;
-        v.Kennung = kennung;
-        v.VonZeit = QTime(8, 0);
-        v.BisZeit = QTime(16, 30);
-        v.Stunden = QStringLiteral("8,5");
-        v.Taetigkeit = QStringLiteral("Büro");
-        v.Bemerkung = remark;
-        form->session().database().insertEntry(v);
+        form->session().database().insertEntry(entryValues(date, kennung, remark));
     }
 
     // The widget of that objectName; the test stops when there is none.
@@ -62,7 +43,6 @@ public:
         return model->index(row, col).data().toString();
     }
 
-    QTemporaryDir home;
     ScriptedDialogs dialogs;
     std::unique_ptr<TForm_Dienstbogen> form;
 };

@@ -3,7 +3,7 @@
 // A session on a fresh home folder: each test gets its own documents folder, database and setup file,
 // and answers the session's dialogs from a script.
 
-#include "PlanDatabase.h"
+#include "EntryValues.h"
 #include "ScriptedDialogs.h"
 #include "Session.h"
 
@@ -11,10 +11,11 @@
 #include <QTest>
 #include <memory>
 
-class TestSession
+// A home folder of the test's own, so that the documents folder and its files are fresh.
+class TestHome
 {
 public:
-    TestSession()
+    TestHome()
     {
         qputenv("HOME", home.path().toUtf8());
         qunsetenv("XDG_DOCUMENTS_DIR");
@@ -23,6 +24,12 @@ public:
 
     QString documents() const { return home.filePath(QStringLiteral("Documents")); }
 
+    QTemporaryDir home;
+};
+
+class TestSession : public TestHome
+{
+public:
     // Opens the session: database and setup file in the documents folder, month cursor on today.
     Session& open()
     {
@@ -34,19 +41,9 @@ public:
     void store(const QDate& date, const QString& kennung, const QString& remark = QString(),
                const QString& stunden = QStringLiteral("8,5"), const QString& taetigkeit = QStringLiteral("Büro"))
     {
-        PlanEntryValues v;
-        v.ID = date.toString(QStringLiteral("ddMMyyyy"));
-        v.Datum = date;
-        v.Kennung = kennung;
-        v.VonZeit = QTime(8, 0);
-        v.BisZeit = QTime(16, 30);
-        v.Stunden = stunden;
-        v.Taetigkeit = taetigkeit;
-        v.Bemerkung = remark;
-        session->database().insertEntry(v);
+        session->database().insertEntry(entryValues(date, kennung, remark, stunden, taetigkeit));
     }
 
-    QTemporaryDir home;
     ScriptedDialogs dialogs;
     std::unique_ptr<Session> session;
 };

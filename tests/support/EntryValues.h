@@ -1,0 +1,22 @@
+#pragma once
+
+// Entries for tests, stored the way the editor stores them.
+
+#include "PlanDatabase.h"
+
+// The values of an entry as the editor saves them, with a working time of 08:00 to 16:30.
+inline PlanEntryValues entryValues(const QDate& date, const QString& kennung, const QString& remark = QString(),
+                                   const QString& stunden = QStringLiteral("8,5"),
+                                   const QString& taetigkeit = QStringLiteral("Büro"))
+{
+    PlanEntryValues v;
+    v.ID = date.toString(QStringLiteral("ddMMyyyy"));
+    v.Datum = date;
+    v.Kennung = kennung;
+    v.VonZeit = QTime(8, 0);
+    v.BisZeit = QTime(16, 30);
+    v.Stunden = stunden;
+    v.Taetigkeit = taetigkeit;
+    v.Bemerkung = remark;
+    return v;
+}
