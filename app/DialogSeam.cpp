@@ -5,6 +5,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <exception>
 
 namespace {
 
@@ -43,6 +46,20 @@ QString QtDialogs::saveFileName(const QString& title, const QString& filter, con
 void QtDialogs::showCritical(const QString& text)
 {
     QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), text);
+}
+
+void QtDialogs::showPrintPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint)
+{
+    QPrintPreviewDialog dialog(&printer, dialogParent());
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [this, &paint](QPrinter* target) {
+        // The request comes from inside Qt's dialog: an error is shown here and never unwinds through it.
+        try {
+            paint(*target);
+        } catch (const std::exception& error) {
+            ShowUncaughtError(*this, QString::fromUtf8(error.what()));
+        }
+    });
+    dialog.exec();
 }
 
 bool confirmReplace(DialogSeam& dialogs, const QString& path)

@@ -3,7 +3,9 @@
 // Every dialog the program opens goes through this seam, so that tests can answer them.
 
 #include <QString>
+#include <functional>
 
+class QPrinter;
 class QWidget;
 
 class DialogSeam
@@ -24,6 +26,9 @@ public:
     virtual QString saveFileName(const QString& title, const QString& filter, const QString& proposedName) = 0;
     // The error box of a failed start-up.
     virtual void showCritical(const QString& text) = 0;
+    // Qt's print preview of the printer's document, whose pages paint draws onto the printer it is given
+    // (the preview, or the printer the user prints on); returns when the preview is closed.
+    virtual void showPrintPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) = 0;
 };
 
 // The seam on Qt's own message boxes and file dialogs.
@@ -35,6 +40,7 @@ public:
     QString selectDirectory(const QString& caption, const QString& startFolder) override;
     QString saveFileName(const QString& title, const QString& filter, const QString& proposedName) override;
     void showCritical(const QString& text) override;
+    void showPrintPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override;
 };
 
 // Asks whether an existing file at path may be replaced (Yes/No, No preselected); true when there is no

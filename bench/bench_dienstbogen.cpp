@@ -44,6 +44,7 @@ public:
     QString selectDirectory(const QString&, const QString&) override { return folder; }
     QString saveFileName(const QString&, const QString&, const QString&) override { return exportPath; }
     void showCritical(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+    void showPrintPreview(QPrinter&, const std::function<void(QPrinter&)>&) override {}
 };
 
 double medianMs(const std::function<void()>& work, const std::function<void()>& prepare = {})

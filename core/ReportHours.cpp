@@ -1,5 +1,7 @@
 #include "ReportHours.h"
 
+#include "Unit_Var.h"
+
 #include <QLocale>
 #include <cmath>
 
@@ -65,4 +67,31 @@ QStringList reportRowTexts(const ReportTotals& month, const ReportTotals& year, 
         QStringLiteral("Urlaub: ") + days(year.vacationDays),
         QStringLiteral("Krank: ") + days(year.sickDays),
     };
+}
+
+quint32 reportBadgeColor(int row)
+{
+    switch (row) {
+    case 1:
+    case 2:
+    case 10:
+    case 11:
+        return PlanColors::KennungA;
+    case 4:
+    case 13:
+        return PlanColors::KennungF;
+    case 5:
+    case 14:
+        return PlanColors::KennungU;
+    case 6:
+    case 15:
+        return PlanColors::KennungK;
+    default:
+        return 0;
+    }
+}
+
+QString reportTitle(int month, int year)
+{
+    return QStringLiteral("Auswertung ") + MonthNames[month] + QLatin1Char(' ') + QString::number(year);
 }

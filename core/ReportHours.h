@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 // The hours one work day adds to the sum. Blanks are dropped, "." and ":" count as the decimal comma
 // (so 8:30 adds 8.3); an empty text, a lone comma and anything that is no finite number add 0.
@@ -31,5 +32,15 @@ struct ReportTotals
 // The number of rows of the report grid.
 inline constexpr int ReportRowCount = 16;
 
-// The sixteen texts of the report grid: the month's counts, the year heading, the year's counts.
+// The sixteen texts of the report grid: rows 0 to 7 the month's counts, row 8 the year heading, rows 9 to 15
+// the year's counts in the month's order (row r + 9 counts for the year what row r counts for the month).
 QStringList reportRowTexts(const ReportTotals& month, const ReportTotals& year, int planYear);
+
+inline constexpr int ReportYearHeadingRow = 8;
+
+// The report's title for a month of a year: "Auswertung Mai 2014".
+QString reportTitle(int month, int year);
+
+// The badge in front of a report row: the colour of the identifier the row counts, 0 for rows without one.
+// It follows the row alone, whatever the row holds and whatever the identifier-colour setting says.
+quint32 reportBadgeColor(int row);

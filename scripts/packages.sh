@@ -6,6 +6,7 @@ DIENSTBOGEN_PACKAGES=(
     qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-qpa-plugins
     libsqlitecpp-dev libsqlite3-dev
     fonts-liberation
+    poppler-utils
 )
 
 install_missing_packages() {

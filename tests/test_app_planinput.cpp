@@ -136,7 +136,7 @@ private slots:
         QVERIFY(f.popup->isHidden());
         QVERIFY(f.menu->isHidden());
         QCOMPARE(f.popup->size(), QSize(114, 153));
-        QCOMPARE(f.menu->size(), QSize(121, 44));
+        QCOMPARE(f.menu->size(), QSize(160, 132));
         QStringList texts;
         for (int row = 0; row < f.popup->count(); ++row) {
             QListWidgetItem* item = f.popup->item(row);
@@ -145,16 +145,17 @@ private slots:
             QCOMPARE(item->font().pixelSize(), 14);
         }
         QCOMPARE(texts, (QStringList{"Bearbeiten", "Kopieren", "Einfügen", "Löschen"}));
-        QCOMPARE(f.menu->count(), 1);
+        QCOMPARE(f.menu->count(), 3);
         QCOMPARE(f.menu->item(0)->text(), QStringLiteral("Exportieren"));
-        QCOMPARE(f.menu->visualItemRect(f.menu->item(0)).height(), 44);
+        for (int row = 0; row < f.menu->count(); ++row)
+            QCOMPARE(f.menu->visualItemRect(f.menu->item(row)).height(), 44);
         QVERIFY(f.popup->graphicsEffect());
         QVERIFY(f.menu->graphicsEffect());
 
         // The page menu keeps its place above the bottom tool bar at the right.
-        QCOMPARE(f.menu->pos(), QPoint(646, 460));
+        QCOMPARE(f.menu->pos(), QPoint(607, 372));
         f.page.resize(900, 700);
-        QCOMPARE(f.menu->pos(), QPoint(646 + 126, 460 + 137));
+        QCOMPARE(f.menu->pos(), QPoint(607 + 126, 372 + 137));
     }
 
     void rightClickSelectsTheRowAndOpensThePopup()

@@ -16,6 +16,7 @@ class QPainter;
 class QTableView;
 class QToolButton;
 class RightBottomAnchor;
+struct MonthSheet;
 
 class PlanPage : public Page
 {
@@ -85,6 +86,16 @@ private:
     void DeletePlanEntry();
     void WritePlanCsv(const QString& fileName);
 
+    // The page menu's "Drucken…" and "Als PDF speichern…" and the shortcut Ctrl+P.
+    void createPrintItems();
+    // The sheet of the month the grid shows, with the report's counts read now.
+    MonthSheet planMonthSheet() const;
+    // Opens the print preview of the shown month.
+    void PrintPlan();
+    // Asks for a file name and writes the shown month's sheet there as PDF, then names the written file; true
+    // when it was written. A file that cannot be written raises std::runtime_error and leaves no file behind.
+    bool SavePlanPdf();
+
     PlanMonthModel* m_model = nullptr;
 
     QLabel* LabelPlan = nullptr;
@@ -105,6 +116,8 @@ private:
     QListWidgetItem* lbPlanPopupDelete = nullptr;
     MenuList* lbPlanMenu = nullptr;
     QListWidgetItem* lbPlanMenuExport = nullptr;
+    QListWidgetItem* lbPlanMenuPrint = nullptr;
+    QListWidgetItem* lbPlanMenuPdf = nullptr;
     RightBottomAnchor* FPlanMenuAnchor = nullptr;
 
     bool FIsLongTap = false;

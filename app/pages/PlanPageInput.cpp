@@ -35,6 +35,7 @@ void PlanPage::createMenus()
     lbPlanMenu = new MenuList(this, QStringLiteral("lbPlanMenu"));
     lbPlanMenu->setGeometry(646, 460, 121, 44);
     lbPlanMenuExport = lbPlanMenu->addMenuItem(QStringLiteral("Exportieren"), 44);
+    createPrintItems();
 
     FPlanMenuAnchor = new RightBottomAnchor(this, PlanPageDesignSize);
     FPlanMenuAnchor->add(lbPlanPopup);
@@ -46,8 +47,10 @@ void PlanPage::createMenus()
         runReported(session().dialogs(), [this, item] { popupItemReleased(item); });
     });
     connect(lbPlanMenu, &MenuList::itemClickedOnce, lbPlanMenu, &MenuList::close);
-    connect(lbPlanMenu, &MenuList::itemReleased, this,
-            [this] { runReported(session().dialogs(), [this] { ExportPlan(true); }); });
+    connect(lbPlanMenu, &MenuList::itemReleased, this, [this](QListWidgetItem* item) {
+        if (item == lbPlanMenuExport)
+            runReported(session().dialogs(), [this] { ExportPlan(true); });
+    });
 
     for (QWidget* control :
          {static_cast<QWidget*>(LabelPlan), static_cast<QWidget*>(btnPlanPrev), static_cast<QWidget*>(btnPlanNext),

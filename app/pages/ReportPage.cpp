@@ -3,8 +3,7 @@
 #include "CellPaintDelegate.h"
 #include "DialogSeam.h"
 #include "GridSetup.h"
-#include "PlanDatabase.h"
-#include "ReportHours.h"
+#include "PlanReport.h"
 #include "ToolBar.h"
 #include "WaitCursor.h"
 
@@ -14,43 +13,6 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-
-constexpr int YearHeadingRow = 8;
-
-// The badge in front of a report row: the colour of the identifier the row counts, 0 for rows without one.
-// It follows the row alone, whatever the row holds and whatever the identifier-colour setting says.
-quint32 badgeColor(int row)
-{
-    switch (row) {
-    case 1:
-    case 2:
-    case 10:
-    case 11:
-        return PlanColors::KennungA;
-    case 4:
-    case 13:
-        return PlanColors::KennungF;
-    case 5:
-    case 14:
-        return PlanColors::KennungU;
-    case 6:
-    case 15:
-        return PlanColors::KennungK;
-    default:
-        return 0;
-    }
-}
-
-// Reads one report select into the totals.
-void countRows(PlanQuery& query, ReportTotals& totals)
-{
-    for (; !query.eof(); query.next())
-        totals.countRow(query.textField("Kennung"), query.textField("Stunden"));
-}
-
-} // namespace
 
 ReportPage::ReportPage(Session& session, QWidget* parent) : Page(session, QStringLiteral("TabItem_Report"), parent)
 {
@@ -109,25 +71,21 @@ void ReportPage::ShowReport()
     const QDate first = cursor.firstDay();
     if (!first.isValid())
         return;
-    const QDate last = first.addDays(first.daysInMonth() - 1);
     const int year = cursor.PlanYear;
 
-    LabelReportTitle->setText(QStringLiteral("Auswertung ") + MonthNames[cursor.PlanMonth] + QLatin1Char(' ') +
-                              QString::number(year));
+    LabelReportTitle->setText(reportTitle(cursor.PlanMonth, year));
 
-    ReportTotals month;
-    ReportTotals wholeYear;
+    MonthAndYearTotals totals;
     try {
         WaitCursor busy;
-        countRows(*session().database().selectReport(first, last), month);
-        countRows(*session().database().selectReport(QDate(year, 1, 1), QDate(year, 12, 31)), wholeYear);
+        totals = readReportTotals(session().database(), first);
     } catch (const std::exception& error) {
         // No row is written: the rows stay empty, their badges still show.
         session().dialogs().showMessage(QString::fromUtf8(error.what()));
         return;
     }
 
-    m_rows->setStringList(reportRowTexts(month, wholeYear, year));
+    m_rows->setStringList(reportRowTexts(totals.month, totals.year, year));
 }
 
 void ReportPage::btnReportPrevClick()
@@ -166,7 +124,7 @@ void ReportPage::StringGrid_ReportDrawColumnCell(QPainter* Canvas, const QRect& 
 
     // The text leaves room for the 24-pixel badge column; the year heading starts where a badge would.
     qreal textLeft = L + 36;
-    if (Row == YearHeadingRow) {
+    if (Row == ReportYearHeadingRow) {
         textLeft = L + 12;
         Canvas->setFont(arialFont(18));
         Canvas->setPen(QColor::fromRgba(PlanColors::TodayText));
@@ -177,6 +135,6 @@ void ReportPage::StringGrid_ReportDrawColumnCell(QPainter* Canvas, const QRect& 
     Canvas->drawText(QRectF(textLeft, T, R - 8 - textLeft, B - T),
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_rows->index(Row).data().toString());
 
-    if (const quint32 badge = badgeColor(Row))
+    if (const quint32 badge = reportBadgeColor(Row))
         Canvas->fillRect(QRectF(L + 12, T + 4, 16, B - 4 - (T + 4)), QColor::fromRgba(badge));
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 // A paint device that records what a painter draws instead of drawing it: filled rectangles with their
-// colour, texts with their position, pixel size and colour, and lines. Draw handlers are called on it
-// directly, so a test can check the rectangles, fonts and colours a cell is painted with.
+// colour, texts with their position, font and colour, and lines. Draw handlers are called on it directly, so
+// a test can check the rectangles, fonts and colours a cell is painted with. Positions are the painter's own;
+// each record keeps the painter's transform, which maps them onto the device.
 
 #include <QColor>
 #include <QFont>
@@ -12,11 +13,13 @@
 #include <QPaintEngine>
 #include <QRectF>
 #include <QTextItem>
+#include <QTransform>
 
 struct RecordedFill
 {
     QRectF rect;
     QColor color;
+    QTransform transform;
 };
 
 struct RecordedText
@@ -25,12 +28,15 @@ struct RecordedText
     QPointF baseline; // the left end of the text's baseline
     int pixelSize;
     QColor color;
+    QFont font;
+    QTransform transform;
 };
 
 struct RecordedLine
 {
     QLineF line;
     QColor color;
+    QTransform transform;
 };
 
 class RecordingEngine final : public QPaintEngine
@@ -51,30 +57,32 @@ public:
             m_pen = state.pen();
         if (state.state() & DirtyBrush)
             m_brush = state.brush();
+        if (state.state() & DirtyTransform)
+            m_transform = state.transform();
     }
     void drawRects(const QRectF* rects, int count) override
     {
         for (int i = 0; i < count; ++i)
-            fills.append({rects[i], m_brush.color()});
+            fills.append({rects[i], m_brush.color(), m_transform});
     }
     void drawRects(const QRect* rects, int count) override
     {
         for (int i = 0; i < count; ++i)
-            fills.append({QRectF(rects[i]), m_brush.color()});
+            fills.append({QRectF(rects[i]), m_brush.color(), m_transform});
     }
     void drawLines(const QLineF* list, int count) override
     {
         for (int i = 0; i < count; ++i)
-            lines.append({list[i], m_pen.color()});
+            lines.append({list[i], m_pen.color(), m_transform});
     }
     void drawLines(const QLine* list, int count) override
     {
         for (int i = 0; i < count; ++i)
-            lines.append({QLineF(list[i]), m_pen.color()});
+            lines.append({QLineF(list[i]), m_pen.color(), m_transform});
     }
     void drawTextItem(const QPointF& p, const QTextItem& item) override
     {
-        texts.append({item.text(), p, item.font().pixelSize(), m_pen.color()});
+        texts.append({item.text(), p, item.font().pixelSize(), m_pen.color(), item.font(), m_transform});
     }
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
     void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
@@ -82,6 +90,7 @@ public:
 private:
     QPen m_pen;
     QBrush m_brush;
+    QTransform m_transform;
 };
 
 class RecordingDevice final : public QPaintDevice

@@ -4,6 +4,7 @@
 
 #include "DialogSeam.h"
 
+#include <QPrinter>
 #include <QQueue>
 #include <QStringList>
 
@@ -16,7 +17,10 @@ public:
     QList<bool> warnings;
     QStringList criticals;
     QStringList captions;
-    QStringList saveRequests; // "title|filter|proposed"
+    QStringList saveRequests;  // "title|filter|proposed"
+    QStringList printPreviews; // the document name of each preview
+    // When set, a preview draws its pages into this PDF file, as the dialog draws them on the screen.
+    QString previewPdfFile;
 
     QQueue<bool> yesNoAnswers;
     QQueue<QString> directoryAnswers;
@@ -41,4 +45,13 @@ public:
         return saveAnswers.isEmpty() ? QString() : saveAnswers.dequeue();
     }
     void showCritical(const QString& text) override { criticals << text; }
+    void showPrintPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override
+    {
+        printPreviews << printer.docName();
+        if (previewPdfFile.isEmpty())
+            return;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(previewPdfFile);
+        paint(printer);
+    }
 };

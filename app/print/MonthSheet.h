@@ -1,0 +1,54 @@
+#pragma once
+
+// The month plan as a sheet to hand in: the plan's title, one row per day with the plan's cell texts and the
+// marks the plan shows on screen, the month's and the year's report, and the day the sheet was made. It is
+// what MonthSheetDrawing puts on paper; nothing here knows about pages or painters.
+
+#include "PlanMonthModel.h"
+#include "PlanReport.h"
+#include "Unit_Var.h"
+
+#include <QDate>
+#include <QList>
+#include <QStringList>
+#include <array>
+
+// One day of the sheet.
+struct MonthSheetRow
+{
+    // The six cell texts of the day, exactly as the plan's grid shows them.
+    std::array<QString, PlanMonthModel::ColumnCount> cells;
+    // Saturday or Sunday: the row is shaded.
+    bool weekend = false;
+    // Sunday or holiday: the day label in the holiday colour.
+    bool holidayText = false;
+    // The holiday's name where the settings ask for names and the remark cell is empty; else empty.
+    QString holidayName;
+    // The fill of the identifier cell where the settings ask for identifier colours; 0 for none.
+    quint32 kennungFill = 0;
+};
+
+struct MonthSheet
+{
+    // "Dienstbogen Mai 2014", the plan's title; also the document's title.
+    QString title;
+    std::array<QString, PlanMonthModel::ColumnCount> headers;
+    QList<MonthSheetRow> rows;
+    // "Auswertung Mai 2014", the report's title, over the month's counts.
+    QString reportTitle;
+    // The report page's sixteen row texts for the month and its year.
+    QStringList reportRows;
+    // The day the sheet was made, for "Erstellt am".
+    QDate created;
+};
+
+// The sheet of the month the model shows, marked as the settings ask. Today's date gets no mark of its own: on
+// paper it would only tell the day of printing, which the foot states.
+MonthSheet monthSheet(const PlanMonthModel& model, const TPlanSetup& setup, const MonthAndYearTotals& totals,
+                      const QDate& created);
+
+// "Dienstbogen_05-2014.pdf"
+QString monthSheetPdfName(int month, int year);
+
+// The chosen name with ".pdf" appended unless it already ends in ".pdf" (in any case).
+QString withPdfExtension(const QString& fileName);

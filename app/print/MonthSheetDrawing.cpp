@@ -1,0 +1,305 @@
+#include "MonthSheetDrawing.h"
+
+#include "GermanFormat.h"
+#include "MonthSheet.h"
+#include "ReportHours.h"
+
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QTextLayout>
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+// The sheet is laid out in tenths of a point: whole pixel sizes of fonts still give sizes in steps of a tenth
+// of a point, and the painter scales the layout onto the device.
+constexpr qreal Pt = 10.0;
+
+// Page margins in millimetres; the printable area between them holds the whole sheet.
+constexpr qreal SideMargin = 15.0;
+constexpr qreal TopBottomMargin = 12.0;
+
+// Vertical layout, in points from the top of the printable area. The report stands below room for 31 days,
+// so that it is at the same place in every month.
+constexpr qreal HeadingHeight = 26.0;
+constexpr qreal TableTop = 32.0;
+constexpr qreal HeaderHeight = 18.0;
+constexpr qreal RowHeight = 17.0;
+constexpr int MostDays = 31;
+constexpr qreal ReportTop = TableTop + HeaderHeight + MostDays * RowHeight + 16.0;
+constexpr qreal ReportHeadingHeight = 18.0;
+constexpr qreal ReportRowHeight = 14.0;
+// The report's empty rows only separate its groups.
+constexpr qreal ReportGapHeight = 6.0;
+constexpr qreal BadgeSize = 8.0;
+// The report's rows in two columns: the month's rows 1 to 6 at the left under the report's title, the year's
+// rows 10 to 15 at the right under the year heading (row 8).
+constexpr int FirstMonthReportRow = 1;
+constexpr int FirstYearReportRow = ReportYearHeadingRow + 2;
+constexpr int ReportRowsPerColumn = 6;
+// The foot: "Erstellt am" at the left, the line to sign at the right with its caption below.
+constexpr qreal SignatureLineFromBottom = 16.0;
+constexpr qreal SignatureWidth = 220.0;
+
+// Column widths in points; the remark takes the rest of the width.
+constexpr qreal ColumnWidths[PlanMonthModel::ColumnCount - 1] = {44, 24, 74, 40, 130};
+constexpr qreal CellPadding = 3.0;
+
+// Font sizes in points. A cell text too wide for its cell shrinks down to the smallest size, then takes a
+// second line, and only what does not fit on two lines is cut off with an ellipsis.
+constexpr qreal HeadingSize = 16.0;
+constexpr qreal TableSize = 9.5;
+constexpr qreal SmallestTableSize = 7.0;
+constexpr qreal ReportHeadingSize = 11.0;
+constexpr qreal ReportSize = 10.0;
+constexpr qreal FootSize = 9.0;
+
+constexpr quint32 GridLine = 0xFF9A9A9A;
+constexpr qreal GridLineWidth = 0.5;
+constexpr qreal StrongLineWidth = 0.8;
+
+QFont sheetFont(qreal points, bool bold = false)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(qRound(points * Pt));
+    font.setBold(bold);
+    // Advances as the font designs them, so that what is measured here is what a printer or PDF reader shows.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+QSizeF sheetSize()
+{
+    return monthSheetPageLayout().paintRect(QPageLayout::Point).size() * Pt;
+}
+
+// A cell's text as it fits its width: one line in the largest size that fits, or two lines in the smallest.
+struct FittedText
+{
+    QFont font;
+    QStringList lines;
+};
+
+FittedText fitText(const QString& text, qreal width, const QPaintDevice* device)
+{
+    for (qreal size = TableSize; size >= SmallestTableSize; size -= 0.5) {
+        const QFont font = sheetFont(size);
+        if (QFontMetricsF(font, device).horizontalAdvance(text) <= width)
+            return {font, {text}};
+    }
+    const QFont font = sheetFont(SmallestTableSize);
+    QTextLayout layout(text, font, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine first = layout.createLine();
+    first.setLineWidth(width);
+    layout.endLayout();
+    const int split = first.textLength();
+    const QString second = text.mid(split).trimmed();
+    return {font, {text.left(split).trimmed(), QFontMetricsF(font, device).elidedText(second, Qt::ElideRight, width)}};
+}
+
+class SheetPainter
+{
+public:
+    SheetPainter(QPainter& painter, const MonthSheet& sheet) : p(painter), sheet(sheet), size(sheetSize()) {}
+
+    void paint()
+    {
+        paintHeading();
+        paintTable();
+        paintReport();
+        paintFoot();
+    }
+
+private:
+    void setPen(quint32 color, qreal width = GridLineWidth) { p.setPen(QPen(QColor::fromRgba(color), width * Pt)); }
+
+    // One line of text with its baseline centred in the band from top to top + height for the given font.
+    qreal baseline(const QFont& font, qreal top, qreal height) const
+    {
+        const QFontMetricsF metrics(font, p.device());
+        return top + (height - metrics.ascent() - metrics.descent()) / 2 + metrics.ascent();
+    }
+
+    void paintHeading()
+    {
+        p.setFont(sheetFont(HeadingSize, true));
+        setPen(PlanColors::NormalText);
+        p.drawText(QRectF(0, 0, size.width(), HeadingHeight * Pt), Qt::AlignCenter | Qt::TextSingleLine, sheet.title);
+    }
+
+    // The left edges of the six columns and the table's right edge; the outer lines stay inside the sheet.
+    std::array<qreal, PlanMonthModel::ColumnCount + 1> columnEdges() const
+    {
+        std::array<qreal, PlanMonthModel::ColumnCount + 1> edges;
+        edges[0] = StrongLineWidth * Pt / 2;
+        for (int col = 0; col < PlanMonthModel::ColumnCount - 1; ++col)
+            edges[size_t(col) + 1] = edges[size_t(col)] + ColumnWidths[col] * Pt;
+        edges[PlanMonthModel::ColumnCount] = size.width() - StrongLineWidth * Pt / 2;
+        return edges;
+    }
+
+    void paintCellText(const QString& text, qreal left, qreal right, qreal top, quint32 color, bool centred = false)
+    {
+        const qreal width = right - left - 2 * CellPadding * Pt;
+        if (text.isEmpty() || width <= 0)
+            return;
+        const FittedText fitted = fitText(text, width, p.device());
+        const QFontMetricsF metrics(fitted.font, p.device());
+        p.setFont(fitted.font);
+        setPen(color);
+        // A single line stands on the baseline of the row's normal size, so that a shrunk text stays on the
+        // row's line; two lines share the row's height.
+        qreal y = fitted.lines.size() == 1 ? baseline(sheetFont(TableSize), top, RowHeight * Pt)
+                                           : top + (RowHeight * Pt - 2 * metrics.lineSpacing()) / 2 + metrics.ascent();
+        for (const QString& line : fitted.lines) {
+            const qreal x = centred ? (left + right - metrics.horizontalAdvance(line)) / 2 : left + CellPadding * Pt;
+            p.drawText(QPointF(x, y), line);
+            y += metrics.lineSpacing();
+        }
+    }
+
+    void paintTable()
+    {
+        const auto edges = columnEdges();
+        const qreal left = edges.front();
+        const qreal right = edges.back();
+        const qreal headerTop = TableTop * Pt;
+        const qreal rowsTop = headerTop + HeaderHeight * Pt;
+        const qreal bottom = rowsTop + sheet.rows.size() * RowHeight * Pt;
+
+        const QFont headerFont = sheetFont(TableSize, true);
+        p.setFont(headerFont);
+        setPen(PlanColors::NormalText);
+        const qreal headerBaseline = baseline(headerFont, headerTop, HeaderHeight * Pt);
+        for (int col = 0; col < PlanMonthModel::ColumnCount; ++col)
+            p.drawText(QPointF(edges[size_t(col)] + CellPadding * Pt, headerBaseline), sheet.headers[size_t(col)]);
+
+        for (int row = 0; row < sheet.rows.size(); ++row) {
+            const MonthSheetRow& day = sheet.rows[row];
+            const qreal top = rowsTop + row * RowHeight * Pt;
+            if (day.weekend)
+                p.fillRect(QRectF(left, top, right - left, RowHeight * Pt),
+                           QColor::fromRgba(PlanColors::WeekendBackground));
+            const auto cellText = [&](PlanColumn column) { return day.cells[size_t(column)]; };
+            const auto edge = [&](PlanColumn column, int offset = 0) { return edges[size_t(column) + offset]; };
+
+            paintCellText(cellText(PlanColumn::Tag), edge(PlanColumn::Tag), edge(PlanColumn::Tag, 1), top,
+                          day.holidayText ? PlanColors::HolidayText : PlanColors::NormalText);
+            if (day.kennungFill) {
+                p.fillRect(
+                    QRectF(edge(PlanColumn::Kennung), top, ColumnWidths[int(PlanColumn::Kennung)] * Pt, RowHeight * Pt),
+                    QColor::fromRgba(day.kennungFill));
+            }
+            paintCellText(cellText(PlanColumn::Kennung), edge(PlanColumn::Kennung), edge(PlanColumn::Kennung, 1), top,
+                          PlanColors::NormalText, day.kennungFill != 0);
+            for (PlanColumn column : {PlanColumn::Arbeitszeit, PlanColumn::Stunden, PlanColumn::Taetigkeit})
+                paintCellText(cellText(column), edge(column), edge(column, 1), top, PlanColors::NormalText);
+            if (day.holidayName.isEmpty())
+                paintCellText(cellText(PlanColumn::Bemerkung), edge(PlanColumn::Bemerkung), right, top,
+                              PlanColors::NormalText);
+            else
+                paintCellText(day.holidayName, edge(PlanColumn::Bemerkung), right, top, PlanColors::HolidayText);
+        }
+
+        // The grid's lines over the fills: rows and columns thin, the frame and the line under the header strong.
+        setPen(GridLine);
+        for (int row = 1; row < sheet.rows.size(); ++row) {
+            const qreal y = rowsTop + row * RowHeight * Pt;
+            p.drawLine(QLineF(left, y, right, y));
+        }
+        for (size_t col = 1; col + 1 < edges.size(); ++col)
+            p.drawLine(QLineF(edges[col], headerTop, edges[col], bottom));
+        setPen(PlanColors::NormalText, StrongLineWidth);
+        for (const qreal y : {headerTop, rowsTop, bottom})
+            p.drawLine(QLineF(left, y, right, y));
+        for (const qreal x : {left, right})
+            p.drawLine(QLineF(x, headerTop, x, bottom));
+    }
+
+    // One column of the report: its heading, then its rows, each with the badge the report page shows.
+    void paintReportColumn(const QString& heading, int firstRow, qreal left)
+    {
+        const qreal width = size.width() / 2;
+        p.setFont(sheetFont(ReportHeadingSize, true));
+        setPen(PlanColors::TodayText);
+        p.drawText(QRectF(left, ReportTop * Pt, width, ReportHeadingHeight * Pt),
+                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, heading);
+
+        const QFont font = sheetFont(ReportSize);
+        qreal top = (ReportTop + ReportHeadingHeight) * Pt;
+        for (int row = firstRow; row < firstRow + ReportRowsPerColumn && row < sheet.reportRows.size(); ++row) {
+            const QString& text = sheet.reportRows[row];
+            if (text.isEmpty()) {
+                top += ReportGapHeight * Pt;
+                continue;
+            }
+            if (const quint32 badge = reportBadgeColor(row))
+                p.fillRect(QRectF(left, top + (ReportRowHeight - BadgeSize) / 2 * Pt, BadgeSize * Pt, BadgeSize * Pt),
+                           QColor::fromRgba(badge));
+            p.setFont(font);
+            setPen(PlanColors::NormalText);
+            p.drawText(QPointF(left + (BadgeSize + 6) * Pt, baseline(font, top, ReportRowHeight * Pt)), text);
+            top += ReportRowHeight * Pt;
+        }
+    }
+
+    void paintReport()
+    {
+        paintReportColumn(sheet.reportTitle, FirstMonthReportRow, 0);
+        paintReportColumn(sheet.reportRows.value(ReportYearHeadingRow), FirstYearReportRow, size.width() / 2);
+    }
+
+    void paintFoot()
+    {
+        const QFont font = sheetFont(FootSize);
+        const QFontMetricsF metrics(font, p.device());
+        const qreal lineY = size.height() - SignatureLineFromBottom * Pt;
+        const qreal lineLeft = size.width() - SignatureWidth * Pt;
+        p.setFont(font);
+        setPen(PlanColors::NormalText);
+        p.drawText(QPointF(0, lineY - metrics.descent() - 1 * Pt),
+                   QStringLiteral("Erstellt am ") + GermanFormat::shortDate(sheet.created));
+        p.drawText(QPointF(lineLeft, lineY + 2 * Pt + metrics.ascent()), QStringLiteral("Datum, Unterschrift"));
+        setPen(PlanColors::NormalText, StrongLineWidth);
+        p.drawLine(QLineF(lineLeft, lineY, size.width() - StrongLineWidth * Pt / 2, lineY));
+    }
+
+    QPainter& p;
+    const MonthSheet& sheet;
+    const QSizeF size;
+};
+
+} // namespace
+
+QPageLayout monthSheetPageLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(SideMargin, TopBottomMargin, SideMargin, TopBottomMargin), QPageLayout::Millimeter);
+}
+
+void drawMonthSheet(QPagedPaintDevice& device, const MonthSheet& sheet)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        throw std::runtime_error("Der Dienstbogen konnte nicht ausgegeben werden.");
+    paintMonthSheet(painter, QRectF(0, 0, device.width(), device.height()), sheet);
+    painter.end();
+}
+
+void paintMonthSheet(QPainter& painter, const QRectF& area, const MonthSheet& sheet)
+{
+    const QSizeF size = sheetSize();
+    const qreal scale = std::min(area.width() / size.width(), area.height() / size.height());
+    painter.save();
+    // Centred across the area, at its top: on an A4 page with the sheet's margins the sheet fills the area.
+    painter.translate(area.left() + (area.width() - size.width() * scale) / 2, area.top());
+    painter.scale(scale, scale);
+    SheetPainter(painter, sheet).paint();
+    painter.restore();
+}

@@ -1,0 +1,561 @@
+// The month sheet on paper and as PDF: the plan menu's "Drucken…" and "Als PDF speichern…", Ctrl+P, the PDF
+// read back by a PDF reader, the sheet's marks and its fit on the page, and files that cannot be written.
+
+#include "Holidays.h"
+#include "MonthSheet.h"
+#include "MonthSheetDrawing.h"
+#include "PaintRecorder.h"
+#include "PlanPageFixture.h"
+#include "ScratchMount.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QToolButton>
+#include <optional>
+#include <stdexcept>
+
+namespace {
+
+// A tool of poppler-utils on a file; its standard output.
+QString runPoppler(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished() || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        qFatal("%s failed: %s", qPrintable(program), process.readAllStandardError().constData());
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text of a PDF as a reader lays it out.
+QStringList pdfLines(const QString& path)
+{
+    return runPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")})
+        .split(QLatin1Char('\n'));
+}
+
+// The first line from index from on that contains every text, in this order; -1 when there is none.
+int lineWithTexts(const QStringList& lines, int from, const QStringList& texts)
+{
+    for (int i = std::max(0, from); i < lines.size(); ++i) {
+        qsizetype at = 0;
+        bool all = true;
+        for (const QString& text : texts) {
+            at = lines[i].indexOf(text, at);
+            if (at < 0) {
+                all = false;
+                break;
+            }
+            at += text.size();
+        }
+        if (all)
+            return i;
+    }
+    return -1;
+}
+
+QStringList folderEntries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// "Erstellt am" of today; a test that runs over midnight accepts the day it began on.
+QStringList createdTexts(const QDate& before)
+{
+    return {QStringLiteral("Erstellt am ") + before.toString(QStringLiteral("dd.MM.yyyy")),
+            QStringLiteral("Erstellt am ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))};
+}
+
+struct PrintFixture : PlanPageFixture
+{
+    PrintFixture()
+    {
+        menu = child<QListWidget>(&page, "lbPlanMenu");
+        f.session->setMonth(2014, 5);
+    }
+
+    void setSetup(bool zeigeFeiertage, bool feiertagsNamen, bool kennFarben, int region = 2)
+    {
+        TPlanSetup setup = session.setup();
+        setup.ZeigeFeiertage = zeigeFeiertage;
+        setup.FeiertagsNamen = feiertagsNamen;
+        setup.KennFarben = kennFarben;
+        setup.Region = region;
+        session.saveSetup(setup);
+    }
+
+    // The page menu's item of that text, chosen as the user chooses it.
+    void chooseMenuItem(const QString& text)
+    {
+        child<QToolButton>(&page, "btnMenu")->click();
+        const QList<QListWidgetItem*> found = menu->findItems(text, Qt::MatchExactly);
+        if (found.size() != 1)
+            qFatal("no menu item %s", qPrintable(text));
+        QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, menu->visualItemRect(found.first()).center());
+    }
+
+    // "Als PDF speichern…" answered with that file name.
+    void savePdf(const QString& chosen)
+    {
+        f.dialogs.saveAnswers.enqueue(chosen);
+        chooseMenuItem(QStringLiteral("Als PDF speichern…"));
+    }
+
+    QListWidget* menu = nullptr;
+};
+
+// What one drawing of the sheet put where.
+struct RecordedSheet
+{
+    QList<RecordedFill> fills;
+    QList<RecordedText> texts;
+    QList<RecordedLine> lines;
+
+    QList<RecordedText> textsOf(const QString& text) const
+    {
+        QList<RecordedText> found;
+        for (const RecordedText& recorded : texts)
+            if (recorded.text == text)
+                found << recorded;
+        return found;
+    }
+    // Whether a fill of that colour lies under the point (both in the painter's coordinates).
+    bool filledAt(const QPointF& point, quint32 color) const
+    {
+        for (const RecordedFill& fill : fills)
+            if (fill.color == QColor::fromRgba(color) && fill.rect.contains(point))
+                return true;
+        return false;
+    }
+};
+
+// The printable area of an A4 page with the sheet's margins, as a PDF writer at 96 dots per inch reports it.
+QRectF printableArea()
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(96);
+    writer.setPageLayout(monthSheetPageLayout());
+    return QRectF(0, 0, writer.width(), writer.height());
+}
+
+RecordedSheet recordSheet(const MonthSheet& sheet, const QRectF& area)
+{
+    RecordingDevice device;
+    {
+        QPainter painter(&device);
+        paintMonthSheet(painter, area, sheet);
+    }
+    return {device.record().fills, device.record().texts, device.record().lines};
+}
+
+} // namespace
+
+class TestAppPrint : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void menuOffersPrintAndPdfBelowExport()
+    {
+        PrintFixture f;
+        f.page.enter();
+        QStringList texts;
+        for (int row = 0; row < f.menu->count(); ++row) {
+            QListWidgetItem* item = f.menu->item(row);
+            texts << item->text();
+            // Every item's text is whole within its row, 8 pixels in from the left.
+            const QRect rect = f.menu->visualItemRect(item);
+            QCOMPARE(rect.height(), 44);
+            QVERIFY2(8 + QFontMetrics(item->font()).horizontalAdvance(item->text()) < rect.width(),
+                     qPrintable(item->text()));
+        }
+        QCOMPARE(texts, (QStringList{"Exportieren", "Drucken…", "Als PDF speichern…"}));
+        // It grew upwards: its bottom right corner stays where the single-item menu had it.
+        QCOMPARE(f.menu->geometry().bottomRight(), QPoint(766, 503));
+    }
+
+    // The sheet of a month with every identifier, a holiday, umlauts, quotes and a long remark, written through
+    // the menu and read back by a PDF reader.
+    void pdfHoldsTheMonthAsTheReaderSeesIt()
+    {
+        PrintFixture f;
+        f.setSetup(true, true, true);
+        const QString longRemark = QStringLiteral("Abstimmung mit \"Schäfer & Größe\" über die Jahresplanung");
+        f.f.store(QDate(2014, 5, 2), QStringLiteral("A"), QStringLiteral("Treffen \"Nord\"; Süd"),
+                  QStringLiteral("8,5"), QStringLiteral("Büro Köln"));
+        f.f.store(QDate(2014, 5, 5), QStringLiteral("F"), QStringLiteral("Überstunden abbauen"));
+        f.f.store(QDate(2014, 5, 6), QStringLiteral("K"));
+        f.f.store(QDate(2014, 5, 7), QStringLiteral("U"), QStringLiteral("Ostsee"));
+        f.f.store(QDate(2014, 5, 8), QStringLiteral("A"), longRemark, QStringLiteral("7:45"));
+        f.f.store(QDate(2014, 5, 17), QString(), QStringLiteral("Umzug"));
+        // A holiday with a remark shows the remark, not the holiday's name.
+        f.f.store(QDate(2014, 5, 29), QStringLiteral("A"), QStringLiteral("Brückentag"), QStringLiteral("9"));
+        f.f.store(QDate(2014, 1, 15), QStringLiteral("A"), QString(), QStringLiteral("7,5"));
+        f.page.enter();
+
+        const QDate before = QDate::currentDate();
+        const QString path = f.f.home.filePath(QStringLiteral("Bogen/Dienstbogen_05-2014.pdf"));
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        f.savePdf(path);
+        QCOMPARE(f.f.dialogs.saveRequests,
+                 QStringList{QStringLiteral("Als PDF speichern|PDF-Dokument (*.pdf)|") +
+                             QDir(f.f.documents()).filePath(QStringLiteral("Dienstbogen_05-2014.pdf"))});
+        QVERIFY(f.f.dialogs.questions.isEmpty());
+        QCOMPARE(
+            f.f.dialogs.messages,
+            QStringList{
+                QStringLiteral("Der Dienstbogen wurde nach \"%1\" gespeichert.").arg(QDir::toNativeSeparators(path))});
+        // Written whole: no temporary file beside it.
+        QCOMPARE(folderEntries(QFileInfo(path).path()), QStringList{QStringLiteral("Dienstbogen_05-2014.pdf")});
+
+        const QStringList lines = pdfLines(path);
+        const QString all = lines.join(QLatin1Char('\n'));
+        const int heading = lineWithTexts(lines, 0, {child<QLabel>(&f.page, "LabelPlan")->text()});
+        QCOMPARE(lines.value(heading).trimmed(), QStringLiteral("Dienstbogen Mai 2014"));
+        const int header = lineWithTexts(lines, heading + 1, {"Tag", "Arbeitszeit", "Std.", "Tätigkeit", "Bemerkung"});
+        QVERIFY2(header > heading, qPrintable(all));
+
+        // Every day on a line of its own, in day order, with the plan's cell texts in column order.
+        int previous = header;
+        for (int row = 0; row < f.model->rowCount(); ++row) {
+            QStringList expected;
+            for (int col = 0; col < PlanMonthModel::ColumnCount; ++col)
+                if (!f.cell(col, row).isEmpty())
+                    expected << f.cell(col, row);
+            if (row == 0)
+                expected << QStringLiteral("Maifeiertag");
+            // The reader may leave a blank line after a row whose text was set smaller, never a line of text.
+            int line = previous + 1;
+            while (line < lines.size() && lines[line].trimmed().isEmpty())
+                ++line;
+            QVERIFY2(lineWithTexts(lines, line, expected) == line,
+                     qPrintable(expected.join(QLatin1Char('|')) + QLatin1Char('\n') + all));
+            previous = line;
+        }
+        // The cells as the plan shows them, whole: quotes, umlauts and the long remark.
+        QVERIFY(lineWithTexts(lines, header,
+                              {"02 Fr", "A", "08:00-16:30", "8,5", "Büro Köln", "Treffen \"Nord\"; Süd"}) > 0);
+        QVERIFY(lineWithTexts(lines, header, {"08 Do", "A", "08:00-16:30", "7:45", longRemark}) > 0);
+        QVERIFY(lineWithTexts(lines, header, {"29 Do", "A", "9", "Brückentag"}) > 0);
+        QVERIFY(!all.contains(QStringLiteral("Christi Himmelfahrt")));
+
+        // The report's counts of the month (left) and the year (right), with the report's labels and numbers.
+        int line = lineWithTexts(lines, previous + 1, {"Auswertung Mai 2014", "Jahresauswertung 2014"});
+        QVERIFY2(line > previous, qPrintable(all));
+        for (const QStringList& pair :
+             {QStringList{"Arbeitstage: 3", "Arbeitstage: 4"},
+              QStringList{"Arbeitsstunden: 24,95", "Arbeitsstunden: 32,45"},
+              QStringList{"Frei: 1 Tage", "Frei: 1 Tage"}, QStringList{"Urlaub: 1 Tage", "Urlaub: 1 Tage"},
+              QStringList{"Krank: 1 Tage", "Krank: 1 Tage"}}) {
+            const int next = lineWithTexts(lines, line + 1, pair);
+            QVERIFY2(next > line, qPrintable(pair.join(QLatin1Char('|')) + QLatin1Char('\n') + all));
+            line = next;
+        }
+        const QStringList created = createdTexts(before);
+        const int foot =
+            std::max(lineWithTexts(lines, line + 1, {created[0]}), lineWithTexts(lines, line + 1, {created[1]}));
+        QVERIFY2(foot > line, qPrintable(all));
+        QVERIFY(lineWithTexts(lines, foot, {"Datum, Unterschrift"}) >= foot);
+
+        const QString info = runPoppler(QStringLiteral("pdfinfo"), {path});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("^Pages: +1$"), QRegularExpression::MultilineOption)),
+                 qPrintable(info));
+        const QRegularExpressionMatch size =
+            QRegularExpression(QStringLiteral("^Page size: +([0-9.]+) x ([0-9.]+) pts \\(A4\\)$"),
+                               QRegularExpression::MultilineOption)
+                .match(info);
+        QVERIFY2(size.hasMatch(), qPrintable(info));
+        QCOMPARE(qRound(size.captured(1).toDouble()), 595);
+        QCOMPARE(qRound(size.captured(2).toDouble()), 842);
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("^Title: +Dienstbogen Mai 2014$"),
+                                                  QRegularExpression::MultilineOption)),
+                 qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("^Creator: +Dienstbogen$"),
+                                                  QRegularExpression::MultilineOption)),
+                 qPrintable(info));
+        // Text and rectangles only: the page holds no image.
+        const QStringList images = runPoppler(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path})
+                                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(images.size(), 2); // the two header lines of the list
+    }
+
+    // The marks of the plan on screen, as the settings ask for them: weekends shaded, Sundays and holidays in
+    // the holiday colour, holiday names in empty remark cells, identifier colours for the exact letters.
+    void sheetMarksFollowTheSettings_data()
+    {
+        QTest::addColumn<bool>("zeigeFeiertage");
+        QTest::addColumn<bool>("feiertagsNamen");
+        QTest::addColumn<bool>("kennFarben");
+        QTest::newRow("all on") << true << true << true;
+        QTest::newRow("all off") << false << false << false;
+        QTest::newRow("holidays only") << true << false << false;
+        QTest::newRow("names only") << false << true << true;
+    }
+    void sheetMarksFollowTheSettings()
+    {
+        QFETCH(bool, zeigeFeiertage);
+        QFETCH(bool, feiertagsNamen);
+        QFETCH(bool, kennFarben);
+        PrintFixture f;
+        f.setSetup(zeigeFeiertage, feiertagsNamen, kennFarben);
+        // November 2014 in Bavaria: the 1st is a Saturday and All Saints' Day.
+        const QStringList kennungen = {"A", "F", "K", "U", " A", "a"};
+        for (int i = 0; i < kennungen.size(); ++i)
+            f.f.store(QDate(2014, 11, 3 + i), kennungen[i]);
+        f.showMonth(2014, 11);
+
+        const MonthSheet sheet = monthSheet(*f.model, f.session.setup(), MonthAndYearTotals(), QDate(2014, 12, 1));
+        QCOMPARE(sheet.title, QStringLiteral("Dienstbogen November 2014"));
+        const RecordedSheet drawn = recordSheet(sheet, printableArea());
+
+        const bool holidays = zeigeFeiertage || feiertagsNamen;
+        for (int row = 0; row < 30; ++row) {
+            const QDate date(2014, 11, row + 1);
+            const QList<RecordedText> label = drawn.textsOf(f.cell(0, row));
+            QCOMPARE(label.size(), 1);
+            const bool red = date.dayOfWeek() == 7 || (holidays && IsHoliday(2, date));
+            QCOMPARE(label.first().color, QColor::fromRgba(red ? PlanColors::HolidayText : PlanColors::NormalText));
+            QCOMPARE(drawn.filledAt(label.first().baseline, PlanColors::WeekendBackground), date.dayOfWeek() >= 6);
+        }
+        QCOMPARE(drawn.textsOf(QStringLiteral("Allerheiligen")).size(), feiertagsNamen ? 1 : 0);
+        if (feiertagsNamen)
+            QCOMPARE(drawn.textsOf(QStringLiteral("Allerheiligen")).first().color,
+                     QColor::fromRgba(PlanColors::HolidayText));
+
+        const QList<quint32> colors = {PlanColors::KennungA, PlanColors::KennungF, PlanColors::KennungK,
+                                       PlanColors::KennungU};
+        for (int i = 0; i < kennungen.size(); ++i) {
+            // The letter is drawn as the cell holds it; " A" and "a" never get a colour.
+            const QList<RecordedText> letter = drawn.textsOf(kennungen[i]);
+            QCOMPARE(letter.size(), 1);
+            const bool coloured = kennFarben && i < colors.size();
+            for (int c = 0; c < colors.size(); ++c)
+                QCOMPARE(drawn.filledAt(letter.first().baseline, colors[c]), coloured && c == i);
+        }
+    }
+
+    // However long the texts, the table of 28, 30 or 31 days, the report and the foot stay inside the printable
+    // area of the A4 page.
+    void sheetFitsThePrintableArea_data()
+    {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::newRow("28 days") << 2015 << 2;
+        QTest::newRow("30 days") << 2014 << 6;
+        QTest::newRow("31 days") << 2014 << 5;
+    }
+    void sheetFitsThePrintableArea()
+    {
+        QFETCH(int, year);
+        QFETCH(int, month);
+        PrintFixture f;
+        f.setSetup(true, true, true, 17);
+        const QString longText = QStringLiteral("Sehr lange Bemerkung mit Überlänge ").repeated(8);
+        const QDate first(year, month, 1);
+        for (int day = 0; day < first.daysInMonth(); ++day)
+            // Holidays keep an empty remark, so that their names are drawn too.
+            f.f.store(first.addDays(day), QStringLiteral("A"), IsHoliday(17, first.addDays(day)) ? QString() : longText,
+                      QStringLiteral("12345"), longText);
+        f.showMonth(year, month);
+        MonthAndYearTotals totals;
+        totals.year.workDays = 365;
+        totals.year.hours = 99999.75;
+        const MonthSheet sheet = monthSheet(*f.model, f.session.setup(), totals, QDate(2014, 12, 31));
+
+        const QRectF area = printableArea();
+        const RecordedSheet drawn = recordSheet(sheet, area);
+        // A hair of tolerance for rounding in the mapping.
+        const QRectF inside = area.adjusted(-0.01, -0.01, 0.01, 0.01);
+        for (const RecordedFill& fill : drawn.fills)
+            QVERIFY2(inside.contains(fill.transform.mapRect(fill.rect)), qPrintable(fill.color.name()));
+        for (const RecordedLine& line : drawn.lines) {
+            QVERIFY(inside.contains(line.transform.map(line.line.p1())));
+            QVERIFY(inside.contains(line.transform.map(line.line.p2())));
+        }
+        for (const RecordedText& text : drawn.texts) {
+            const QRectF bounds = QFontMetricsF(text.font).boundingRect(text.text).translated(text.baseline);
+            QVERIFY2(inside.contains(text.transform.mapRect(bounds)), qPrintable(text.text));
+        }
+
+        // All of it was drawn: every day, the texts cut short where even two lines were too few, the report's
+        // last row and the foot.
+        for (int row = 0; row < first.daysInMonth(); ++row)
+            QCOMPARE(drawn.textsOf(f.cell(0, row)).size(), 1);
+        bool cutShort = false;
+        for (const RecordedText& text : drawn.texts)
+            cutShort = cutShort || text.text.endsWith(QStringLiteral("…"));
+        QVERIFY(cutShort);
+        QCOMPARE(drawn.textsOf(QStringLiteral("Arbeitsstunden: 99999,75")).size(), 1);
+        QCOMPARE(drawn.textsOf(QStringLiteral("Krank: 0 Tage")).size(), 2);
+        QCOMPARE(drawn.textsOf(QStringLiteral("Erstellt am 31.12.2014")).size(), 1);
+        QCOMPARE(drawn.textsOf(QStringLiteral("Datum, Unterschrift")).size(), 1);
+    }
+
+    // A printer or writer that cannot begin its document is reported, not drawn on.
+    void deviceThatCannotBeginRaises()
+    {
+        PrintFixture f;
+        f.page.enter();
+        const MonthSheet sheet = monthSheet(*f.model, f.session.setup(), MonthAndYearTotals(), QDate(2014, 6, 1));
+        QPdfWriter writer(f.f.home.filePath(QStringLiteral("fehlt/Dienstbogen.pdf")));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, drawMonthSheet(writer, sheet));
+        QVERIFY(!QFileInfo::exists(f.f.home.filePath(QStringLiteral("fehlt"))));
+    }
+
+    // A target that cannot be written: the program's German error, and neither the file nor a temporary file.
+    void unwritableTargetLeavesNothing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder is a file") << "file";
+        QTest::newRow("folder in the file's place") << "folder";
+        QTest::newRow("read-only file system") << "readonly";
+    }
+    void unwritableTargetLeavesNothing()
+    {
+        QFETCH(QString, kind);
+        PrintFixture f;
+        f.page.enter();
+        QString folder = f.f.home.filePath(QStringLiteral("Ziel"));
+        QVERIFY(QDir().mkpath(folder));
+        QString path = folder + QStringLiteral("/Dienstbogen.pdf");
+        std::optional<ScratchMount> mount;
+        if (kind == QLatin1String("file")) {
+            QFile blocker(folder + QStringLiteral("/Ablage"));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            path = blocker.fileName() + QStringLiteral("/Dienstbogen.pdf");
+        } else if (kind == QLatin1String("folder")) {
+            // Replacing it is confirmed; the finished file cannot be renamed over a folder.
+            QVERIFY(QDir().mkpath(path));
+            f.f.dialogs.yesNoAnswers.enqueue(true);
+        } else {
+            mount.emplace(QStringLiteral("1m"));
+            if (!mount->mounted() || !mount->remountReadOnly())
+                QSKIP("needs root to mount a read-only file system");
+            folder = mount->path();
+            path = mount->filePath(QStringLiteral("Dienstbogen.pdf"));
+        }
+        const QStringList before = folderEntries(folder);
+
+        f.savePdf(path);
+        QCOMPARE(f.f.dialogs.messages.size(), 1);
+        const QString message = f.f.dialogs.messages.first();
+        QVERIFY2(
+            message.startsWith(
+                QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: ").arg(QDir::toNativeSeparators(path))),
+            qPrintable(message));
+        QVERIFY(message.endsWith(QLatin1Char('.')));
+        QCOMPARE(folderEntries(folder), before);
+        QCOMPARE(QFileInfo(path).isFile(), false);
+    }
+
+    // An existing file: the question names the file that would really be written; No writes nothing, Yes
+    // replaces it.
+    void existingFileIsReplacedOnlyOnYes_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("same name") << "Dienstbogen.pdf";
+        QTest::newRow("without extension") << "Dienstbogen";
+        QTest::newRow("upper-case extension") << "Dienstbogen.PDF";
+    }
+    void existingFileIsReplacedOnlyOnYes()
+    {
+        QFETCH(QString, chosen);
+        PrintFixture f;
+        f.page.enter();
+        const QString written =
+            f.f.home.filePath(chosen.endsWith(QLatin1String(".PDF")) ? chosen : QStringLiteral("Dienstbogen.pdf"));
+        {
+            QFile old(written);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("alt");
+        }
+        const QString question = QStringLiteral("Die Datei \"%1\" existiert bereits. Soll sie ersetzt werden?")
+                                     .arg(QDir::toNativeSeparators(written));
+
+        f.f.dialogs.yesNoAnswers.enqueue(false);
+        f.savePdf(f.f.home.filePath(chosen));
+        QCOMPARE(f.f.dialogs.questions, QStringList{question});
+        QCOMPARE(f.f.dialogs.questionDefaults, QList<bool>{false});
+        QVERIFY(f.f.dialogs.messages.isEmpty());
+        QCOMPARE(readAll(written), QByteArray("alt"));
+
+        f.f.dialogs.yesNoAnswers.enqueue(true);
+        f.savePdf(f.f.home.filePath(chosen));
+        QCOMPARE(f.f.dialogs.questions, (QStringList{question, question}));
+        QVERIFY(readAll(written).startsWith("%PDF-"));
+        QCOMPARE(f.f.dialogs.messages, QStringList{QStringLiteral("Der Dienstbogen wurde nach \"%1\" gespeichert.")
+                                                       .arg(QDir::toNativeSeparators(written))});
+        QCOMPARE(folderEntries(f.f.home.path()).filter(QStringLiteral("Dienstbogen")),
+                 QStringList{QFileInfo(written).fileName()});
+    }
+
+    void cancelWritesNothing()
+    {
+        PrintFixture f;
+        f.page.enter();
+        f.chooseMenuItem(QStringLiteral("Als PDF speichern…"));
+        QCOMPARE(f.f.dialogs.saveRequests.size(), 1);
+        QVERIFY(f.f.dialogs.messages.isEmpty());
+        QVERIFY(f.f.dialogs.questions.isEmpty());
+        QCOMPARE(folderEntries(f.f.documents()).filter(QStringLiteral(".pdf")), QStringList());
+    }
+
+    // "Drucken…" and Ctrl+P open the preview of the shown month; the preview draws the same sheet onto its
+    // printer, one A4 page.
+    void printOpensThePreviewOfTheShownMonth_data()
+    {
+        QTest::addColumn<bool>("shortcut");
+        QTest::newRow("Drucken…") << false;
+        QTest::newRow("Ctrl+P") << true;
+    }
+    void printOpensThePreviewOfTheShownMonth()
+    {
+        QFETCH(bool, shortcut);
+        PrintFixture f;
+        f.f.store(QDate(2014, 5, 2), QStringLiteral("A"), QStringLiteral("Öffentlicher Termin"));
+        f.page.enter();
+        f.f.dialogs.previewPdfFile = f.f.home.filePath(QStringLiteral("vorschau.pdf"));
+        const QDate before = QDate::currentDate();
+        if (shortcut) {
+            f.page.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&f.page));
+            f.grid->setFocus();
+            QTest::keyClick(f.grid, Qt::Key_P, Qt::ControlModifier);
+        } else {
+            f.chooseMenuItem(QStringLiteral("Drucken…"));
+        }
+        QCOMPARE(f.f.dialogs.printPreviews, QStringList{QStringLiteral("Dienstbogen Mai 2014")});
+        QVERIFY(f.f.dialogs.messages.isEmpty());
+        QVERIFY(f.menu->isHidden());
+
+        const QStringList lines = pdfLines(f.f.dialogs.previewPdfFile);
+        const QString all = lines.join(QLatin1Char('\n'));
+        QVERIFY2(lineWithTexts(lines, 0, {"Dienstbogen Mai 2014"}) >= 0, qPrintable(all));
+        QVERIFY2(lineWithTexts(lines, 0, {"02 Fr", "A", "08:00-16:30", "8,5", "Büro", "Öffentlicher Termin"}) >= 0,
+                 qPrintable(all));
+        const QStringList created = createdTexts(before);
+        QVERIFY(all.contains(created[0]) || all.contains(created[1]));
+        const QString info = runPoppler(QStringLiteral("pdfinfo"), {f.f.dialogs.previewPdfFile});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("^Pages: +1$"), QRegularExpression::MultilineOption)),
+                 qPrintable(info));
+        QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
+    }
+};
+
+QTEST_MAIN(TestAppPrint)
+#include "test_app_print.moc"
