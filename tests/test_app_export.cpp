@@ -120,13 +120,63 @@ private slots:
         QVERIFY(f.f.dialogs.messages.isEmpty());
     }
 
+    // The question names the file the extension rule makes, the one really written: "Plan.txt" chosen where
+    // Plan.txt and Plan.csv exist asks about Plan.csv, and only Yes replaces it. Plan.txt is never touched.
+    void existingFileIsAskedAbout_data()
+    {
+        QTest::addColumn<QStringList>("existing");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("written");
+        const QStringList both{"Plan.txt", "Plan.csv"};
+        QTest::newRow("Plan.txt over both, No") << both << "Plan.txt" << false << true << false;
+        QTest::newRow("Plan.txt over both, Yes") << both << "Plan.txt" << true << true << true;
+        QTest::newRow("Plan.txt beside Plan.txt only")
+            << QStringList{"Plan.txt"} << "Plan.txt" << false << false << true;
+        QTest::newRow("Plan.csv over Plan.csv, No") << QStringList{"Plan.csv"} << "Plan.csv" << false << true << false;
+    }
+    void existingFileIsAskedAbout()
+    {
+        QFETCH(QStringList, existing);
+        QFETCH(QString, chosen);
+        QFETCH(bool, yes);
+        QFETCH(bool, asked);
+        QFETCH(bool, written);
+        PlanPageFixture f;
+        f.showMonth(2014, 5);
+        for (const QString& name : existing) {
+            QFile file(f.f.home.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("alt");
+        }
+        const QString csv = f.f.home.filePath(QStringLiteral("Plan.csv"));
+        f.f.dialogs.saveAnswers.enqueue(f.f.home.filePath(chosen));
+        f.f.dialogs.yesNoAnswers.enqueue(yes);
+
+        QCOMPARE(f.page.ExportPlan(true), written);
+        const QString question = QStringLiteral("Die Datei \"%1\" existiert bereits. Soll sie ersetzt werden?")
+                                     .arg(QDir::toNativeSeparators(csv));
+        QCOMPARE(f.f.dialogs.questions, asked ? QStringList{question} : QStringList());
+        if (asked)
+            QCOMPARE(f.f.dialogs.questionDefaults, QList<bool>{false});
+        QVERIFY(readAll(csv).startsWith(written ? "\"Tag\";" : "alt"));
+        if (existing.contains(QStringLiteral("Plan.txt")))
+            QCOMPARE(readAll(f.f.home.filePath(QStringLiteral("Plan.txt"))), QByteArray("alt"));
+        QCOMPARE(f.f.dialogs.messages,
+                 QStringList{written ? QStringLiteral("Der Plan wurden nach \"%1\" exportiert.").arg(csv)
+                                     : QStringLiteral("Der Plan wurde nicht exportiert!")});
+    }
+
     void exportStartsFromTheMenu()
     {
         PlanPageFixture f;
         f.showMonth(2014, 11);
         f.f.dialogs.saveAnswers.enqueue(f.f.home.filePath(QStringLiteral("Plan_11-2014.csv")));
         chooseExport(f.page);
-        QCOMPARE(f.f.dialogs.saveRequests, QStringList{QStringLiteral("Export|*.csv|Plan_11-2014.csv")});
+        // The dialog opens in the documents folder with the proposed name.
+        QCOMPARE(f.f.dialogs.saveRequests,
+                 QStringList{QStringLiteral("Export|*.csv|%1/Plan_11-2014.csv").arg(f.f.documents())});
         QVERIFY(QFileInfo::exists(f.f.home.filePath(QStringLiteral("Plan_11-2014.csv"))));
         QCOMPARE(f.f.dialogs.messages.size(), 1);
         QVERIFY(f.f.dialogs.messages.first().startsWith(QStringLiteral("Der Plan wurden nach \"")));
@@ -151,6 +201,7 @@ private slots:
         const QString folder = f.f.home.filePath(QStringLiteral("export"));
         QVERIFY(QDir().mkpath(folder + QStringLiteral("/Plan.csv")));
         f.f.dialogs.saveAnswers.enqueue(folder + QStringLiteral("/Plan.csv"));
+        f.f.dialogs.yesNoAnswers.enqueue(true);
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, f.page.ExportPlan(true));
         QVERIFY(f.f.dialogs.messages.isEmpty());
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),

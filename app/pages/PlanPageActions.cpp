@@ -2,6 +2,7 @@
 
 #include "PlanPage.h"
 
+#include "DataPaths.h"
 #include "DialogSeam.h"
 #include "GermanFormat.h"
 #include "PlanCellText.h"
@@ -89,14 +90,20 @@ void PlanPage::DeletePlanEntry()
 bool PlanPage::ExportPlan(bool ShowMessages)
 {
     const MonthCursor& month = session().month();
-    const QString chosen = session().dialogs().saveFileName(QStringLiteral("Export"), QStringLiteral("*.csv"),
-                                                            PlanCsv::defaultFileName(month.PlanMonth, month.PlanYear));
+    // The dialog opens in the documents folder, beside the program's own files.
+    const QString proposed =
+        DataPaths::combine(session().documentsFolder(), PlanCsv::defaultFileName(month.PlanMonth, month.PlanYear));
+    const QString chosen =
+        session().dialogs().saveFileName(QStringLiteral("Export"), QStringLiteral("*.csv"), proposed);
     QString fileName;
     bool exported = false;
     if (!chosen.isEmpty()) {
+        // The extension rule makes the name that is written; the question is about that file.
         fileName = PlanCsv::withCsvExtension(chosen);
-        WritePlanCsv(fileName);
-        exported = true;
+        if (confirmReplace(session().dialogs(), fileName)) {
+            WritePlanCsv(fileName);
+            exported = true;
+        }
     }
 
     if (ShowMessages) {
