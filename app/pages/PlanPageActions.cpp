@@ -9,11 +9,10 @@
 #include "PlanCsv.h"
 #include "PlanMonthModel.h"
 #include "WaitCursor.h"
+#include "WholeFileWrite.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QTableView>
-#include <stdexcept>
 
 void PlanPage::EditPlanEntry()
 {
@@ -130,13 +129,7 @@ void PlanPage::WritePlanCsv(const QString& fileName)
             cells << m_model->text(row, PlanColumn(col));
         lines << PlanCsv::line(cells);
     }
-    const QByteArray bytes = PlanCsv::encode(lines);
-
-    // Written beside the target and renamed over it at the end, so that a failure leaves no half-written
-    // file under the chosen name.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw std::runtime_error(QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden: %2")
-                                     .arg(QDir::toNativeSeparators(fileName), file.errorString())
-                                     .toStdString());
+    // Whole or not at all: a failure keeps an existing file as it was. A writable file in a folder the user
+    // may not write (no temporary file can be made beside it) is overwritten in place.
+    writeWholeFile(fileName, PlanCsv::encode(lines), FolderLocked::InPlaceWhenFolderLocked);
 }
