@@ -3,6 +3,7 @@
 
 #include "PlanPageFixture.h"
 
+#include <QGesture>
 #include <QLabel>
 #include <QListWidget>
 #include <QSignalSpy>
@@ -20,6 +21,22 @@ QPoint rowPoint(QTableView* grid, int row)
 void clickItem(QListWidget* box, QListWidgetItem* item, Qt::MouseButton button = Qt::LeftButton)
 {
     QTest::mouseClick(box->viewport(), button, {}, box->visualItemRect(item).center());
+}
+
+// Lets the hold time of the long tap pending at this point of the screen run out now: Qt's recognizer
+// finishes the gesture on its timer, which is fired here instead of waited for. Returns how many gestures
+// were pending there.
+int holdTimeElapses(const QPointF& globalPoint)
+{
+    int pending = 0;
+    for (QTapAndHoldGesture* gesture : qApp->findChildren<QTapAndHoldGesture*>()) {
+        if (gesture->hotSpot() != globalPoint)
+            continue;
+        ++pending;
+        QTimerEvent timeout(0);
+        QCoreApplication::sendEvent(gesture, &timeout);
+    }
+    return pending;
 }
 
 bool enabled(QListWidgetItem* item)
@@ -266,6 +283,35 @@ private slots:
         page.StringGrid_PlanGesture(GesturePlanPage::GestureDoubleTap);
         QCOMPARE(edits.size(), 1);
         QCOMPARE(edits.first().first().toDate(), QDate(2014, 5, 9));
+    }
+
+    // Qt recognises a held left mouse button as a long tap as well; only a finger held on the grid arms the
+    // pop-up. The gesture is recognised by Qt itself, from the real press.
+    void longTapComesFromTouchOnly_data()
+    {
+        QTest::addColumn<bool>("touch");
+        QTest::newRow("finger held") << true;
+        QTest::newRow("left mouse button held") << false;
+    }
+    void longTapComesFromTouchOnly()
+    {
+        QFETCH(bool, touch);
+        InputFixture f;
+        f.showMonth(2014, 5);
+        QWidget* viewport = f.grid->viewport();
+        const QPoint point = rowPoint(f.grid, 7);
+        static QPointingDevice* const screen = QTest::createTouchDevice();
+        if (touch)
+            QTest::touchEvent(&f.page, screen).press(0, point, viewport);
+        else
+            QTest::mousePress(viewport, Qt::LeftButton, {}, point);
+        QCOMPARE(holdTimeElapses(viewport->mapToGlobal(QPointF(point))), 1);
+        if (touch)
+            QTest::touchEvent(&f.page, screen).release(0, point, viewport);
+        else
+            QTest::mouseRelease(viewport, Qt::LeftButton, {}, point);
+        QCOMPARE(f.selectedRow(), 7);
+        QCOMPARE(f.popup->isVisible(), touch);
     }
 
     void keysAndDoubleClickOnTheGrid_data()

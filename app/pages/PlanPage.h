@@ -108,6 +108,8 @@ private:
     RightBottomAnchor* FPlanMenuAnchor = nullptr;
 
     bool FIsLongTap = false;
+    // The last press on the grid came from a touch screen: only then is a long tap a touch's.
+    bool m_pressedByTouch = false;
     // The copied day; it lives as long as the page, across months. Its date is never used.
     PlanDayEntry FPlanCopyData;
 };

@@ -69,6 +69,11 @@ void PlanPage::hookGrid()
     for (QWidget* surface : {viewport, StringGrid_Plan->horizontalHeader()->viewport()}) {
         hookEvents(surface, [this, surface](QEvent* event) {
             const QEvent::Type type = event->type();
+            // Qt recognises a mouse button held down as a long tap too; only a touch may arm the pop-up, a
+            // mouse has its right button. The press that starts a gesture says which it was.
+            if (type == QEvent::TouchBegin || type == QEvent::MouseButtonPress)
+                m_pressedByTouch = static_cast<QPointerEvent*>(event)->pointingDevice()->type() ==
+                                   QInputDevice::DeviceType::TouchScreen;
             if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
                 type == QEvent::MouseButtonRelease) {
                 const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -90,6 +95,10 @@ void PlanPage::hookGrid()
                 QGesture* tapAndHold = gestures->gesture(Qt::TapAndHoldGesture);
                 if (!tapAndHold)
                     return false;
+                if (!m_pressedByTouch) {
+                    gestures->ignore(tapAndHold);
+                    return true;
+                }
                 // Accepted in every state, so that the finished gesture is delivered too.
                 gestures->accept(tapAndHold);
                 if (tapAndHold->state() == Qt::GestureFinished)
