@@ -6,6 +6,7 @@
 #include <QGesture>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <SQLiteCpp/Database.h>
@@ -431,6 +432,54 @@ private slots:
         QCOMPARE(f.popup->isHidden(), hidesMenu);
         QCOMPARE(f.menu->isHidden(), hidesMenu);
         QTest::mouseRelease(widget, Qt::LeftButton, {}, QPoint(2, 2));
+    }
+
+    // The grid's scroll bar and frame are part of the grid: a press there hides both menus, and the context
+    // menu event that follows a right press on the scroll bar opens no menu of its own beside the plan's.
+    void scrollBarAndFrameBelongToTheGrid_data()
+    {
+        QTest::addColumn<bool>("onScrollBar");
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::newRow("scroll bar, left") << true << Qt::LeftButton;
+        QTest::newRow("scroll bar, right") << true << Qt::RightButton;
+        QTest::newRow("frame, left") << false << Qt::LeftButton;
+    }
+    void scrollBarAndFrameBelongToTheGrid()
+    {
+        QFETCH(bool, onScrollBar);
+        QFETCH(Qt::MouseButton, button);
+        InputFixture f;
+        f.showMonth(2014, 5);
+        QScrollBar* bar = f.grid->verticalScrollBar();
+        QVERIFY(bar->isVisible());
+        QVERIFY(f.grid->frameWidth() > 0);
+        QWidget* target = onScrollBar ? static_cast<QWidget*>(bar) : f.grid;
+        const QPoint point =
+            onScrollBar ? QPoint(bar->width() / 2, bar->height() / 2) : QPoint(0, f.grid->height() / 2);
+        f.popup->show();
+        f.menu->show();
+        QTest::mousePress(target, button, {}, point);
+        QVERIFY(f.popup->isHidden());
+        QVERIFY(f.menu->isHidden());
+        QTest::mouseRelease(target, button, {}, point);
+        if (button != Qt::RightButton)
+            return;
+
+        // A menu that opens runs its own event loop; the queued call notes it and closes it again.
+        bool menuOpened = false;
+        QMetaObject::invokeMethod(
+            qApp,
+            [&menuOpened] {
+                if (QWidget* menu = QApplication::activePopupWidget()) {
+                    menuOpened = true;
+                    menu->close();
+                }
+            },
+            Qt::QueuedConnection);
+        QContextMenuEvent contextMenu(QContextMenuEvent::Mouse, point, bar->mapToGlobal(point));
+        QCoreApplication::sendEvent(bar, &contextMenu);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!menuOpened);
     }
 
     void enteringThePlanHidesBothMenus()

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTableView>
 #include <QToolButton>
 #include <QtMath>
@@ -112,6 +113,19 @@ void PlanPage::hookGrid()
     hookEvents(StringGrid_Plan, [this](QEvent* event) {
         if (event->type() == QEvent::KeyPress)
             StringGrid_PlanKeyDown(virtualKey(static_cast<QKeyEvent*>(event)));
+        // A press on the grid's frame.
+        else if (event->type() == QEvent::MouseButtonPress)
+            hideMenus();
+        return false;
+    });
+
+    // The scroll bar is part of the grid: a press on it hides the menus as any press on the grid does, and
+    // it opens no menu of its own beside the plan's (nor hands its right click on to the page).
+    QScrollBar* scrollBar = StringGrid_Plan->verticalScrollBar();
+    scrollBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    hookEvents(scrollBar, [this](QEvent* event) {
+        if (event->type() == QEvent::MouseButtonPress)
+            hideMenus();
         return false;
     });
 }
