@@ -652,6 +652,53 @@ private slots:
         QCOMPARE(f.rowCells(1), f.rowCells(0));
     }
 
+    // Copy, paste and delete start from the day's entry as stored, not from the grid, which may be out of
+    // date. When that entry cannot be read, the message shows, nothing is written and the buffer keeps what
+    // it held.
+    void unreadableDayIsNeitherCopiedNorWritten_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("locked by another program") << true << QStringLiteral("von einem anderen Programm benutzt");
+        QTest::newRow("unreadable time") << false << QStringLiteral("VonZeit");
+    }
+    void unreadableDayIsNeitherCopiedNorWritten()
+    {
+        QFETCH(bool, locked);
+        QFETCH(QString, message);
+        InputFixture f;
+        f.f.store(QDate(2014, 5, 2), QStringLiteral("A"), QStringLiteral("Quelle"));
+        f.f.store(QDate(2014, 5, 5), QStringLiteral("F"), QStringLiteral("frei"));
+        f.showMonth(2014, 5);
+        f.runPopupItem(1, Kopieren);
+        const QStringList copied = f.storedRow(QDate(2014, 5, 2)).mid(1);
+
+        // The grid still shows day 5 as it was loaded; a lock fails a statement at once here instead of after
+        // the connection's wait.
+        f.session.database().connection().setBusyTimeout(0);
+        SQLite::Database other(f.session.databasePath().toStdString(), SQLite::OPEN_READWRITE);
+        if (!locked)
+            other.exec("UPDATE Plan SET Kennung = 'A', VonZeit = 'xx:yy' WHERE ID = '05052014'");
+        const QStringList before = f.storedRow(QDate(2014, 5, 5));
+        if (locked)
+            other.exec("BEGIN EXCLUSIVE");
+        f.f.dialogs.yesNoAnswers.enqueue(true);
+        const QStringList operations{Kopieren, Einfuegen, Loeschen};
+        for (const QString& item : operations) {
+            f.runPopupItem(4, item);
+            QVERIFY2(f.f.dialogs.messages.size() == operations.indexOf(item) + 1, qPrintable(item));
+            QVERIFY2(f.f.dialogs.messages.last().contains(message), qPrintable(f.f.dialogs.messages.last()));
+        }
+        QVERIFY(f.f.dialogs.questions.isEmpty());
+        if (locked)
+            other.exec("ROLLBACK");
+        QCOMPARE(f.storedRow(QDate(2014, 5, 5)), before);
+
+        // The buffer still holds the first copy.
+        f.runPopupItem(6, Einfuegen);
+        QCOMPARE(f.storedRow(QDate(2014, 5, 7)).mid(1), copied);
+    }
+
     // A paste whose statement fails shows the message and leaves the row as it was.
     void failingPasteLeavesTheRow()
     {

@@ -79,6 +79,11 @@ private:
     // The action of a pop-up item, run on every release over it.
     void popupItemReleased(QListWidgetItem* item);
 
+    // Copy, paste and delete start from the day's entry as stored now, never from the grid, which may show
+    // a month that failed to load or has changed since. Reads it (into entry, where given); false, with the
+    // message shown, when it cannot be read (a lock, a value this program cannot read): the operation then
+    // ends there, and nothing is copied or written.
+    bool readStoredDay(const QDate& day, std::optional<PlanDayEntry>* entry = nullptr);
     void EditPlanEntry();
     void CopyPlanEntry();
     void PastePlanEntry();

@@ -21,20 +21,35 @@ void PlanPage::EditPlanEntry()
         emit editDayRequested(day);
 }
 
+bool PlanPage::readStoredDay(const QDate& day, std::optional<PlanDayEntry>* entry)
+{
+    try {
+        WaitCursor busy;
+        std::optional<PlanDayEntry> stored = readPlanDay(session().database(), day);
+        if (entry)
+            *entry = std::move(stored);
+        return true;
+    } catch (const std::exception& error) {
+        session().dialogs().showMessage(QString::fromUtf8(error.what()));
+        return false;
+    }
+}
+
 void PlanPage::CopyPlanEntry()
 {
-    const int row = selectedPlanRow();
-    if (row == -1)
+    const QDate day = m_model->dateAt(selectedPlanRow());
+    std::optional<PlanDayEntry> stored;
+    if (!day.isValid() || !readStoredDay(day, &stored))
         return;
     // A day without an entry copies as an empty one.
-    FPlanCopyData = m_model->entryAt(row).value_or(PlanDayEntry());
+    FPlanCopyData = stored.value_or(PlanDayEntry());
     FPlanCopyData.Datum = QDate();
 }
 
 void PlanPage::PastePlanEntry()
 {
     const QDate day = m_model->dateAt(selectedPlanRow());
-    if (!day.isValid())
+    if (!day.isValid() || !readStoredDay(day))
         return;
 
     try {
@@ -64,7 +79,7 @@ void PlanPage::DeletePlanEntry()
 {
     const int row = selectedPlanRow();
     const QDate day = m_model->dateAt(row);
-    if (!day.isValid())
+    if (!day.isValid() || !readStoredDay(day))
         return;
     const QString id = DayId(day);
     if (!session().database().PlanEntryExists(id))
