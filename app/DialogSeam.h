@@ -21,8 +21,9 @@ public:
     virtual bool askYesNo(const QString& text, bool yesIsDefault, Question kind = Question::Confirmation) = 0;
     // A folder chosen by the user, or the empty text when cancelled.
     virtual QString selectDirectory(const QString& caption, const QString& startFolder) = 0;
-    // A file name chosen in a save dialog, or the empty text when cancelled. The dialog asks nothing about an
-    // existing file: the caller asks about the file it will really write (confirmReplace).
+    // A file name chosen in a save dialog, or the empty text when cancelled. A proposed name with a folder in
+    // front opens the dialog in that folder. The dialog asks nothing about an existing file: the caller asks
+    // about the file it will really write (confirmReplace).
     virtual QString saveFileName(const QString& title, const QString& filter, const QString& proposedName) = 0;
     // The error box of a failed start-up.
     virtual void showCritical(const QString& text) = 0;

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QStackedWidget>
+#include <utility>
 
 TForm_Dienstbogen::TForm_Dienstbogen(DialogSeam& dialogs, QWidget* parent) : QMainWindow(parent)
 {
@@ -127,10 +128,27 @@ bool TForm_Dienstbogen::keyboardShown() const
     return edit && edit->keyboardShown();
 }
 
+namespace {
+
+// The hardware back key, and Escape on a desktop.
+bool isBackKey(const QKeyEvent* event)
+{
+    return event->key() == Qt::Key_Back || event->key() == Qt::Key_Escape;
+}
+
+} // namespace
+
+void TForm_Dienstbogen::keyPressEvent(QKeyEvent* event)
+{
+    if (isBackKey(event) && !event->isAutoRepeat())
+        FBackKeyPressed = true;
+    QMainWindow::keyPressEvent(event);
+}
+
 void TForm_Dienstbogen::keyReleaseEvent(QKeyEvent* event)
 {
-    const bool backKey = event->key() == Qt::Key_Back || event->key() == Qt::Key_Escape;
-    if (event->isAutoRepeat() || !backKey) {
+    // The release of a back key counts only after its own press reached the window unused.
+    if (event->isAutoRepeat() || !isBackKey(event) || !std::exchange(FBackKeyPressed, false)) {
         QMainWindow::keyReleaseEvent(event);
         return;
     }

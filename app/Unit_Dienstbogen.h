@@ -37,6 +37,8 @@ public:
     void FormKeyUp(quint16& Key);
 
 protected:
+    // A back key whose press no widget used; only then does its release reach FormKeyUp.
+    void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
@@ -55,4 +57,7 @@ private:
     QStackedWidget* TabControl1 = nullptr;
     // Each page once it has been built; until then its slot in the stack holds an empty placeholder.
     std::array<Page*, 7> m_pages{};
+    // The last back-key press reached the window unused. A press that closed a drop-down list or a message
+    // box never gets here, and the release that follows it must not leave the page as well.
+    bool FBackKeyPressed = false;
 };

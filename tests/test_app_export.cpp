@@ -1,6 +1,7 @@
 // The CSV export of the month plan from the plan page.
 
 #include "PlanPageFixture.h"
+#include "ScratchMount.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,29 @@ void chooseExport(PlanPage& page)
     child<QToolButton>(&page, "btnMenu")->click();
     auto* menu = child<QListWidget>(&page, "lbPlanMenu");
     QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, menu->visualItemRect(menu->item(0)).center());
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Takes every free byte of the disk that holds path.
+void fillDisk(const QString& path)
+{
+    QFile filler(path);
+    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(4096, 'f');
+    while (filler.write(block) > 0) {
+    }
+}
+
+// The start of the error a file that cannot be written raises.
+QString writeError(const QString& path)
+{
+    return QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: ").arg(QDir::toNativeSeparators(path));
 }
 
 } // namespace
@@ -120,13 +144,63 @@ private slots:
         QVERIFY(f.f.dialogs.messages.isEmpty());
     }
 
+    // The question names the file the extension rule makes, the one really written: "Plan.txt" chosen where
+    // Plan.txt and Plan.csv exist asks about Plan.csv, and only Yes replaces it. Plan.txt is never touched.
+    void existingFileIsAskedAbout_data()
+    {
+        QTest::addColumn<QStringList>("existing");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("written");
+        const QStringList both{"Plan.txt", "Plan.csv"};
+        QTest::newRow("Plan.txt over both, No") << both << "Plan.txt" << false << true << false;
+        QTest::newRow("Plan.txt over both, Yes") << both << "Plan.txt" << true << true << true;
+        QTest::newRow("Plan.txt beside Plan.txt only")
+            << QStringList{"Plan.txt"} << "Plan.txt" << false << false << true;
+        QTest::newRow("Plan.csv over Plan.csv, No") << QStringList{"Plan.csv"} << "Plan.csv" << false << true << false;
+    }
+    void existingFileIsAskedAbout()
+    {
+        QFETCH(QStringList, existing);
+        QFETCH(QString, chosen);
+        QFETCH(bool, yes);
+        QFETCH(bool, asked);
+        QFETCH(bool, written);
+        PlanPageFixture f;
+        f.showMonth(2014, 5);
+        for (const QString& name : existing) {
+            QFile file(f.f.home.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("alt");
+        }
+        const QString csv = f.f.home.filePath(QStringLiteral("Plan.csv"));
+        f.f.dialogs.saveAnswers.enqueue(f.f.home.filePath(chosen));
+        f.f.dialogs.yesNoAnswers.enqueue(yes);
+
+        QCOMPARE(f.page.ExportPlan(true), written);
+        const QString question = QStringLiteral("Die Datei \"%1\" existiert bereits. Soll sie ersetzt werden?")
+                                     .arg(QDir::toNativeSeparators(csv));
+        QCOMPARE(f.f.dialogs.questions, asked ? QStringList{question} : QStringList());
+        if (asked)
+            QCOMPARE(f.f.dialogs.questionDefaults, QList<bool>{false});
+        QVERIFY(readAll(csv).startsWith(written ? "\"Tag\";" : "alt"));
+        if (existing.contains(QStringLiteral("Plan.txt")))
+            QCOMPARE(readAll(f.f.home.filePath(QStringLiteral("Plan.txt"))), QByteArray("alt"));
+        QCOMPARE(f.f.dialogs.messages,
+                 QStringList{written ? QStringLiteral("Der Plan wurden nach \"%1\" exportiert.").arg(csv)
+                                     : QStringLiteral("Der Plan wurde nicht exportiert!")});
+    }
+
     void exportStartsFromTheMenu()
     {
         PlanPageFixture f;
         f.showMonth(2014, 11);
         f.f.dialogs.saveAnswers.enqueue(f.f.home.filePath(QStringLiteral("Plan_11-2014.csv")));
         chooseExport(f.page);
-        QCOMPARE(f.f.dialogs.saveRequests, QStringList{QStringLiteral("Export|*.csv|Plan_11-2014.csv")});
+        // The dialog opens in the documents folder with the proposed name.
+        QCOMPARE(f.f.dialogs.saveRequests,
+                 QStringList{QStringLiteral("Export|*.csv|%1/Plan_11-2014.csv").arg(f.f.documents())});
         QVERIFY(QFileInfo::exists(f.f.home.filePath(QStringLiteral("Plan_11-2014.csv"))));
         QCOMPARE(f.f.dialogs.messages.size(), 1);
         QVERIFY(f.f.dialogs.messages.first().startsWith(QStringLiteral("Der Plan wurden nach \"")));
@@ -151,6 +225,7 @@ private slots:
         const QString folder = f.f.home.filePath(QStringLiteral("export"));
         QVERIFY(QDir().mkpath(folder + QStringLiteral("/Plan.csv")));
         f.f.dialogs.saveAnswers.enqueue(folder + QStringLiteral("/Plan.csv"));
+        f.f.dialogs.yesNoAnswers.enqueue(true);
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, f.page.ExportPlan(true));
         QVERIFY(f.f.dialogs.messages.isEmpty());
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -167,12 +242,58 @@ private slots:
         chooseExport(f.page);
         QCOMPARE(f.f.dialogs.messages.size(), 1);
         const QString message = f.f.dialogs.messages.first();
-        QVERIFY2(
-            message.startsWith(
-                QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden").arg(QDir::toNativeSeparators(path))),
-            qPrintable(message));
+        QVERIFY2(message.startsWith(writeError(path)), qPrintable(message));
         QVERIFY(message.endsWith(QLatin1Char('.')));
         QVERIFY(!QFileInfo::exists(path));
+    }
+
+    // A full disk: the export over an existing file fails with the German error, reports no success and
+    // leaves the old file whole, with no temporary file beside it.
+    void fullDiskKeepsTheOldFile()
+    {
+        ScratchMount disk(QStringLiteral("64k"));
+        if (!disk.mounted())
+            QSKIP("needs root to mount a small tmpfs");
+        PlanPageFixture f;
+        f.showMonth(2014, 5);
+        const QString path = disk.filePath(QStringLiteral("Plan.csv"));
+        writeBytes(path, "alt");
+        fillDisk(disk.filePath(QStringLiteral("voll")));
+        f.f.dialogs.saveAnswers.enqueue(path);
+        f.f.dialogs.yesNoAnswers.enqueue(true);
+        chooseExport(f.page);
+        QCOMPARE(f.f.dialogs.questions.size(), 1);
+        QCOMPARE(f.f.dialogs.messages.size(), 1);
+        QVERIFY2(f.f.dialogs.messages.first().startsWith(writeError(path)), qPrintable(f.f.dialogs.messages.first()));
+        QCOMPARE(readAll(path), QByteArray("alt"));
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QStringLiteral("Plan.csv"), QStringLiteral("voll")}));
+    }
+
+    // A writable file in a folder that cannot be written (no temporary file can be made beside it) is
+    // overwritten in place.
+    void readOnlyFolderWritesTheFileInPlace()
+    {
+        ScratchMount folder(QStringLiteral("64k"));
+        if (!folder.mounted())
+            QSKIP("needs root to mount a small tmpfs");
+        PlanPageFixture f;
+        f.showMonth(2014, 5);
+        const QString path = folder.filePath(QStringLiteral("Plan.csv"));
+        writeBytes(path, "alt");
+        const QString writable = f.f.home.filePath(QStringLiteral("Plan.csv"));
+        writeBytes(writable, "alt");
+        QVERIFY(folder.remountReadOnly());
+        QVERIFY(folder.bindFile(writable, path));
+        f.f.dialogs.saveAnswers.enqueue(path);
+        f.f.dialogs.yesNoAnswers.enqueue(true);
+        chooseExport(f.page);
+        QCOMPARE(f.f.dialogs.messages,
+                 QStringList{QStringLiteral("Der Plan wurden nach \"%1\" exportiert.").arg(path)});
+        const QByteArray written = readAll(path);
+        QCOMPARE(written.count('\n'), 32);
+        QVERIFY(written.startsWith("\"Tag\";"));
+        QCOMPARE(readAll(writable), written);
     }
 };
 

@@ -3,8 +3,10 @@
 
 #include "PlanPageFixture.h"
 
+#include <QGesture>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <SQLiteCpp/Database.h>
@@ -20,6 +22,22 @@ QPoint rowPoint(QTableView* grid, int row)
 void clickItem(QListWidget* box, QListWidgetItem* item, Qt::MouseButton button = Qt::LeftButton)
 {
     QTest::mouseClick(box->viewport(), button, {}, box->visualItemRect(item).center());
+}
+
+// Lets the hold time of the long tap pending at this point of the screen run out now: Qt's recognizer
+// finishes the gesture on its timer, which is fired here instead of waited for. Returns how many gestures
+// were pending there.
+int holdTimeElapses(const QPointF& globalPoint)
+{
+    int pending = 0;
+    for (QTapAndHoldGesture* gesture : qApp->findChildren<QTapAndHoldGesture*>()) {
+        if (gesture->hotSpot() != globalPoint)
+            continue;
+        ++pending;
+        QTimerEvent timeout(0);
+        QCoreApplication::sendEvent(gesture, &timeout);
+    }
+    return pending;
 }
 
 bool enabled(QListWidgetItem* item)
@@ -269,6 +287,35 @@ private slots:
         QCOMPARE(edits.first().first().toDate(), QDate(2014, 5, 9));
     }
 
+    // Qt recognises a held left mouse button as a long tap as well; only a finger held on the grid arms the
+    // pop-up. The gesture is recognised by Qt itself, from the real press.
+    void longTapComesFromTouchOnly_data()
+    {
+        QTest::addColumn<bool>("touch");
+        QTest::newRow("finger held") << true;
+        QTest::newRow("left mouse button held") << false;
+    }
+    void longTapComesFromTouchOnly()
+    {
+        QFETCH(bool, touch);
+        InputFixture f;
+        f.showMonth(2014, 5);
+        QWidget* viewport = f.grid->viewport();
+        const QPoint point = rowPoint(f.grid, 7);
+        static QPointingDevice* const screen = QTest::createTouchDevice();
+        if (touch)
+            QTest::touchEvent(&f.page, screen).press(0, point, viewport);
+        else
+            QTest::mousePress(viewport, Qt::LeftButton, {}, point);
+        QCOMPARE(holdTimeElapses(viewport->mapToGlobal(QPointF(point))), 1);
+        if (touch)
+            QTest::touchEvent(&f.page, screen).release(0, point, viewport);
+        else
+            QTest::mouseRelease(viewport, Qt::LeftButton, {}, point);
+        QCOMPARE(f.selectedRow(), 7);
+        QCOMPARE(f.popup->isVisible(), touch);
+    }
+
     void keysAndDoubleClickOnTheGrid_data()
     {
         QTest::addColumn<int>("key");
@@ -358,7 +405,8 @@ private slots:
 
         clickItem(f.menu, f.menu->item(0));
         QVERIFY(f.menu->isHidden());
-        QCOMPARE(f.f.dialogs.saveRequests, QStringList{QStringLiteral("Export|*.csv|Plan_05-2014.csv")});
+        QCOMPARE(f.f.dialogs.saveRequests,
+                 QStringList{QStringLiteral("Export|*.csv|%1/Plan_05-2014.csv").arg(f.f.documents())});
         QCOMPARE(f.f.dialogs.messages, QStringList{QStringLiteral("Der Plan wurde nicht exportiert!")});
     }
 
@@ -385,6 +433,54 @@ private slots:
         QCOMPARE(f.popup->isHidden(), hidesMenu);
         QCOMPARE(f.menu->isHidden(), hidesMenu);
         QTest::mouseRelease(widget, Qt::LeftButton, {}, QPoint(2, 2));
+    }
+
+    // The grid's scroll bar and frame are part of the grid: a press there hides both menus, and the context
+    // menu event that follows a right press on the scroll bar opens no menu of its own beside the plan's.
+    void scrollBarAndFrameBelongToTheGrid_data()
+    {
+        QTest::addColumn<bool>("onScrollBar");
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::newRow("scroll bar, left") << true << Qt::LeftButton;
+        QTest::newRow("scroll bar, right") << true << Qt::RightButton;
+        QTest::newRow("frame, left") << false << Qt::LeftButton;
+    }
+    void scrollBarAndFrameBelongToTheGrid()
+    {
+        QFETCH(bool, onScrollBar);
+        QFETCH(Qt::MouseButton, button);
+        InputFixture f;
+        f.showMonth(2014, 5);
+        QScrollBar* bar = f.grid->verticalScrollBar();
+        QVERIFY(bar->isVisible());
+        QVERIFY(f.grid->frameWidth() > 0);
+        QWidget* target = onScrollBar ? static_cast<QWidget*>(bar) : f.grid;
+        const QPoint point =
+            onScrollBar ? QPoint(bar->width() / 2, bar->height() / 2) : QPoint(0, f.grid->height() / 2);
+        f.popup->show();
+        f.menu->show();
+        QTest::mousePress(target, button, {}, point);
+        QVERIFY(f.popup->isHidden());
+        QVERIFY(f.menu->isHidden());
+        QTest::mouseRelease(target, button, {}, point);
+        if (button != Qt::RightButton)
+            return;
+
+        // A menu that opens runs its own event loop; the queued call notes it and closes it again.
+        bool menuOpened = false;
+        QMetaObject::invokeMethod(
+            qApp,
+            [&menuOpened] {
+                if (QWidget* menu = QApplication::activePopupWidget()) {
+                    menuOpened = true;
+                    menu->close();
+                }
+            },
+            Qt::QueuedConnection);
+        QContextMenuEvent contextMenu(QContextMenuEvent::Mouse, point, bar->mapToGlobal(point));
+        QCoreApplication::sendEvent(bar, &contextMenu);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!menuOpened);
     }
 
     void enteringThePlanHidesBothMenus()
@@ -555,6 +651,53 @@ private slots:
         // The buffer still holds the first copy.
         f.runPopupItem(1, Einfuegen);
         QCOMPARE(f.rowCells(1), f.rowCells(0));
+    }
+
+    // Copy, paste and delete start from the day's entry as stored, not from the grid, which may be out of
+    // date. When that entry cannot be read, the message shows, nothing is written and the buffer keeps what
+    // it held.
+    void unreadableDayIsNeitherCopiedNorWritten_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("locked by another program") << true << QStringLiteral("von einem anderen Programm benutzt");
+        QTest::newRow("unreadable time") << false << QStringLiteral("VonZeit");
+    }
+    void unreadableDayIsNeitherCopiedNorWritten()
+    {
+        QFETCH(bool, locked);
+        QFETCH(QString, message);
+        InputFixture f;
+        f.f.store(QDate(2014, 5, 2), QStringLiteral("A"), QStringLiteral("Quelle"));
+        f.f.store(QDate(2014, 5, 5), QStringLiteral("F"), QStringLiteral("frei"));
+        f.showMonth(2014, 5);
+        f.runPopupItem(1, Kopieren);
+        const QStringList copied = f.storedRow(QDate(2014, 5, 2)).mid(1);
+
+        // The grid still shows day 5 as it was loaded; a lock fails a statement at once here instead of after
+        // the connection's wait.
+        f.session.database().connection().setBusyTimeout(0);
+        SQLite::Database other(f.session.databasePath().toStdString(), SQLite::OPEN_READWRITE);
+        if (!locked)
+            other.exec("UPDATE Plan SET Kennung = 'A', VonZeit = 'xx:yy' WHERE ID = '05052014'");
+        const QStringList before = f.storedRow(QDate(2014, 5, 5));
+        if (locked)
+            other.exec("BEGIN EXCLUSIVE");
+        f.f.dialogs.yesNoAnswers.enqueue(true);
+        const QStringList operations{Kopieren, Einfuegen, Loeschen};
+        for (const QString& item : operations) {
+            f.runPopupItem(4, item);
+            QVERIFY2(f.f.dialogs.messages.size() == operations.indexOf(item) + 1, qPrintable(item));
+            QVERIFY2(f.f.dialogs.messages.last().contains(message), qPrintable(f.f.dialogs.messages.last()));
+        }
+        QVERIFY(f.f.dialogs.questions.isEmpty());
+        if (locked)
+            other.exec("ROLLBACK");
+        QCOMPARE(f.storedRow(QDate(2014, 5, 5)), before);
+
+        // The buffer still holds the first copy.
+        f.runPopupItem(6, Einfuegen);
+        QCOMPARE(f.storedRow(QDate(2014, 5, 7)).mid(1), copied);
     }
 
     // A paste whose statement fails shows the message and leaves the row as it was.

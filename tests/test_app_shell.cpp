@@ -4,6 +4,7 @@
 #include "FormFixture.h"
 #include "Startup.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,7 +19,16 @@ class TestAppShell : public QObject
     Q_OBJECT
 
 private:
-    static void pressBack(TForm_Dienstbogen& form) { QTest::keyRelease(&form, Qt::Key_Escape); }
+    // Escape pressed and released on the window, as a desktop user leaves a page.
+    static void pressBack(TForm_Dienstbogen& form) { QTest::keyClick(&form, Qt::Key_Escape); }
+
+    // Where the keyboard's events go now: the open drop-down list, otherwise the focused widget.
+    static QWidget* keyTarget()
+    {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            return popup->focusWidget() ? popup->focusWidget() : popup;
+        return QApplication::focusWidget();
+    }
 
     static PageId current(const FormFixture& f)
     {
@@ -200,6 +210,75 @@ private slots:
         QVERIFY(f.find("lbMenuBackup")->isVisible());
         pressBack(form);
         QVERIFY(!f.find("lbMenuBackup")->isVisible());
+        QCOMPARE(current(f), PageId::Start);
+    }
+
+    // Escape closes an open drop-down list with its press; its release then reaches the window, which must
+    // not take it for a back key of its own. The next Escape leaves the page.
+    void escapeClosingADropDownListStaysOnThePage_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("after");
+        QTest::newRow("state list of the settings") << int(PageId::Setup) << "cbSetup_Region" << int(PageId::Start);
+        QTest::newRow("identifier list of the editor") << int(PageId::Edit) << "ComboBox_Kennung" << int(PageId::Plan);
+    }
+    void escapeClosingADropDownListStaysOnThePage()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, list);
+        QFETCH(int, after);
+        FormFixture f;
+        TForm_Dienstbogen& form = f.open();
+        QApplication::setActiveWindow(&form);
+        QLineEdit* remark = nullptr;
+        if (PageId(page) == PageId::Edit) {
+            form.showPage(PageId::Plan);
+            f.find<QTableView>("StringGrid_Plan")->selectRow(4);
+            f.find<QToolButton>("btnEdit")->click();
+            remark = f.find<QLineEdit>("Edit_Bemerkung");
+            remark->setFocus();
+            QTest::keyClicks(remark, QStringLiteral("Notiz"));
+        } else {
+            form.showPage(PageId(page));
+        }
+        QCOMPARE(int(current(f)), page);
+        auto* combo = form.findChild<QComboBox*>(list);
+        combo->setFocus();
+        QCOMPARE(QApplication::focusWidget(), combo);
+
+        combo->showPopup();
+        QVERIFY(QApplication::activePopupWidget());
+        QTest::keyPress(keyTarget(), Qt::Key_Escape);
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(keyTarget(), combo);
+        QTest::keyRelease(keyTarget(), Qt::Key_Escape);
+        QCOMPARE(int(current(f)), page);
+        if (remark)
+            QCOMPARE(remark->text(), QStringLiteral("Notiz"));
+
+        QTest::keyClick(keyTarget(), Qt::Key_Escape);
+        QCOMPARE(int(current(f)), after);
+    }
+
+    // A message box is modal: Escape's press closes the box, and its release reaches the window, which saw
+    // no press. The settings stay open after their save error; a whole Escape then leaves them.
+    void escapeClosingTheSaveErrorStaysOnTheSettings()
+    {
+        FormFixture f;
+        TForm_Dienstbogen& form = f.open();
+        QApplication::setActiveWindow(&form);
+        // A folder where the settings file should be: the save fails.
+        QFile::remove(form.session().setupPath());
+        QVERIFY(QDir().mkpath(form.session().setupPath()));
+        f.find<QPushButton>("btnStartConfig")->click();
+        f.find<QToolButton>("ButtonSaveSetup")->click();
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QCOMPARE(current(f), PageId::Setup);
+
+        QTest::keyRelease(keyTarget(), Qt::Key_Escape);
+        QCOMPARE(current(f), PageId::Setup);
+        QTest::keyClick(keyTarget(), Qt::Key_Escape);
         QCOMPARE(current(f), PageId::Start);
     }
 

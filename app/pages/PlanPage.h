@@ -80,6 +80,11 @@ private:
     // The action of a pop-up item, run on every release over it.
     void popupItemReleased(QListWidgetItem* item);
 
+    // Copy, paste and delete start from the day's entry as stored now, never from the grid, which may show
+    // a month that failed to load or has changed since. Reads it (into entry, where given); false, with the
+    // message shown, when it cannot be read (a lock, a value this program cannot read): the operation then
+    // ends there, and nothing is copied or written.
+    bool readStoredDay(const QDate& day, std::optional<PlanDayEntry>* entry = nullptr);
     void EditPlanEntry();
     void CopyPlanEntry();
     void PastePlanEntry();
@@ -121,6 +126,8 @@ private:
     RightBottomAnchor* FPlanMenuAnchor = nullptr;
 
     bool FIsLongTap = false;
+    // The last press on the grid came from a touch screen: only then is a long tap a touch's.
+    bool m_pressedByTouch = false;
     // The copied day; it lives as long as the page, across months. Its date is never used.
     PlanDayEntry FPlanCopyData;
 };

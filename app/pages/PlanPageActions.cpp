@@ -2,17 +2,17 @@
 
 #include "PlanPage.h"
 
+#include "DataPaths.h"
 #include "DialogSeam.h"
 #include "GermanFormat.h"
 #include "PlanCellText.h"
 #include "PlanCsv.h"
 #include "PlanMonthModel.h"
 #include "WaitCursor.h"
+#include "WholeFileWrite.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QTableView>
-#include <stdexcept>
 
 void PlanPage::EditPlanEntry()
 {
@@ -21,20 +21,35 @@ void PlanPage::EditPlanEntry()
         emit editDayRequested(day);
 }
 
+bool PlanPage::readStoredDay(const QDate& day, std::optional<PlanDayEntry>* entry)
+{
+    try {
+        WaitCursor busy;
+        std::optional<PlanDayEntry> stored = readPlanDay(session().database(), day);
+        if (entry)
+            *entry = std::move(stored);
+        return true;
+    } catch (const std::exception& error) {
+        session().dialogs().showMessage(QString::fromUtf8(error.what()));
+        return false;
+    }
+}
+
 void PlanPage::CopyPlanEntry()
 {
-    const int row = selectedPlanRow();
-    if (row == -1)
+    const QDate day = m_model->dateAt(selectedPlanRow());
+    std::optional<PlanDayEntry> stored;
+    if (!day.isValid() || !readStoredDay(day, &stored))
         return;
     // A day without an entry copies as an empty one.
-    FPlanCopyData = m_model->entryAt(row).value_or(PlanDayEntry());
+    FPlanCopyData = stored.value_or(PlanDayEntry());
     FPlanCopyData.Datum = QDate();
 }
 
 void PlanPage::PastePlanEntry()
 {
     const QDate day = m_model->dateAt(selectedPlanRow());
-    if (!day.isValid())
+    if (!day.isValid() || !readStoredDay(day))
         return;
 
     try {
@@ -64,7 +79,7 @@ void PlanPage::DeletePlanEntry()
 {
     const int row = selectedPlanRow();
     const QDate day = m_model->dateAt(row);
-    if (!day.isValid())
+    if (!day.isValid() || !readStoredDay(day))
         return;
     const QString id = DayId(day);
     if (!session().database().PlanEntryExists(id))
@@ -89,14 +104,20 @@ void PlanPage::DeletePlanEntry()
 bool PlanPage::ExportPlan(bool ShowMessages)
 {
     const MonthCursor& month = session().month();
-    const QString chosen = session().dialogs().saveFileName(QStringLiteral("Export"), QStringLiteral("*.csv"),
-                                                            PlanCsv::defaultFileName(month.PlanMonth, month.PlanYear));
+    // The dialog opens in the documents folder, beside the program's own files.
+    const QString proposed =
+        DataPaths::combine(session().documentsFolder(), PlanCsv::defaultFileName(month.PlanMonth, month.PlanYear));
+    const QString chosen =
+        session().dialogs().saveFileName(QStringLiteral("Export"), QStringLiteral("*.csv"), proposed);
     QString fileName;
     bool exported = false;
     if (!chosen.isEmpty()) {
+        // The extension rule makes the name that is written; the question is about that file.
         fileName = PlanCsv::withCsvExtension(chosen);
-        WritePlanCsv(fileName);
-        exported = true;
+        if (confirmReplace(session().dialogs(), fileName)) {
+            WritePlanCsv(fileName);
+            exported = true;
+        }
     }
 
     if (ShowMessages) {
@@ -123,13 +144,7 @@ void PlanPage::WritePlanCsv(const QString& fileName)
             cells << m_model->text(row, PlanColumn(col));
         lines << PlanCsv::line(cells);
     }
-    const QByteArray bytes = PlanCsv::encode(lines);
-
-    // Written beside the target and renamed over it at the end, so that a failure leaves no half-written
-    // file under the chosen name.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw std::runtime_error(QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden: %2")
-                                     .arg(QDir::toNativeSeparators(fileName), file.errorString())
-                                     .toStdString());
+    // Whole or not at all: a failure keeps an existing file as it was. A writable file in a folder the user
+    // may not write (no temporary file can be made beside it) is overwritten in place.
+    writeWholeFile(fileName, PlanCsv::encode(lines), FolderLocked::InPlaceWhenFolderLocked);
 }

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTableView>
 #include <QToolButton>
 #include <QtMath>
@@ -72,6 +73,11 @@ void PlanPage::hookGrid()
     for (QWidget* surface : {viewport, StringGrid_Plan->horizontalHeader()->viewport()}) {
         hookEvents(surface, [this, surface](QEvent* event) {
             const QEvent::Type type = event->type();
+            // Qt recognises a mouse button held down as a long tap too; only a touch may arm the pop-up, a
+            // mouse has its right button. The press that starts a gesture says which it was.
+            if (type == QEvent::TouchBegin || type == QEvent::MouseButtonPress)
+                m_pressedByTouch = static_cast<QPointerEvent*>(event)->pointingDevice()->type() ==
+                                   QInputDevice::DeviceType::TouchScreen;
             if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
                 type == QEvent::MouseButtonRelease) {
                 const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -93,6 +99,10 @@ void PlanPage::hookGrid()
                 QGesture* tapAndHold = gestures->gesture(Qt::TapAndHoldGesture);
                 if (!tapAndHold)
                     return false;
+                if (!m_pressedByTouch) {
+                    gestures->ignore(tapAndHold);
+                    return true;
+                }
                 // Accepted in every state, so that the finished gesture is delivered too.
                 gestures->accept(tapAndHold);
                 if (tapAndHold->state() == Qt::GestureFinished)
@@ -106,6 +116,19 @@ void PlanPage::hookGrid()
     hookEvents(StringGrid_Plan, [this](QEvent* event) {
         if (event->type() == QEvent::KeyPress)
             StringGrid_PlanKeyDown(virtualKey(static_cast<QKeyEvent*>(event)));
+        // A press on the grid's frame.
+        else if (event->type() == QEvent::MouseButtonPress)
+            hideMenus();
+        return false;
+    });
+
+    // The scroll bar is part of the grid: a press on it hides the menus as any press on the grid does, and
+    // it opens no menu of its own beside the plan's (nor hands its right click on to the page).
+    QScrollBar* scrollBar = StringGrid_Plan->verticalScrollBar();
+    scrollBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    hookEvents(scrollBar, [this](QEvent* event) {
+        if (event->type() == QEvent::MouseButtonPress)
+            hideMenus();
         return false;
     });
 }
