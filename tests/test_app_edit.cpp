@@ -82,6 +82,8 @@ struct EditFixture
     // A second connection that holds the database's exclusive lock until it is destroyed.
     std::unique_ptr<SQLite::Database> lockDatabase() const
     {
+        // The program's connection gives up at once instead of waiting out its busy timeout.
+        f.session->database().connection().setBusyTimeout(0);
         auto db = std::make_unique<SQLite::Database>(f.session->databasePath().toStdString(), SQLite::OPEN_READWRITE);
         db->exec("BEGIN EXCLUSIVE");
         return db;

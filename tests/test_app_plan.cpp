@@ -196,6 +196,22 @@ private slots:
         QCOMPARE(f.cell(0, 30), QStringLiteral("31 Sa"));
     }
 
+    // A row whose date can be read but not its time is reported by its day.
+    void unreadableRowIsReportedByItsDay()
+    {
+        PlanPageFixture f;
+        f.f.store(QDate(2014, 5, 10), QStringLiteral("A"), QStringLiteral("kaputt"));
+        f.f.store(QDate(2014, 5, 11), QStringLiteral("A"), QStringLiteral("danach"));
+        f.session.database().connection().exec("UPDATE Plan SET VonZeit = 'acht' WHERE ID = '10052014'");
+        f.showMonth(2014, 5);
+        QCOMPARE(f.f.dialogs.messages.size(), 1);
+        QVERIFY2(f.f.dialogs.messages.first().startsWith(
+                     QStringLiteral("Der Eintrag vom 10.05.2014 kann nicht gelesen werden: ")),
+                 qPrintable(f.f.dialogs.messages.first()));
+        QCOMPARE(f.cell(5, 9), QString());
+        QCOMPARE(f.cell(5, 10), QStringLiteral("danach"));
+    }
+
     // A select that fails outright still leaves the month's day labels, with its message.
     void failingSelectKeepsTheDayLabels()
     {

@@ -2,6 +2,7 @@
 
 #include "CellPaintDelegate.h"
 #include "DialogSeam.h"
+#include "GermanFormat.h"
 #include "MenuList.h"
 #include "PlanMonthModel.h"
 #include "ToolBar.h"
@@ -147,9 +148,14 @@ bool PlanPage::LoadPlanEntries(const QDate& first)
     }
     // One reset for the whole month: day labels and every entry read.
     m_model->setMonth(first, std::move(entries.days));
-    // Rows that could not be read are reported once; the others are shown all the same.
-    if (!entries.unreadable.isEmpty())
-        session().dialogs().showMessage(entries.unreadable.first().message);
+    // Rows that could not be read are reported once, by the day of the first; the others are shown all the same.
+    if (!entries.unreadable.isEmpty()) {
+        const UnreadablePlanRow& bad = entries.unreadable.first();
+        session().dialogs().showMessage(bad.day.isValid()
+                                            ? QStringLiteral("Der Eintrag vom %1 kann nicht gelesen werden: %2")
+                                                  .arg(GermanFormat::shortDate(bad.day), bad.message)
+                                            : bad.message);
+    }
     return entries.unreadable.isEmpty();
 }
 
