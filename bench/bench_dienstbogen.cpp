@@ -3,22 +3,24 @@
 
 #include "DialogSeam.h"
 #include "DienstbogenApplication.h"
+#include "FirstPaintChild.h"
+#include "OverviewModel.h"
 #include "PlanBackup.h"
 #include "PlanDatabase.h"
 #include "PlanPage.h"
+#include "QtFloorGrids.h"
 #include "ReportPage.h"
 #include "SetupFile.h"
 #include "Unit_Dienstbogen.h"
 #include "ViewPage.h"
+#include "WindowPaint.h"
 
-#include <QAbstractItemView>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QStackedWidget>
+#include <QTableView>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QThread>
 #include <QToolButton>
 #include <SQLiteCpp/Database.h>
@@ -105,26 +107,75 @@ void bareSelect(const QString& path, const char* sql, const QDate& first, const 
             (void)query.getColumn(col).getText();
 }
 
-void waitForPaint(QWidget* window)
+// Medians of the fresh-process start-ups: time to the first paint and resident memory after it.
+struct FreshStart
 {
-    if (!QTest::qWaitForWindowExposed(window))
-        std::fprintf(stderr, "Fenster wurde nicht angezeigt\n");
-    window->repaint();
+    double ms = 0;
+    double rssKiB = 0;
+};
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The program's window, the empty and the text window in turns, so that a busy spell of the machine meets all
+// three alike.
+std::vector<FreshStart> measureFreshStarts(const std::vector<FirstPaintWindow>& windows)
+{
+    std::vector<std::vector<double>> ms(windows.size()), rss(windows.size());
+    for (FirstPaintWindow window : windows)
+        firstPaintInChild(window); // the system's caches warmed once, as medianMs does
+    for (int i = 0; i < Runs; ++i)
+        for (size_t w = 0; w < windows.size(); ++w) {
+            const FirstPaintRun run = firstPaintInChild(windows[w]);
+            ms[w].push_back(run.ms);
+            rss[w].push_back(run.rssKiB);
+        }
+    std::vector<FreshStart> medians;
+    for (size_t w = 0; w < windows.size(); ++w)
+        medians.push_back({median(ms[w]), median(rss[w])});
+    return medians;
+}
+
+QStringList headersOf(const QAbstractItemModel& model)
+{
+    QStringList headers;
+    for (int col = 0; col < model.columnCount(); ++col)
+        headers << model.headerData(col, Qt::Horizontal).toString();
+    return headers;
 }
 
 struct Row
 {
-    const char* operation;
+    QString operation;
     double median;
-    const char* floorName;
+    QString floorName;
     double floor;
+    const char* unit = "ms";
 };
+
+// Padded by characters, not bytes, so that the columns stay in line with umlauts.
+QByteArray cell(const QString& text, int width)
+{
+    return text.leftJustified(width).toUtf8();
+}
+
+QByteArray value(double number, const char* unit)
+{
+    return QString::asprintf("%9.2f %-3s", number, unit).toUtf8();
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (isFirstPaintChild(argc, argv))
+        return runFirstPaintChild(argc, argv);
+
     QTemporaryDir home;
+    // The children started for the start-up inherit the folder and with it the database.
     qputenv("HOME", home.path().toUtf8());
     qunsetenv("XDG_DOCUMENTS_DIR");
     DienstbogenApplication app(argc, argv);
@@ -139,6 +190,17 @@ int main(int argc, char** argv)
 
     std::vector<Row> rows;
 
+    const std::vector<FreshStart> fresh = measureFreshStarts(
+        {FirstPaintWindow::Program, FirstPaintWindow::EmptyMainWindow, FirstPaintWindow::TextMainWindow});
+    const FreshStart& program = fresh[0];
+    const FreshStart& empty = fresh[1];
+    const FreshStart& text = fresh[2];
+    rows.push_back(
+        {QStringLiteral("Start bis erstes Bild"), program.ms, QStringLiteral("leeres QMainWindow"), empty.ms});
+    rows.push_back(
+        {QStringLiteral("Start bis erstes Bild"), program.ms, QStringLiteral("QMainWindow mit Textzeile"), text.ms});
+
+    // The same start again and again in this process: everything loaded once is loaded already.
     const double startup = medianMs([&] {
         TForm_Dienstbogen form(dialogs);
         form.show();
@@ -150,33 +212,55 @@ int main(int argc, char** argv)
         window.show();
         waitForPaint(&window);
     });
-    rows.push_back({"Start bis erstes Bild", startup, "leeres QMainWindow", emptyWindow});
+    rows.push_back(
+        {QStringLiteral("Start, wiederholt"), startup, QStringLiteral("leeres QMainWindow, wdh."), emptyWindow});
 
     TForm_Dienstbogen form(dialogs);
     form.show();
     waitForPaint(&form);
-    form.session().setMonth(2000, 1);
+    const TPlanSetup& setup = form.session().setup();
     form.showPage(PageId::Plan);
-    waitForPaint(&form);
+    auto* planPage = form.findChild<PlanPage*>(QStringLiteral("TabItem_Plan"));
     auto* planNext = form.findChild<QToolButton*>(QStringLiteral("btnPlanNext"));
-    auto* planGrid = form.findChild<QAbstractItemView*>(QStringLiteral("StringGrid_Plan"));
+    auto* planGrid = form.findChild<QTableView*>(QStringLiteral("StringGrid_Plan"));
+
+    // The months the switch will show (one to warm up, then one per run), as the grid shows them.
+    std::vector<ReadyRows> switchedMonths;
+    for (int i = 1; i <= Runs + 1; ++i) {
+        form.session().setMonth(2000 + (i / 12), i % 12 + 1);
+        planPage->ShowPlanMonth();
+        switchedMonths.push_back(planCells(*planGrid->model(), setup));
+    }
+    form.session().setMonth(2000, 1);
+    planPage->ShowPlanMonth();
+    waitForPaint(&form);
 
     const double monthSwitch = medianMs([&] {
         planNext->click();
         planGrid->viewport()->repaint();
     });
-    const double monthSelect = medianMs([&] {
-        bareSelect(dbPath, "SELECT * FROM Plan WHERE Datum BETWEEN ? AND ?", QDate(2000, 3, 1), QDate(2000, 3, 31));
-    });
-    rows.push_back({"Monatswechsel Plan", monthSwitch, "SQLite-Monatsabfrage", monthSelect});
-    // The plan's own select, bare, through the index on Datum.
     const double indexedSelect =
         medianMs([&] { bareSelect(dbPath, PlanDatabase::PlanMonthSql, QDate(2000, 3, 1), QDate(2000, 3, 31)); });
-    rows.push_back({"Monatswechsel Plan", monthSwitch, "Plan-Abfrage mit Index", indexedSelect});
+    rows.push_back(
+        {QStringLiteral("Monatswechsel Plan"), monthSwitch, QStringLiteral("Plan-Abfrage mit Index"), indexedSelect});
+
+    ReadyCellsModel planFloorModel(headersOf(*planGrid->model()), planGrid->model()->columnCount());
+    const std::unique_ptr<QTableView> planFloor = lookalikeGrid(*planGrid, &planFloorModel);
+    planFloorModel.setRows(switchedMonths.back());
+    planFloor->show();
+    waitForPaint(planFloor.get());
+    size_t nextMonth = 0;
+    const double planQtOnly = medianMs([&] {
+        planFloorModel.setRows(switchedMonths[nextMonth++ % switchedMonths.size()]);
+        planFloor->viewport()->repaint();
+    });
+    planFloor->hide();
+    rows.push_back(
+        {QStringLiteral("Monatswechsel Plan"), monthSwitch, QStringLiteral("Qt-Tabelle aus Speicher"), planQtOnly});
 
     form.showPage(PageId::View);
     auto* viewPage = form.findChild<ViewPage*>(QStringLiteral("TabItem_View"));
-    auto* viewGrid = form.findChild<QAbstractItemView*>(QStringLiteral("StringGrid_View"));
+    auto* viewGrid = form.findChild<QTableView*>(QStringLiteral("StringGrid_View"));
     const double overview = medianMs([&] {
         viewPage->ShowOverview();
         viewGrid->viewport()->repaint();
@@ -186,7 +270,22 @@ int main(int argc, char** argv)
         bareSelect(dbPath, "SELECT * FROM Plan WHERE Datum BETWEEN ? AND ? ORDER BY Datum", shown.firstDay(),
                    shown.firstDay().addMonths(1).addDays(-1));
     });
-    rows.push_back({"Übersicht Monat", overview, "SQLite-Übersichtsabfrage", overviewSelect});
+    rows.push_back(
+        {QStringLiteral("Übersicht Monat"), overview, QStringLiteral("SQLite-Übersichtsabfrage"), overviewSelect});
+
+    const ReadyRows cards = overviewCells(*static_cast<const OverviewModel*>(viewGrid->model()), setup);
+    ReadyCellsModel viewFloorModel({}, 1);
+    const std::unique_ptr<QTableView> viewFloor = lookalikeGrid(*viewGrid, &viewFloorModel);
+    viewFloorModel.setRows(cards);
+    viewFloor->show();
+    waitForPaint(viewFloor.get());
+    const double viewQtOnly = medianMs([&] {
+        viewFloorModel.setRows(cards);
+        viewFloor->viewport()->repaint();
+    });
+    viewFloor->hide();
+    rows.push_back(
+        {QStringLiteral("Übersicht Monat"), overview, QStringLiteral("Qt-Tabelle aus Speicher"), viewQtOnly});
 
     form.showPage(PageId::Report);
     auto* reportPage = form.findChild<ReportPage*>(QStringLiteral("TabItem_Report"));
@@ -200,10 +299,10 @@ int main(int argc, char** argv)
         bareSelect(dbPath, sql, shown.firstDay(), shown.firstDay().addMonths(1).addDays(-1));
         bareSelect(dbPath, sql, QDate(shown.PlanYear, 1, 1), QDate(shown.PlanYear, 12, 31));
     });
-    rows.push_back({"Auswertung Monat und Jahr", report, "SQLite-Auswertungsabfragen", reportSelects});
+    rows.push_back({QStringLiteral("Auswertung Monat und Jahr"), report, QStringLiteral("SQLite-Auswertungsabfragen"),
+                    reportSelects});
 
     form.showPage(PageId::Plan);
-    auto* planPage = form.findChild<PlanPage*>(QStringLiteral("TabItem_Plan"));
     dialogs.exportPath = home.filePath(QStringLiteral("Plan.csv"));
     const double exportCsv = medianMs([&] { planPage->ExportPlan(false); });
     QFile exported(dialogs.exportPath);
@@ -215,29 +314,37 @@ int main(int argc, char** argv)
         plain.open(QIODevice::WriteOnly | QIODevice::Truncate);
         plain.write(csvBytes);
     });
-    rows.push_back({"CSV-Export Monat", exportCsv, "Datei gleicher Größe", plainWrite});
+    rows.push_back({QStringLiteral("CSV-Export Monat"), exportCsv, QStringLiteral("Datei gleicher Größe"), plainWrite});
 
     const QString backupFolder = home.filePath(QStringLiteral("Sicherung"));
     QDir().mkpath(backupFolder);
     const double backup = medianMs([&] { PlanBackup::backupDatabase(dbPath, backupFolder); });
     const double restore = medianMs([&] { PlanBackup::restoreDatabase(backupFolder, dbPath); });
+    // Backup and restore write their copy durably; the floor does the same with the system's tools.
     const QString copyTarget = home.filePath(QStringLiteral("Kopie.dbs"));
-    const double copy = medianMs([&] { QProcess::execute(QStringLiteral("cp"), {dbPath, copyTarget}); });
-    // SQLite writes the copy durably (journal and fsync); the second floor does the same with the system's tools.
     const double durableCopy = medianMs([&] {
         QProcess::execute(QStringLiteral("cp"), {dbPath, copyTarget});
         QProcess::execute(QStringLiteral("sync"), {copyTarget});
     });
-    rows.push_back({"Datensicherung", backup, "cp der Datei", copy});
-    rows.push_back({"Datensicherung", backup, "cp und sync der Datei", durableCopy});
-    rows.push_back({"Wiederherstellung", restore, "cp der Datei", copy});
-    rows.push_back({"Wiederherstellung", restore, "cp und sync der Datei", durableCopy});
+    rows.push_back({QStringLiteral("Datensicherung"), backup, QStringLiteral("cp und sync der Datei"), durableCopy});
+    rows.push_back(
+        {QStringLiteral("Wiederherstellung"), restore, QStringLiteral("cp und sync der Datei"), durableCopy});
 
-    std::printf("%-26s %12s   %-24s %12s %8s\n", "Vorgang", "Median ms", "Untergrenze", "Median ms", "Faktor");
+    rows.push_back({QStringLiteral("Speicher nach dem Start"), program.rssKiB / 1024,
+                    QStringLiteral("leeres QMainWindow"), empty.rssKiB / 1024, "MiB"});
+    rows.push_back({QStringLiteral("Speicher nach dem Start"), program.rssKiB / 1024,
+                    QStringLiteral("QMainWindow mit Textzeile"), text.rssKiB / 1024, "MiB"});
+
+    std::printf("%s%s   %s%s %8s\n", cell(QStringLiteral("Vorgang"), 26).constData(),
+                cell(QStringLiteral("   Median"), 13).constData(), cell(QStringLiteral("Untergrenze"), 26).constData(),
+                cell(QStringLiteral("   Median"), 13).constData(), "Faktor");
     for (const Row& row : rows)
-        std::printf("%-26s %12.2f   %-24s %12.2f %8.2f\n", row.operation, row.median, row.floorName, row.floor,
+        std::printf("%s%s   %s%s %8.2f\n", cell(row.operation, 26).constData(), value(row.median, row.unit).constData(),
+                    cell(row.floorName, 26).constData(), value(row.floor, row.unit).constData(),
                     row.median / row.floor);
-    std::printf("(%d Läufe je Vorgang, %d Kerne, 36525 Einträge)\n", Runs, QThread::idealThreadCount());
+    std::printf(
+        "(Mediane aus %d Läufen; Start und Speicher je Lauf in einem neuen Prozess; %d Kerne, 36525 Einträge)\n", Runs,
+        QThread::idealThreadCount());
     app.setDialogs(nullptr);
     return 0;
 }
