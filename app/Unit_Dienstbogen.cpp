@@ -19,7 +19,6 @@ TForm_Dienstbogen::TForm_Dienstbogen(DialogSeam& dialogs, QWidget* parent) : QMa
 {
     setObjectName(QStringLiteral("Form_Dienstbogen"));
     setWindowTitle(QStringLiteral("Dienstbogen"));
-    setWindowIcon(projectIcon(QStringLiteral("dienstbogen")));
     resize(774, 563);
 
     // The database and the setup file come first: when either fails, no page is built and no window shown.
@@ -51,6 +50,18 @@ void TForm_Dienstbogen::FormCreate()
 void TForm_Dienstbogen::showPage(PageId id)
 {
     TabControl1->setCurrentWidget(page(id));
+}
+
+void TForm_Dienstbogen::paintEvent(QPaintEvent* event)
+{
+    QMainWindow::paintEvent(event);
+    // For the window manager the icon is drawn from its SVG at four sizes; the first picture of the window does
+    // not wait for that, the icon is handed over once the picture is on the screen.
+    if (!m_iconSet) {
+        m_iconSet = true;
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowIcon(projectIcon(QStringLiteral("dienstbogen"))); }, Qt::QueuedConnection);
+    }
 }
 
 PageId TForm_Dienstbogen::currentPage() const

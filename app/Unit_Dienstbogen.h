@@ -40,6 +40,7 @@ protected:
     // A back key whose press no widget used; only then does its release reach FormKeyUp.
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void FormCreate();
@@ -53,6 +54,8 @@ private:
     // The on-screen keyboard is shown over the day editor.
     bool keyboardShown() const;
 
+    // The window icon follows the first picture of the window.
+    bool m_iconSet = false;
     std::unique_ptr<Session> m_session;
     QStackedWidget* TabControl1 = nullptr;
     // Each page once it has been built; until then its slot in the stack holds an empty placeholder.

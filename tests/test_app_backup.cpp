@@ -40,14 +40,17 @@ struct StartFixture
     {
         page.resize(774, 563);
         page.show();
-        menu = child<QListWidget>(&page, "lbMenuBackup");
         backupButton = child<QPushButton>(&page, "btnStartBackup");
     }
+
+    // The backup menu; the page builds it when it is first opened.
+    QListWidget* menu() const { return child<QListWidget>(&page, "lbMenuBackup"); }
 
     // Opens the menu with its start button and releases the pointer over one of its items.
     void clickMenuItem(MenuItem row, Qt::MouseButton button = Qt::LeftButton)
     {
         backupButton->click();
+        QListWidget* menu = this->menu();
         QVERIFY(menu->isVisible());
         const QRect rect = menu->visualItemRect(menu->item(row));
         QVERIFY(!rect.isEmpty());
@@ -56,7 +59,6 @@ struct StartFixture
 
     TestSession f;
     StartPage page;
-    QListWidget* menu;
     QPushButton* backupButton;
 };
 
@@ -114,10 +116,8 @@ private slots:
     void menuLooksAsDesigned()
     {
         StartFixture f;
-        QListWidget* menu = f.menu;
-        QVERIFY(!menu->isVisible());
-
         f.backupButton->click();
+        QListWidget* menu = f.menu();
         QVERIFY(menu->isVisible());
         QCOMPARE(menu->size(), QSize(272, 224));
         const QSize page = f.page.size();
@@ -162,12 +162,12 @@ private slots:
     {
         StartFixture f;
         f.clickMenuItem(Cancel);
-        QVERIFY(!f.menu->isVisible());
-        QCOMPARE(f.menu->currentRow(), 3);
+        QVERIFY(!f.menu()->isVisible());
+        QCOMPARE(f.menu()->currentRow(), 3);
 
         f.backupButton->click();
-        QCOMPARE(f.menu->currentRow(), -1);
-        QVERIFY(f.menu->selectedItems().isEmpty());
+        QCOMPARE(f.menu()->currentRow(), -1);
+        QVERIFY(f.menu()->selectedItems().isEmpty());
     }
 
     void menuItemsAndFreeArea_data()
@@ -204,7 +204,7 @@ private slots:
             f.clickMenuItem(target == QLatin1String("path") ? Path : Cancel, Qt::MouseButton(button));
         }
 
-        QCOMPARE(f.menu->isVisible(), stillOpen);
+        QCOMPARE(f.menu()->isVisible(), stillOpen);
         QCOMPARE(f.f.dialogs.messages, messages);
         QVERIFY(f.f.dialogs.captions.isEmpty());
         // The start page stays.
@@ -229,7 +229,7 @@ private slots:
         QCOMPARE(s.f.dialogs.captions, QStringList{QStringLiteral("Verzeichnis wählen...")});
         QVERIFY(s.f.dialogs.messages.isEmpty());
         QVERIFY(s.f.dialogs.questions.isEmpty());
-        QVERIFY(!s.menu->isVisible());
+        QVERIFY(!s.menu()->isVisible());
         QCOMPARE(bytesOf(s.live()), liveBytes);
         QVERIFY(QDir(s.stick).isEmpty());
     }
@@ -250,7 +250,7 @@ private slots:
         QCOMPARE(s.f.dialogs.captions, QStringList{QStringLiteral("Verzeichnis wählen...")});
         QCOMPARE(s.f.dialogs.messages,
                  QStringList{QStringLiteral("Die Datenbankdatei wurde nach \"%1\" gesichert.").arg(s.backupFile())});
-        QVERIFY(!s.menu->isVisible());
+        QVERIFY(!s.menu()->isVisible());
         QCOMPARE(QDir(s.stick).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("Dienstbogen.dbs")});
         QCOMPARE(storedDays(s.backupFile()),

@@ -3,6 +3,7 @@
 #include "DienstbogenApplication.h"
 #include "FormFixture.h"
 #include "Startup.h"
+#include "ToolBar.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -41,9 +42,14 @@ private slots:
         FormFixture f;
         TForm_Dienstbogen& form = f.open();
         QCOMPARE(current(f), PageId::Start);
-        QVERIFY(!f.find("lbMenuBackup")->isVisible());
+        // The backup menu is built when it is first opened.
+        QVERIFY(!form.findChild<QWidget*>(QStringLiteral("lbMenuBackup")));
         QCOMPARE(form.objectName(), QStringLiteral("Form_Dienstbogen"));
         QCOMPARE(form.windowTitle(), QStringLiteral("Dienstbogen"));
+        // The window icon is handed over once the first picture is painted.
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCoreApplication::processEvents();
+        QCOMPARE(form.windowIcon().cacheKey(), projectIcon(QStringLiteral("dienstbogen")).cacheKey());
         QCOMPARE(f.find<QStackedWidget>("TabControl1")->count(), 7);
         QVERIFY(QFileInfo::exists(f.documents() + QStringLiteral("/Dienstbogen.dbs")));
         QCOMPARE(form.session().databasePath(), f.documents() + QStringLiteral("/Dienstbogen.dbs"));

@@ -20,15 +20,16 @@ struct StartFixture
     {
         page.resize(774, 563);
         page.show();
-        menu = child<QListWidget>(&page, "lbMenuBackup");
         box = child<QScrollArea>(&page, "VertScrollBox_Start");
     }
 
     QPushButton* button(const QString& name) { return child<QPushButton>(&page, qPrintable(name)); }
+    // The backup menu, built when it is first opened; null before.
+    QListWidget* menu() const { return page.findChild<QListWidget*>(QStringLiteral("lbMenuBackup")); }
+    bool menuShown() const { return menu() && menu()->isVisible(); }
 
     TestSession f;
     StartPage page;
-    QListWidget* menu;
     QScrollArea* box;
 };
 
@@ -119,7 +120,7 @@ private slots:
         if (page >= 0)
             QCOMPARE(requests.at(0).at(0).value<PageId>(), PageId(page));
         QCOMPARE(closes.count(), button == QLatin1String("btnStartClose") ? 1 : 0);
-        QCOMPARE(f.menu->isVisible(), button == QLatin1String("btnStartBackup"));
+        QCOMPARE(f.menuShown(), button == QLatin1String("btnStartBackup"));
         // Nothing is asked on the way.
         QVERIFY(f.f.dialogs.messages.isEmpty());
         QVERIFY(f.f.dialogs.questions.isEmpty());
@@ -128,15 +129,17 @@ private slots:
     void enteringClosesTheBackupMenu()
     {
         StartFixture f;
-        QVERIFY(!f.menu->isVisible());
+        // The page's first picture does without the menu: it is built when it is first opened.
+        QVERIFY(!f.menu());
+        f.page.enter();
         f.page.btnStartBackupClick();
-        QVERIFY(f.menu->isVisible());
+        QVERIFY(f.menuShown());
 
         // Left by a button while the menu is open, then entered again.
         f.page.hide();
         f.page.enter();
         f.page.show();
-        QVERIFY(!f.menu->isVisible());
+        QVERIFY(!f.menuShown());
     }
 
     void backKeyOnlyClosesTheBackupMenu()
@@ -147,7 +150,7 @@ private slots:
 
         f.page.btnStartBackupClick();
         QVERIFY(f.page.closeMenuByBackKey());
-        QVERIFY(!f.menu->isVisible());
+        QVERIFY(!f.menuShown());
         QVERIFY(!f.page.closeMenuByBackKey());
         QCOMPARE(requests.count(), 0);
     }
@@ -159,10 +162,10 @@ private slots:
         f.page.btnStartBackupClick();
         // The left end of "Übersicht" lies beside the menu; the button takes the click, the box never sees it.
         QPushButton* view = f.button(QStringLiteral("btnStartView"));
-        QVERIFY(!f.menu->geometry().contains(view->mapTo(&f.page, QPoint(10, 24))));
+        QVERIFY(!f.menu()->geometry().contains(view->mapTo(&f.page, QPoint(10, 24))));
         QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(10, 24));
         QCOMPARE(requests.count(), 1);
-        QVERIFY(f.menu->isVisible());
+        QVERIFY(f.menuShown());
     }
 };
 

@@ -19,7 +19,7 @@ StartPage::StartPage(Session& session, QWidget* parent) : Page(session, QStringL
     Image_Symbol = new QLabel(toolBar);
     Image_Symbol->setObjectName(QStringLiteral("Image_Symbol"));
     Image_Symbol->setFixedSize(48, 48);
-    Image_Symbol->setPixmap(projectIcon(QStringLiteral("dienstbogen")).pixmap(48, 48));
+    Image_Symbol->setPixmap(projectPicture(QStringLiteral("dienstbogen"), 48));
     Label3 = makeTitleLabel(toolBar, QStringLiteral("Label3"), QStringLiteral("Startseite"));
     toolBarLayout(toolBar)->addWidget(Image_Symbol);
     toolBarLayout(toolBar)->addWidget(Label3, 1);
@@ -33,6 +33,9 @@ StartPage::StartPage(Session& session, QWidget* parent) : Page(session, QStringL
     VertScrollBox_Start->setFrameShape(QFrame::NoFrame);
     VertScrollBox_Start->setWidgetResizable(true);
     VertScrollBox_Start->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The box draws no text; its font only sizes its size hint. In the buttons' font it needs no other font
+    // loaded at start.
+    VertScrollBox_Start->setFont(arialFont(24));
     auto* content = new QWidget(VertScrollBox_Start);
     content->setObjectName(QStringLiteral("VertScrollBox_StartContent"));
     auto* buttons = new QVBoxLayout(content);
@@ -55,8 +58,6 @@ StartPage::StartPage(Session& session, QWidget* parent) : Page(session, QStringL
         return false;
     });
     page->addWidget(VertScrollBox_Start, 1);
-
-    lbMenuBackup = new BackupMenu(session, this);
 
     onClick(btn_StartPlan, [this] { emit pageRequested(PageId::Plan); });
     onClick(btnStartView, [this] { emit pageRequested(PageId::View); });
@@ -87,12 +88,13 @@ QPushButton* StartPage::addStartButton(QWidget* box, const QString& name, const 
 void StartPage::enter()
 {
     // Hidden outright: while the page is not yet shown the menu does not count as visible.
-    lbMenuBackup->hide();
+    if (lbMenuBackup)
+        lbMenuBackup->hide();
 }
 
 bool StartPage::closeMenuByBackKey()
 {
-    if (!lbMenuBackup->isVisible())
+    if (!lbMenuBackup || !lbMenuBackup->isVisible())
         return false;
     lbMenuBackup->close();
     return true;
@@ -100,10 +102,14 @@ bool StartPage::closeMenuByBackKey()
 
 void StartPage::btnStartBackupClick()
 {
+    // The menu is built when it is first opened: the page's first picture does not show it.
+    if (!lbMenuBackup)
+        lbMenuBackup = new BackupMenu(session(), this);
     lbMenuBackup->popUp();
 }
 
 void StartPage::VertScrollBox_StartClick()
 {
-    lbMenuBackup->close();
+    if (lbMenuBackup)
+        lbMenuBackup->close();
 }

@@ -2,11 +2,16 @@
 
 #include "Unit_Var.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmapCache>
 #include <QStackedWidget>
+#include <QSvgRenderer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -16,16 +21,41 @@ static void registerIconResources()
     Q_INIT_RESOURCE(resources);
 }
 
-QIcon projectIcon(const QString& name)
+static void registerIconResourcesOnce()
 {
     static const bool registered = (registerIconResources(), true);
     Q_UNUSED(registered);
+}
+
+QIcon projectIcon(const QString& name)
+{
+    registerIconResourcesOnce();
     // Reading an SVG icon parses the whole file; the pages ask for the same few icons many times.
     static QHash<QString, QIcon> icons;
     auto it = icons.find(name);
     if (it == icons.end())
         it = icons.insert(name, QIcon(QStringLiteral(":/icons/%1.svg").arg(name)));
     return *it;
+}
+
+QPixmap projectPicture(const QString& name, int size)
+{
+    registerIconResourcesOnce();
+    // Drawn as the icon engine draws an icon's pixmap, at the screens' pixel ratio.
+    const qreal ratio = qApp->devicePixelRatio();
+    const QString key = QStringLiteral("dienstbogen-picture-%1-%2-%3").arg(name).arg(size).arg(ratio);
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
+    QImage image(QSize(size, size) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    QSvgRenderer(QStringLiteral(":/icons/%1.svg").arg(name)).render(&painter);
+    painter.end();
+    picture = QPixmap::fromImage(image);
+    picture.setDevicePixelRatio(ratio);
+    QPixmapCache::insert(key, picture);
+    return picture;
 }
 
 QFont arialFont(int pixelSize)

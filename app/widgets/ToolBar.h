@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QPixmap>
 #include <QString>
 
 class QHBoxLayout;
@@ -15,6 +16,10 @@ class QWidget;
 
 // The project's icon of that name (app/icons/<name>.svg). Each icon is read once per run and then shared.
 QIcon projectIcon(const QString& name);
+
+// The same picture as a pixmap of size x size device-independent pixels, drawn straight from the SVG: without
+// the icon engine, which is a plug-in loaded on first use. Drawn pictures are kept in the pixmap cache.
+QPixmap projectPicture(const QString& name, int size);
 
 // Arial at a size in device-independent pixels.
 QFont arialFont(int pixelSize);
