@@ -215,6 +215,33 @@ private slots:
         QCOMPARE(f.kennung(0), letter);
     }
 
+    void cardLines_data()
+    {
+        QTest::addColumn<QString>("remark");
+        QTest::addColumn<QStringList>("lines");
+        const QString date = QStringLiteral("Do 08.05.2014");
+        const QString letter = QStringLiteral("F");
+        // A remark that another program wrote with breaks of its own draws on as further lines, whatever the
+        // kind of break.
+        QTest::newRow("no remark") << "" << QStringList{date, letter};
+        QTest::newRow("one line") << "frei" << QStringList{date, letter, "frei"};
+        QTest::newRow("LF") << "a\nb" << QStringList{date, letter, "a", "b"};
+        QTest::newRow("CR LF") << "a\r\nb" << QStringList{date, letter, "a", "b"};
+        QTest::newRow("CR") << "a\rb" << QStringList{date, letter, "a", "b"};
+        QTest::newRow("empty line between") << "a\n\nb" << QStringList{date, letter, "a", "", "b"};
+        QTest::newRow("CR, then CR LF") << "a\r\r\nb" << QStringList{date, letter, "a", "", "b"};
+    }
+    void cardLines()
+    {
+        QFETCH(QString, remark);
+        QFETCH(QStringList, lines);
+        ViewFixture f;
+        f.store(QDate(2014, 5, 8), QStringLiteral("F"), remark);
+        f.open(2014, 5);
+        QCOMPARE(f.rows(), 1);
+        QCOMPARE(f.cards->card(0)->lines, lines);
+    }
+
     void rowsFollowTheDates()
     {
         ViewFixture f;

@@ -4,7 +4,6 @@
 #include "PlanDatabase.h"
 #include "Unit_Var.h"
 
-#include <QRegularExpression>
 #include <exception>
 
 namespace {
@@ -31,13 +30,23 @@ QString cardText(const PlanQuery& query, const QDate& datum, const QString& kenn
     return text;
 }
 
-// The lines of a display text; the break after the last line starts no further line.
+// The lines of a display text, broken at CR LF, CR or LF; the break after the last line starts no further line.
+// Scanned by hand: splitting by a regular expression took a fifth of the time of reading the month.
 QStringList textLines(const QString& text)
 {
-    static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
-    QStringList lines = text.split(breaks);
-    if (!lines.isEmpty() && lines.constLast().isEmpty())
-        lines.removeLast();
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines.append(text.mid(start));
     return lines;
 }
 

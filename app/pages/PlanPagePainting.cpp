@@ -6,7 +6,6 @@
 
 #include "Holidays.h"
 #include "PlanMonthModel.h"
-#include "ToolBar.h"
 
 #include <QPainter>
 #include <QTableView>
@@ -34,7 +33,8 @@ void PlanPage::StringGrid_PlanDrawColumnCell(QPainter* Canvas, int Column, const
     if (column != PlanColumn::Tag && column != PlanColumn::Kennung && column != PlanColumn::Bemerkung)
         return;
 
-    Canvas->setFont(arialFont(14));
+    // The grid's own font (Arial 14), shared rather than built anew for every cell.
+    Canvas->setFont(StringGrid_Plan->font());
     Canvas->setOpacity(1.0);
     Canvas->setCompositionMode(QPainter::CompositionMode_SourceOver);
 

@@ -123,8 +123,10 @@ void ViewPage::StringGrid_ViewDrawColumnCell(QPainter* Canvas, const QRect& Boun
     const qreal R = Bounds.x() + Bounds.width();
     const qreal B = Bounds.y() + Bounds.height();
     const auto setColor = [Canvas](quint32 argb) { Canvas->setPen(QColor::fromRgba(argb)); };
+    // The grid's own font is Arial 14: shared, not built anew for every card.
+    const QFont& lineFont = StringGrid_View->font();
 
-    Canvas->setFont(arialFont(14));
+    Canvas->setFont(lineFont);
 
     // An emptied row, or one that was not read, shows its bottom line only.
     if (const OverviewCard* card = m_cards->card(Row)) {
@@ -146,7 +148,7 @@ void ViewPage::StringGrid_ViewDrawColumnCell(QPainter* Canvas, const QRect& Boun
         Canvas->setFont(arialFont(16));
         drawLine(Canvas, lines.value(0), QRectF(L + 16, T, R - 4 - (L + 16), 20));
 
-        Canvas->setFont(arialFont(14));
+        Canvas->setFont(lineFont);
         setColor(PlanColors::NormalText);
         if (lines.size() > 1 && !lines.at(1).isEmpty())
             drawLine(Canvas, lines.at(1), QRectF(L + 16, T + 22, R - 4 - (L + 16), 16));
