@@ -28,7 +28,9 @@
 #include <SQLiteCpp/Transaction.h>
 #include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
 #include <functional>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -308,13 +310,21 @@ int main(int argc, char** argv)
     QFile exported(dialogs.exportPath);
     exported.open(QIODevice::ReadOnly);
     const QByteArray csvBytes = exported.readAll();
+    // The export writes durably (the file synced, then its folder); so does the floor, without the temporary
+    // file and the rename.
     const QString plainPath = home.filePath(QStringLiteral("Plain.csv"));
     const double plainWrite = medianMs([&] {
         QFile plain(plainPath);
         plain.open(QIODevice::WriteOnly | QIODevice::Truncate);
         plain.write(csvBytes);
+        plain.flush();
+        ::fsync(plain.handle());
+        const int folder = ::open(QFile::encodeName(home.path()).constData(), O_RDONLY | O_DIRECTORY);
+        ::fsync(folder);
+        ::close(folder);
     });
-    rows.push_back({QStringLiteral("CSV-Export Monat"), exportCsv, QStringLiteral("Datei gleicher Größe"), plainWrite});
+    rows.push_back(
+        {QStringLiteral("CSV-Export Monat"), exportCsv, QStringLiteral("gleich große Datei, fsync"), plainWrite});
 
     const QString backupFolder = home.filePath(QStringLiteral("Sicherung"));
     QDir().mkpath(backupFolder);
