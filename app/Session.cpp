@@ -4,6 +4,9 @@
 #include "PlanDatabase.h"
 #include "SetupFile.h"
 
+#include <QApplication>
+#include <QTimer>
+
 Session::Session(DialogSeam& dialogs, QObject* parent)
     : QObject(parent), m_dialogs(dialogs), m_documentsFolder(DataPaths::documentsFolder()),
       m_databasePath(DataPaths::combine(m_documentsFolder, QStringLiteral("Dienstbogen.dbs"))),
@@ -11,6 +14,12 @@ Session::Session(DialogSeam& dialogs, QObject* parent)
 {
     // The database first: a file that is no database stops the start before the settings are read.
     m_database = std::make_unique<PlanDatabase>(m_databasePath);
+    // Statements take far less than a frame; only a wait for another program's lock takes visible time, so
+    // the busy cursor shows from the start of such a wait until the event loop runs again.
+    m_database->setLockWaitObserver([] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        QTimer::singleShot(0, qApp, [] { QApplication::restoreOverrideCursor(); });
+    });
     LoadPlanSetup(m_setupPath, m_setup);
     m_month.now();
 }

@@ -3,6 +3,8 @@
 #include "DatabaseErrors.h"
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <sqlite3.h>
 #include <stdexcept>
 
 namespace {
@@ -126,10 +128,28 @@ QTime PlanQuery::timeField(const char* name) const
 // ---- PlanDatabase ----
 
 PlanDatabase::PlanDatabase(const QString& path, int busyTimeoutMs)
-    : m_path(path), m_db(DatabaseErrors::translated(path, [&] { return openConnection(path, busyTimeoutMs); })),
+    : m_path(path), m_busyTimeoutMs(busyTimeoutMs),
+      m_db(DatabaseErrors::translated(path, [&] { return openConnection(path, busyTimeoutMs); })),
       FDQueryInsert(DatabaseErrors::translated(path, [&] { return SQLite::Statement(m_db, InsertSql); })),
       FDQueryUpdate(DatabaseErrors::translated(path, [&] { return SQLite::Statement(m_db, UpdateSql); }))
 {
+    // The same timeout as before, now with a word to the window when a wait begins.
+    sqlite3_busy_handler(m_db.getHandle(), &PlanDatabase::waitForLock, this);
+}
+
+int PlanDatabase::waitForLock(void* database, int attempt)
+{
+    auto* self = static_cast<PlanDatabase*>(database);
+    if (attempt == 0) {
+        self->m_lockWait.start();
+        if (self->m_lockWaitObserver)
+            self->m_lockWaitObserver();
+    }
+    if (self->m_lockWait.elapsed() >= self->m_busyTimeoutMs)
+        return 0;
+    // Short sleeps at first, so that a lock held only for a moment costs only a moment.
+    sqlite3_sleep(std::min(1 << std::min(attempt, 5), 25));
+    return 1;
 }
 
 void PlanDatabase::createDatumIndex(SQLite::Database& db)

@@ -3,10 +3,12 @@
 // The plan database: one SQLite file with the table Plan, one row per calendar day.
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QString>
 #include <QTime>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <functional>
 #include <memory>
 
 // The nine values of an insert or update. Farbe is always stored as the empty text.
@@ -65,6 +67,10 @@ public:
     SQLite::Database& connection() { return m_db; }
     const QString& path() const { return m_path; }
 
+    // Runs once each time a statement begins to wait for a lock that another connection holds; the window
+    // shows its busy cursor then. Statements that find no lock never call it.
+    void setLockWaitObserver(std::function<void()> observer) { m_lockWaitObserver = std::move(observer); }
+
     // Creates the index on Datum when it is missing; a file that cannot take it now is left without it.
     static void createDatumIndex(SQLite::Database& db);
 
@@ -92,8 +98,13 @@ public:
 
 private:
     void bindAndExecute(SQLite::Statement& statement, const PlanEntryValues& values);
+    // SQLite's busy handler: waits in short sleeps until the lock is free or the busy timeout has passed.
+    static int waitForLock(void* database, int attempt);
 
     QString m_path;
+    int m_busyTimeoutMs;
+    QElapsedTimer m_lockWait;
+    std::function<void()> m_lockWaitObserver;
     SQLite::Database m_db;
     SQLite::Statement FDQueryInsert;
     SQLite::Statement FDQueryUpdate;

@@ -471,10 +471,13 @@ private slots:
         QCOMPARE(synchronous.getColumn(0).getInt(), 3); // EXTRA
     }
 
-    // Another connection holds the lock while a save starts and commits a little later: the save waits for it.
+    // Another connection holds the lock while a save starts and commits a little later: the save waits for it,
+    // and the window hears once that a wait began (for its busy cursor); a save that meets no lock is silent.
     void saveWaitsForALockReleasedMeanwhile()
     {
         PlanDatabase db(m_path);
+        int waits = 0;
+        db.setLockWaitObserver([&] { ++waits; });
         std::promise<void> locked;
         std::promise<void> saving;
         std::thread holder([&, saving = saving.get_future()] {
@@ -495,6 +498,9 @@ private slots:
         QVERIFY2(message.isEmpty(), qPrintable(message));
         QVERIFY(db.PlanEntryExists(QStringLiteral("15052014")));
         QVERIFY(db.PlanEntryExists(QStringLiteral("16052014")));
+        QCOMPARE(waits, 1);
+        db.insertEntry(entry(QDate(2014, 5, 17), QStringLiteral("U")));
+        QCOMPARE(waits, 1);
     }
 
     // A lock that outlasts the busy timeout fails the statement with a German message; once the lock is gone

@@ -6,7 +6,6 @@
 #include "MenuList.h"
 #include "PlanMonthModel.h"
 #include "ToolBar.h"
-#include "WaitCursor.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -141,7 +140,6 @@ bool PlanPage::LoadPlanEntries(const QDate& first)
 {
     PlanMonthEntries entries;
     try {
-        WaitCursor busy;
         entries = readPlanMonth(session().database(), first, first.addDays(first.daysInMonth() - 1));
     } catch (const std::exception& error) {
         entries.unreadable.append({QDate(), QString::fromUtf8(error.what())});
@@ -167,7 +165,6 @@ void PlanPage::ClearGrid()
 void PlanPage::showSavedEntry(const QDate& day)
 {
     try {
-        WaitCursor busy;
         m_model->refreshDay(session().database(), day);
     } catch (const std::exception& error) {
         session().dialogs().showMessage(QString::fromUtf8(error.what()));

@@ -5,7 +5,6 @@
 #include "GridSetup.h"
 #include "PlanReport.h"
 #include "ToolBar.h"
-#include "WaitCursor.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -77,7 +76,6 @@ void ReportPage::ShowReport()
 
     MonthAndYearTotals totals;
     try {
-        WaitCursor busy;
         totals = readReportTotals(session().database(), first);
     } catch (const std::exception& error) {
         // No row is written: the rows stay empty, their badges still show.

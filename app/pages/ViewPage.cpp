@@ -6,7 +6,6 @@
 #include "Holidays.h"
 #include "OverviewModel.h"
 #include "ToolBar.h"
-#include "WaitCursor.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -80,7 +79,6 @@ void ViewPage::ShowOverview()
                        QString::number(month.PlanYear));
 
     try {
-        WaitCursor busy;
         // A row that cannot be read leaves the rows after it empty while the rows before it are filled.
         const OverviewMonth read = readOverviewMonth(session().database(), first, last);
         m_cards->setMonth(read);
