@@ -33,11 +33,3 @@ QDate MonthCursor::firstDay() const
 {
     return TryEncodeDate(PlanYear, PlanMonth, 1);
 }
-
-QDate MonthCursor::day(int dayOfMonth) const
-{
-    const QDate first = firstDay();
-    if (!first.isValid() || dayOfMonth < 1 || dayOfMonth > first.daysInMonth())
-        return QDate();
-    return first.addDays(dayOfMonth - 1);
-}

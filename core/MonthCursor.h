@@ -18,8 +18,6 @@ struct MonthCursor
 
     // The first day of the month; invalid when the year lies outside 1 to 9999.
     QDate firstDay() const;
-    // The day of the month, or an invalid date when the month has no such day.
-    QDate day(int dayOfMonth) const;
 
     friend bool operator==(const MonthCursor&, const MonthCursor&) = default;
 };

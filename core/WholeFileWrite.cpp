@@ -1,5 +1,7 @@
 #include "WholeFileWrite.h"
 
+#include "FolderSync.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,17 +51,6 @@ int writeSyncClose(int fd, const QByteArray& content)
     return error;
 }
 
-void syncFolder(const QByteArray& folder)
-{
-    // A rename is durable once the folder's entry is on disk; a folder that cannot be opened is left to the
-    // system, the file itself is already synced.
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 void writeInPlace(const QString& path, const QByteArray& target, const QByteArray& content)
 {
     const int fd = ::open(target.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
@@ -75,7 +66,6 @@ void writeWholeFile(const QString& path, const QByteArray& content, FolderLocked
 {
     const QByteArray target = QFile::encodeName(path);
     const QFileInfo info(path);
-    const QByteArray folder = QFile::encodeName(info.absolutePath());
     QByteArray temporary = QFile::encodeName(info.absoluteFilePath()) + ".XXXXXX";
 
     const int fd = ::mkstemp(temporary.data());
@@ -106,5 +96,7 @@ void writeWholeFile(const QString& path, const QByteArray& content, FolderLocked
         ::unlink(temporary.constData());
         fail(path, error);
     }
-    syncFolder(folder);
+    // The rename is durable once the folder's entry is on disk. A folder that cannot be synced is left to the
+    // system: the file itself is already synced and in its place.
+    syncFolder(info.absolutePath());
 }

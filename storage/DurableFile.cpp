@@ -1,11 +1,12 @@
 #include "DurableFile.h"
 
+#include "FolderSync.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -22,14 +23,8 @@ void syncFolderOf(const QString& path)
     const QString folder = QFileInfo(path).absolutePath();
     const QString sentence = QStringLiteral("Der Ordner \"%1\" konnte nicht auf den Datenträger geschrieben werden. "
                                             "Prüfen Sie den Datenträger und versuchen Sie es noch einmal.");
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        fail(sentence, folder, errno);
-    const int result = ::fsync(fd);
-    const int error = errno;
-    ::close(fd);
     // A file system without the notion of syncing a folder says so with EINVAL; it has nothing more to write.
-    if (result != 0 && error != EINVAL)
+    if (const int error = syncFolder(folder); error != 0 && error != EINVAL)
         fail(sentence, folder, error);
 }
 

@@ -65,7 +65,6 @@ public:
     explicit PlanDatabase(const QString& path, int busyTimeoutMs = DefaultBusyTimeoutMs);
 
     SQLite::Database& connection() { return m_db; }
-    const QString& path() const { return m_path; }
 
     // Runs once each time a statement begins to wait for a lock that another connection holds; the window
     // shows its busy cursor then. Statements that find no lock never call it.

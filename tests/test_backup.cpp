@@ -2,6 +2,7 @@
 
 #include "PlanBackup.h"
 #include "TestFiles.h"
+#include "ThrownText.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,16 +59,6 @@ void addBulkyDays(SQLite::Database& db, int count)
                                  "hex(randomblob(1000)) FROM n");
     insert.bind(1, count);
     insert.exec();
-}
-
-QString exceptionText(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const std::exception& error) {
-        return QString::fromUtf8(error.what());
-    }
-    return QString();
 }
 
 // Every file below folder with its bytes, to see that a failed copy left the folder as it was.

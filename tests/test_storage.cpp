@@ -1,8 +1,10 @@
 // The plan database against real temporary files.
 
 #include "DataPaths.h"
+#include "EntryValues.h"
 #include "PlanDatabase.h"
 #include "TestFiles.h"
+#include "ThrownText.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -18,16 +20,6 @@
 #include <thread>
 
 namespace {
-
-QString exceptionText(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const std::exception& error) {
-        return QString::fromUtf8(error.what());
-    }
-    return QString();
-}
 
 // The indexes made by a statement (not the key's own), each as "name: column, ...".
 QStringList madeIndexes(SQLite::Database& db)
@@ -88,16 +80,7 @@ private:
 
     static PlanEntryValues entry(const QDate& date, const QString& kennung, const QString& remark = QString())
     {
-        PlanEntryValues v;
-        v.ID = date.toString(QStringLiteral("ddMMyyyy"));
-        v.Datum = date;
-        v.Kennung = kennung;
-        v.VonZeit = QTime(8, 0);
-        v.BisZeit = QTime(16, 30);
-        v.Stunden = QStringLiteral("8,5");
-        v.Taetigkeit = QStringLiteral("Büro");
-        v.Bemerkung = remark;
-        return v;
+        return entryValues(date, kennung, remark);
     }
 
     QString rawColumn(const QString& id, const char* column)

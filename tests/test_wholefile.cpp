@@ -1,36 +1,19 @@
 // Writing a file whole or not at all: a really full disk, a folder that cannot be written, permissions.
 
 #include "ScratchMount.h"
+#include "TestFiles.h"
+#include "ThrownText.h"
 #include "WholeFileWrite.h"
 
 #include <QFile>
 #include <QTest>
-#include <stdexcept>
 
 namespace {
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // The message of the error the write raised; empty when it raised none.
 QString writeError(const QString& path, const QByteArray& content, FolderLocked folderLocked = FolderLocked::Fail)
 {
-    try {
-        writeWholeFile(path, content, folderLocked);
-    } catch (const std::runtime_error& error) {
-        return QString::fromUtf8(error.what());
-    }
-    return QString();
+    return exceptionText([&] { writeWholeFile(path, content, folderLocked); });
 }
 
 } // namespace
@@ -44,10 +27,10 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Plan.csv"));
-        writeBytes(path, "alt");
+        writeFile(path, "alt");
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
         QCOMPARE(writeError(path, "neu;\r\n"), QString());
-        QCOMPARE(readBytes(path), QByteArray("neu;\r\n"));
+        QCOMPARE(bytesOf(path), QByteArray("neu;\r\n"));
         const QFile::Permissions ownerGroupOther(0x7077);
         QCOMPARE(QFile::permissions(path) & ownerGroupOther, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Plan.csv")});
@@ -59,12 +42,12 @@ private slots:
         if (!disk.mounted())
             QSKIP("needs root to mount a small tmpfs");
         const QString path = disk.filePath(QStringLiteral("Dienstbogen.set"));
-        writeBytes(path, "1\r\n0\r\n2\r\n1\r\n");
+        writeFile(path, "1\r\n0\r\n2\r\n1\r\n");
         const QString message = writeError(path, QByteArray(256 * 1024, 'x'));
         QVERIFY2(message.startsWith(QStringLiteral("Die Datei ") + path +
                                     QStringLiteral(" konnte nicht geschrieben werden: ")),
                  qPrintable(message));
-        QCOMPARE(readBytes(path), QByteArray("1\r\n0\r\n2\r\n1\r\n"));
+        QCOMPARE(bytesOf(path), QByteArray("1\r\n0\r\n2\r\n1\r\n"));
         QCOMPARE(QDir(disk.path()).entryList(QDir::Files), QStringList{QStringLiteral("Dienstbogen.set")});
     }
 
@@ -75,18 +58,18 @@ private slots:
         if (!folder.mounted())
             QSKIP("needs root to mount a small tmpfs");
         const QString path = folder.filePath(QStringLiteral("Plan.csv"));
-        writeBytes(path, "alt");
+        writeFile(path, "alt");
         QTemporaryDir elsewhere;
         const QString writable = elsewhere.filePath(QStringLiteral("Plan.csv"));
-        writeBytes(writable, "alt");
+        writeFile(writable, "alt");
         QVERIFY(folder.remountReadOnly());
         QVERIFY(folder.bindFile(writable, path));
 
         // Where the all-or-nothing write is asked for, the file stays as it was.
         QVERIFY(writeError(path, "neu").contains(path));
-        QCOMPARE(readBytes(path), QByteArray("alt"));
+        QCOMPARE(bytesOf(path), QByteArray("alt"));
         QCOMPARE(writeError(path, "neu", FolderLocked::InPlaceWhenFolderLocked), QString());
-        QCOMPARE(readBytes(path), QByteArray("neu"));
+        QCOMPARE(bytesOf(path), QByteArray("neu"));
 
         const QString missing = folder.filePath(QStringLiteral("Neu.csv"));
         QVERIFY(writeError(missing, "neu", FolderLocked::InPlaceWhenFolderLocked).contains(missing));

@@ -1,9 +1,9 @@
 #include "EditPage.h"
 
+#include "DayId.h"
 #include "DialogSeam.h"
 #include "GermanFormat.h"
 #include "KeyCodes.h"
-#include "PlanCellText.h"
 #include "PlanEntries.h"
 #include "ToolBar.h"
 #include "WaitCursor.h"

@@ -3,9 +3,9 @@
 #include "PlanPage.h"
 
 #include "DataPaths.h"
+#include "DayId.h"
 #include "DialogSeam.h"
 #include "GermanFormat.h"
-#include "PlanCellText.h"
 #include "PlanCsv.h"
 #include "PlanMonthModel.h"
 #include "WaitCursor.h"
