@@ -1,12 +1,61 @@
 #pragma once
 
 // One program per account: a second start while the program runs would overwrite the first one's saves.
+//
+// The lock is the file "Dienstbogen.lock" in the documents folder, locked with flock() for as long as the program
+// runs and naming its process, its machine and its start time. The system drops a flock when its process ends,
+// however it ends: on this machine a locked file means a live program, and an unlocked one is stale whatever it
+// holds (nothing after a power cut, garbage, an ended process). A program on another machine that shares the
+// folder may or may not pass its flock through the network file system; its file names that machine, and only
+// the user can say whether it still runs there.
 
-#include <QLockFile>
+#include <QDateTime>
 #include <QString>
-#include <memory>
 
-// Takes the lock file "Dienstbogen.lock" in the folder and holds it as long as the returned object lives;
-// nothing when another running program holds it. A lock left behind by a program that no longer runs
-// (a crash) is taken over.
-std::unique_ptr<QLockFile> lockSingleInstance(const QString& folder);
+class InstanceLock
+{
+public:
+    enum class State {
+        Held,                 // this program holds the lock
+        HeldByRunningProgram, // a live program on this machine holds it
+        HeldByOtherMachine,   // the file names another machine: otherMachine() and since() say which and when
+        Unavailable           // the file cannot be made or locked: failure() says why
+    };
+
+    // Takes the lock of the folder when no live program here holds it and the file names no other machine.
+    explicit InstanceLock(const QString& folder);
+    // Releases the lock; a held lock file is removed while it still names this program.
+    ~InstanceLock();
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+
+    State state() const { return m_state; }
+    const QString& otherMachine() const { return m_otherMachine; }
+    // When the program on the other machine started, in UTC.
+    const QDateTime& since() const { return m_since; }
+    // The German sentence naming the folder and the system's reason.
+    const QString& failure() const { return m_failure; }
+
+    // Makes another machine's lock this program's, once the user has said that no program runs there. When that
+    // machine still holds the flock (a network file system that passes it on), its file stays as it is and this
+    // program runs without the lock: the state stays HeldByOtherMachine.
+    void takeOver();
+
+private:
+    // Locks the file unless a live program holds it; the file descriptor, or -1 with m_state set.
+    int openLocked();
+    // True when the content is a lock file in the name of another machine, which it then keeps.
+    bool namesOtherMachine(const QByteArray& content);
+    // Writes this program's name into the locked file; false with m_state Unavailable when that fails.
+    bool writeOwnName();
+    void fail(int error);
+
+    QString m_folder;
+    QString m_path;
+    int m_fd = -1;
+    State m_state = State::Unavailable;
+    QString m_otherMachine;
+    QDateTime m_since;
+    QString m_failure;
+    QByteArray m_ownName;
+};

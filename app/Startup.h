@@ -3,6 +3,9 @@
 class DialogSeam;
 class DienstbogenApplication;
 
-// Creates and shows the main window and runs the event loop. A failed start-up is reported in an error box
-// and returns 1 without showing a window; a second start while the program runs says so and returns 1.
+// Creates and shows the main window and runs the event loop. Every start that ends before the window shows
+// returns 1: a documents folder that cannot be named and a failed start-up are reported in an error box; a live
+// program on this machine that holds the lock ends the start with "Dienstbogen läuft bereits."; a lock in the name
+// of another machine asks whether to start anyway; a lock that cannot be made is reported, and the program then
+// runs without it only when it can save into its database.
 int RunDienstbogen(DienstbogenApplication& app, DialogSeam& dialogs);

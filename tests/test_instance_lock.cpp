@@ -1,34 +1,50 @@
-// One program per account: a second start while a first one runs, and a start after a first one crashed.
-// The first program is a real second process: this test program started again in its holding mode.
+// One program per account, and no start refused for nothing: a second start while a first one runs, a start
+// after a crash here or on another machine that shares the documents folder, a damaged lock file, and a lock
+// file that cannot be made at all. The first program is a real second process: this test program started
+// again in one of its holding modes.
 
 #include "DienstbogenApplication.h"
 #include "InstanceLock.h"
+#include "ScratchMount.h"
 #include "ScriptedDialogs.h"
 #include "Startup.h"
+#include "TestFiles.h"
 
+#include <QDateTime>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
-#include <cstdio>
+#include <QTimer>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <fcntl.h>
 #include <iostream>
 #include <string>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
 const char* const HoldMode = "--hold-lock";
+const char* const HoldFileMode = "--hold-file";
 
-// A second process that holds the lock of the documents folder until it is killed.
+// A second process that holds a lock until it is killed: the program's own lock of a documents folder, or
+// (HoldFileMode) the bare file lock on a lock file with the given content, as a program on another machine
+// holds it through a network file system.
 class LockHolder
 {
 public:
-    explicit LockHolder(const QString& folder)
+    explicit LockHolder(const QString& folder) : LockHolder({QString::fromLatin1(HoldMode), folder}) {}
+    LockHolder(const QString& lockFile, const QByteArray& content)
+        : LockHolder({QString::fromLatin1(HoldFileMode), lockFile, QString::fromLatin1(content.toBase64())})
     {
-        m_process.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(HoldMode), folder});
-        m_held = m_process.waitForReadyRead(30000) && m_process.readLine().trimmed() == "held";
     }
     ~LockHolder() { crash(); }
 
-    bool held() const { return m_held; }
+    bool held() const { return m_answer == "held"; }
+    bool refused() const { return m_answer == "refused"; }
     // Ends the holder as a crash would: no chance to remove its lock file.
     void crash()
     {
@@ -39,9 +55,43 @@ public:
     }
 
 private:
+    explicit LockHolder(const QStringList& arguments)
+    {
+        m_process.start(QCoreApplication::applicationFilePath(), arguments);
+        if (m_process.waitForReadyRead(30000))
+            m_answer = m_process.readLine().trimmed();
+    }
+
     QProcess m_process;
-    bool m_held = false;
+    QByteArray m_answer;
 };
+
+// The id of a process that has ended.
+qint64 endedProcessId()
+{
+    QProcess process;
+    process.start(QStringLiteral("true"));
+    process.waitForStarted();
+    const qint64 id = process.processId();
+    process.waitForFinished();
+    return id;
+}
+
+// A lock file as the program writes it.
+QByteArray lockContent(qint64 pid, const QString& host, const QDateTime& since)
+{
+    return QStringLiteral("pid=%1\nhost=%2\nsince=%3\n")
+        .arg(pid)
+        .arg(host, since.toUTC().toString(Qt::ISODate))
+        .toUtf8();
+}
+
+// The start of the message for a lock file that cannot be made.
+QString cannotLock(const QString& folder, int error)
+{
+    return QStringLiteral("Die Sperrdatei im Ordner \"%1\" kann nicht angelegt werden: %2.")
+        .arg(folder, QString::fromLocal8Bit(std::strerror(error)));
+}
 
 } // namespace
 
@@ -49,58 +99,289 @@ class TestInstanceLock : public QObject
 {
     Q_OBJECT
 
+public:
+    enum class Obstacle { ReadOnlyFolder, FileAsFolder, FolderLoop, LongPath, LockFileLoop };
+    Q_ENUM(Obstacle)
+
 private slots:
     void init()
     {
-        QVERIFY(m_home.isValid());
-        qputenv("HOME", m_home.path().toUtf8());
+        m_home = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_home->isValid());
+        qputenv("HOME", QFile::encodeName(m_home->path()));
         qunsetenv("XDG_DOCUMENTS_DIR");
-        qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral(".config")).toUtf8());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home->filePath(QStringLiteral(".config"))));
     }
 
     void secondStartEndsWithAMessage()
     {
-        const QString documents = m_home.filePath(QStringLiteral("Documents"));
+        const QString documents = this->documents();
         QVERIFY(QDir().mkpath(documents));
         LockHolder first(documents);
         QVERIFY(first.held());
 
         ScriptedDialogs dialogs;
-        QCOMPARE(RunDienstbogen(*static_cast<DienstbogenApplication*>(qApp), dialogs), 1);
+        QCOMPARE(start(dialogs), 1);
         QCOMPARE(dialogs.messages, QStringList{QStringLiteral("Dienstbogen läuft bereits.")});
         QVERIFY(dialogs.criticals.isEmpty());
+        QVERIFY(dialogs.questions.isEmpty());
         // The second start touched no data file.
         QVERIFY(!QFile::exists(documents + QStringLiteral("/Dienstbogen.dbs")));
     }
 
     void lockOfACrashedRunIsTakenOver()
     {
-        const QString folder = m_home.filePath(QStringLiteral("crash"));
+        const QString folder = m_home->filePath(QStringLiteral("crash"));
         QVERIFY(QDir().mkpath(folder));
         LockHolder first(folder);
         QVERIFY(first.held());
-        QVERIFY(!lockSingleInstance(folder));
+        QVERIFY(LockHolder(folder).refused());
         first.crash();
         QVERIFY(QFile::exists(folder + QStringLiteral("/Dienstbogen.lock")));
-        const std::unique_ptr<QLockFile> next = lockSingleInstance(folder);
-        QVERIFY(next);
-        QVERIFY(next->isLocked());
+        LockHolder next(folder);
+        QVERIFY(next.held());
+        QVERIFY(LockHolder(folder).refused());
+    }
+
+    // Lock files that no running program holds: what a power cut right after the file was made leaves, a
+    // damaged file, and what a crash of this or the previous version leaves. Each is taken over silently.
+    void staleLockIsTakenOver_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        const qint64 ended = endedProcessId();
+        const QString host = QSysInfo::machineHostName();
+        QTest::newRow("0 bytes") << QByteArray();
+        QTest::newRow("unreadable") << QByteArray("\xff\xfe\x00\x01pid=\n\x80host", 12);
+        QTest::newRow("ended process on this machine")
+            << lockContent(ended, host, QDateTime::currentDateTimeUtc().addSecs(-3600));
+        QTest::newRow("ended process of the previous version")
+            << QStringLiteral("%1\ndienstbogen\n%2\n").arg(ended).arg(host).toUtf8();
+    }
+    void staleLockIsTakenOver()
+    {
+        QFETCH(QByteArray, content);
+        const QString documents = this->documents();
+        QVERIFY(QDir().mkpath(documents));
+        writeFile(lockFile(), content);
+
+        ScriptedDialogs dialogs;
+        bool guarded = false;
+        QCOMPARE(start(dialogs, [&] { guarded = LockHolder(documents).refused(); }), 0);
+        QVERIFY(dialogs.messages.isEmpty());
+        QVERIFY(dialogs.questions.isEmpty());
+        QVERIFY(dialogs.criticals.isEmpty());
+        // While it ran, the program held the lock: a further start was refused.
+        QVERIFY(guarded);
+        QVERIFY(!QFile::exists(lockFile()));
+    }
+
+    // A lock file that names another machine: the program there may run or may have crashed; the user decides.
+    // The machine may also still hold the lock through the network file system.
+    void lockOfAnotherMachineAsks_data()
+    {
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<bool>("heldThere");
+        QTest::newRow("Ja") << true << false;
+        QTest::newRow("Nein") << false << false;
+        QTest::newRow("Ja, still held there") << true << true;
+        QTest::newRow("Nein, still held there") << false << true;
+    }
+    void lockOfAnotherMachineAsks()
+    {
+        QFETCH(bool, answer);
+        QFETCH(bool, heldThere);
+        const QString documents = this->documents();
+        QVERIFY(QDir().mkpath(documents));
+        const QDateTime since(QDate(2026, 12, 16), QTime(13, 5), Qt::UTC);
+        const QByteArray foreign = lockContent(4242, QStringLiteral("buero-pc"), since);
+        writeFile(lockFile(), foreign);
+        std::unique_ptr<LockHolder> there;
+        if (heldThere) {
+            there = std::make_unique<LockHolder>(lockFile(), foreign);
+            QVERIFY(there->held());
+        }
+
+        ScriptedDialogs dialogs;
+        dialogs.yesNoAnswers.enqueue(answer);
+        bool guarded = false;
+        QCOMPARE(start(dialogs, [&] { guarded = LockHolder(documents).refused(); }), answer ? 0 : 1);
+        QCOMPARE(dialogs.questions,
+                 QStringList{QStringLiteral("Dienstbogen ist auf dem Rechner buero-pc seit %1 "
+                                            "geöffnet. Trotzdem starten?")
+                                 .arg(since.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")))});
+        QCOMPARE(dialogs.questionDefaults, QList<bool>{false});
+        QVERIFY(dialogs.messages.isEmpty());
+        QVERIFY(dialogs.criticals.isEmpty());
+        if (answer && !heldThere) {
+            // Taken over: a further start here was refused while it ran, and the file went with the program.
+            QVERIFY(guarded);
+            QVERIFY(!QFile::exists(lockFile()));
+        } else {
+            // Declined, or the other machine keeps its lock: its file stays as it was.
+            QCOMPARE(bytesOf(lockFile()), foreign);
+        }
+        QCOMPARE(QFile::exists(documents + QStringLiteral("/Dienstbogen.dbs")), answer);
+    }
+
+    // Another machine took the lock over while this program ran (its user answered "Ja"): the file is theirs now
+    // and stays when this program ends.
+    void lockTakenOverElsewhereStays()
+    {
+        QVERIFY(QDir().mkpath(documents()));
+        const QByteArray foreign =
+            lockContent(4242, QStringLiteral("buero-pc"), QDateTime::currentDateTimeUtc().addSecs(-60));
+        ScriptedDialogs dialogs;
+        QCOMPARE(start(dialogs, [&] { writeFile(lockFile(), foreign); }), 0);
+        QCOMPARE(bytesOf(lockFile()), foreign);
+    }
+
+    // A lock file that cannot be made is reported with its folder and the system's reason; the program then
+    // runs without the lock only when it could save into its database.
+    void lockThatCannotBeMade_data()
+    {
+        QTest::addColumn<Obstacle>("obstacle");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("read-only folder") << Obstacle::ReadOnlyFolder << EROFS << false;
+        QTest::newRow("a file where the folder should be") << Obstacle::FileAsFolder << ENOTDIR << false;
+        QTest::newRow("folder in a symlink loop") << Obstacle::FolderLoop << ELOOP << false;
+        QTest::newRow("path over the system's limit") << Obstacle::LongPath << ENAMETOOLONG << false;
+        QTest::newRow("lock file in a symlink loop") << Obstacle::LockFileLoop << ELOOP << true;
+    }
+    void lockThatCannotBeMade()
+    {
+        QFETCH(Obstacle, obstacle);
+        QFETCH(int, error);
+        QFETCH(bool, starts);
+        std::unique_ptr<ScratchMount> mount;
+        QString documents = this->documents();
+        switch (obstacle) {
+        case Obstacle::ReadOnlyFolder:
+            // Root writes into any folder whatever its permissions: the file system itself is read-only.
+            mount = std::make_unique<ScratchMount>(QStringLiteral("1M"));
+            if (!mount->mounted())
+                QSKIP("mounting a read-only folder needs root");
+            documents = mount->path();
+            writeFile(mount->filePath(QStringLiteral("Dienstbogen.dbs")), QByteArray());
+            QVERIFY(mount->remountReadOnly());
+            break;
+        case Obstacle::FileAsFolder:
+            writeFile(documents, "not a folder");
+            break;
+        case Obstacle::FolderLoop:
+            QVERIFY(QFile::link(documents, documents));
+            break;
+        case Obstacle::LongPath:
+            documents = m_home->path();
+            while (documents.size() <= PATH_MAX)
+                documents += QLatin1Char('/') + QString(200, QLatin1Char('d'));
+            break;
+        case Obstacle::LockFileLoop:
+            QVERIFY(QDir().mkpath(documents));
+            QVERIFY(QFile::link(lockFile(), lockFile()));
+            break;
+        }
+        pointDocumentsAt(QFile::encodeName(documents));
+
+        ScriptedDialogs dialogs;
+        QCOMPARE(start(dialogs), starts ? 0 : 1);
+        QVERIFY(dialogs.questions.isEmpty());
+        if (starts) {
+            QCOMPARE(dialogs.messages, QStringList{cannotLock(documents, error) +
+                                                   QStringLiteral(" Dienstbogen startet ohne Sperre: ein zweiter "
+                                                                  "Start zur selben Zeit wird nicht verhindert.")});
+            QVERIFY(dialogs.criticals.isEmpty());
+        } else {
+            // One box: the lock's reason, then why the database cannot be written either.
+            QVERIFY(dialogs.messages.isEmpty());
+            QCOMPARE(dialogs.criticals.size(), 1);
+            QVERIFY2(dialogs.criticals[0].startsWith(cannotLock(documents, error) + QStringLiteral("\n\n")),
+                     qPrintable(dialogs.criticals[0]));
+            QVERIFY2(dialogs.criticals[0].contains(QStringLiteral("Datenbankdatei")), qPrintable(dialogs.criticals[0]));
+        }
+        if (obstacle == Obstacle::FileAsFolder)
+            QCOMPARE(bytesOf(documents), QByteArray("not a folder"));
+    }
+
+    // Without a home folder, Qt names "/Documents": the program refuses rather than make it (as root) or report
+    // a lock it cannot make (as any other user).
+    void startWithoutHomeIsRefused()
+    {
+        if (QFileInfo::exists(QStringLiteral("/Documents")))
+            QSKIP("this machine has a /Documents folder");
+        qunsetenv("HOME");
+        qunsetenv("XDG_CONFIG_HOME");
+
+        ScriptedDialogs dialogs;
+        QCOMPARE(start(dialogs), 1);
+        QCOMPARE(dialogs.criticals, QStringList{QStringLiteral("Der Dokumentenordner kann nicht bestimmt werden: "
+                                                               "die Umgebungsvariable HOME ist nicht gesetzt.")});
+        QVERIFY(dialogs.messages.isEmpty());
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/Documents")));
     }
 
 private:
-    QTemporaryDir m_home;
+    QString documents() const { return m_home->filePath(QStringLiteral("Documents")); }
+    QString lockFile() const { return documents() + QStringLiteral("/Dienstbogen.lock"); }
+
+    // Names the documents folder in the user's user-dirs.dirs, where the program finds it.
+    void pointDocumentsAt(const QByteArray& folder)
+    {
+        const QString config = m_home->filePath(QStringLiteral(".config"));
+        QVERIFY(QDir().mkpath(config));
+        writeFile(config + QStringLiteral("/user-dirs.dirs"), "XDG_DOCUMENTS_DIR=\"" + folder + "\"\n");
+    }
+
+    // Runs the program; a start that goes on shows its window, runs whileRunning from the event loop and
+    // ends, returning 0.
+    static int start(ScriptedDialogs& dialogs, const std::function<void()>& whileRunning = {})
+    {
+        QTimer running;
+        running.setSingleShot(true);
+        QObject::connect(&running, &QTimer::timeout, qApp, [&] {
+            if (whileRunning)
+                whileRunning();
+            QCoreApplication::quit();
+        });
+        running.start(0);
+        return RunDienstbogen(*static_cast<DienstbogenApplication*>(qApp), dialogs);
+    }
+
+    std::unique_ptr<QTemporaryDir> m_home;
 };
+
+namespace {
+
+// Holds the lock until killed, after saying whether it got it.
+int holdLock(const QString& folder)
+{
+    const InstanceLock lock(folder);
+    std::cout << (lock.state() == InstanceLock::State::Held ? "held" : "refused") << std::endl;
+    for (std::string line; std::getline(std::cin, line);) {
+    }
+    return 0;
+}
+
+// Holds a flock on the lock file, with that content, until killed.
+int holdFile(const char* path, const QByteArray& content)
+{
+    const int fd = ::open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const bool held = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::ftruncate(fd, 0) == 0 &&
+                      ::write(fd, content.constData(), size_t(content.size())) == content.size();
+    std::cout << (held ? "held" : "refused") << std::endl;
+    for (std::string line; std::getline(std::cin, line);) {
+    }
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && std::string(argv[1]) == HoldMode) {
-        const std::unique_ptr<QLockFile> lock = lockSingleInstance(QString::fromLocal8Bit(argv[2]));
-        std::cout << (lock ? "held" : "refused") << std::endl;
-        // Holds the lock until killed.
-        for (std::string line; std::getline(std::cin, line);) {
-        }
-        return 0;
-    }
+    if (argc == 3 && std::string(argv[1]) == HoldMode)
+        return holdLock(QFile::decodeName(argv[2]));
+    if (argc == 4 && std::string(argv[1]) == HoldFileMode)
+        return holdFile(argv[2], QByteArray::fromBase64(argv[3]));
     DienstbogenApplication app(argc, argv);
     TestInstanceLock test;
     return QTest::qExec(&test, argc, argv);
