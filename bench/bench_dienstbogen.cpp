@@ -169,6 +169,87 @@ QByteArray value(double number, const char* unit)
     return QString::asprintf("%9.2f %-3s", number, unit).toUtf8();
 }
 
+// Medians of several kinds of work measured in turns, run after run, so that a busy spell of the machine meets
+// each alike. A kind's prepare, when given, runs untimed before each of its runs.
+struct Timed
+{
+    std::function<void()> work;
+    std::function<void()> prepare;
+};
+
+std::vector<double> medianMsInTurns(const std::vector<Timed>& kinds)
+{
+    std::vector<std::vector<double>> times(kinds.size());
+    for (const Timed& kind : kinds)
+        kind.work(); // warm caches once, as medianMs does
+    for (int i = 0; i < Runs; ++i)
+        for (size_t k = 0; k < kinds.size(); ++k) {
+            if (kinds[k].prepare)
+                kinds[k].prepare();
+            QElapsedTimer timer;
+            timer.start();
+            kinds[k].work();
+            times[k].push_back(timer.nsecsElapsed() / 1e6);
+        }
+    std::vector<double> medians;
+    for (std::vector<double>& kindTimes : times)
+        medians.push_back(median(kindTimes));
+    return medians;
+}
+
+// Backup and restore of the database at dbPath, to and from a folder in home, while a connection of the
+// program stays open on it, against their floors.
+void measureBackupAndRestore(const QString& dbPath, const QTemporaryDir& home, std::vector<Row>& rows)
+{
+    const QString backupFolder = home.filePath(QStringLiteral("Sicherung"));
+    QDir().mkpath(backupFolder);
+    const QString backupFile = PlanBackup::backupFilePath(backupFolder);
+    PlanBackup::backupDatabase(dbPath, backupFolder);
+    // Backup and restore write their copy durably; the first floor does the same with the system's tools.
+    const QString copyTarget = home.filePath(QStringLiteral("Kopie.dbs"));
+    // SQLite's own shell copies the same file through the same online backup, without any check, and the copy
+    // is synced as above. Its backup goes to a new file each time, as the program's goes to its temporary file;
+    // its restore writes into the live file, with its journal, while the program's connection stays open.
+    const QString shellCopy = home.filePath(QStringLiteral("Shell.dbs"));
+    const std::vector<double> medians = medianMsInTurns({
+        {[&] { PlanBackup::backupDatabase(dbPath, backupFolder); }, {}},
+        {[&] { PlanBackup::restoreDatabase(backupFolder, dbPath); }, {}},
+        {[&] {
+             QProcess::execute(QStringLiteral("cp"), {dbPath, copyTarget});
+             QProcess::execute(QStringLiteral("sync"), {copyTarget});
+         },
+         {}},
+        {[&] {
+             QProcess::execute(QStringLiteral("sqlite3"), {dbPath, QStringLiteral(".backup '%1'").arg(shellCopy)});
+             QProcess::execute(QStringLiteral("sync"), {shellCopy});
+         },
+         [&] { QFile::remove(shellCopy); }},
+        {[&] {
+             QProcess::execute(QStringLiteral("sqlite3"), {dbPath, QStringLiteral(".restore '%1'").arg(backupFile)});
+             QProcess::execute(QStringLiteral("sync"), {dbPath});
+         },
+         {}},
+    });
+    const double backup = medians[0], restore = medians[1], durableCopy = medians[2];
+    rows.push_back({QStringLiteral("Datensicherung"), backup, QStringLiteral("cp und sync der Datei"), durableCopy});
+    rows.push_back({QStringLiteral("Datensicherung"), backup, QStringLiteral("sqlite3 .backup und sync"), medians[3]});
+    rows.push_back(
+        {QStringLiteral("Wiederherstellung"), restore, QStringLiteral("cp und sync der Datei"), durableCopy});
+    rows.push_back(
+        {QStringLiteral("Wiederherstellung"), restore, QStringLiteral("sqlite3 .restore und sync"), medians[4]});
+}
+
+void printRows(const std::vector<Row>& rows)
+{
+    std::printf("%s%s   %s%s %8s\n", cell(QStringLiteral("Vorgang"), 26).constData(),
+                cell(QStringLiteral("   Median"), 13).constData(), cell(QStringLiteral("Untergrenze"), 26).constData(),
+                cell(QStringLiteral("   Median"), 13).constData(), "Faktor");
+    for (const Row& row : rows)
+        std::printf("%s%s   %s%s %8.2f\n", cell(row.operation, 26).constData(), value(row.median, row.unit).constData(),
+                    cell(row.floorName, 26).constData(), value(row.floor, row.unit).constData(),
+                    row.median / row.floor);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -191,6 +272,17 @@ int main(int argc, char** argv)
     SavePlanSetup(documents + QStringLiteral("/Dienstbogen.set"), TPlanSetup{true, true, 17, true});
 
     std::vector<Row> rows;
+
+    // "--backup" measures only backup and restore, with a connection of the program open on the file.
+    if (app.arguments().contains(QStringLiteral("--backup"))) {
+        PlanDatabase program(dbPath);
+        measureBackupAndRestore(dbPath, home, rows);
+        printRows(rows);
+        std::printf("(Mediane aus %d Läufen, abwechselnd; %d Kerne, 36525 Einträge)\n", Runs,
+                    QThread::idealThreadCount());
+        app.setDialogs(nullptr);
+        return 0;
+    }
 
     const std::vector<FreshStart> fresh = measureFreshStarts(
         {FirstPaintWindow::Program, FirstPaintWindow::EmptyMainWindow, FirstPaintWindow::TextMainWindow});
@@ -326,32 +418,14 @@ int main(int argc, char** argv)
     rows.push_back(
         {QStringLiteral("CSV-Export Monat"), exportCsv, QStringLiteral("gleich große Datei, fsync"), plainWrite});
 
-    const QString backupFolder = home.filePath(QStringLiteral("Sicherung"));
-    QDir().mkpath(backupFolder);
-    const double backup = medianMs([&] { PlanBackup::backupDatabase(dbPath, backupFolder); });
-    const double restore = medianMs([&] { PlanBackup::restoreDatabase(backupFolder, dbPath); });
-    // Backup and restore write their copy durably; the floor does the same with the system's tools.
-    const QString copyTarget = home.filePath(QStringLiteral("Kopie.dbs"));
-    const double durableCopy = medianMs([&] {
-        QProcess::execute(QStringLiteral("cp"), {dbPath, copyTarget});
-        QProcess::execute(QStringLiteral("sync"), {copyTarget});
-    });
-    rows.push_back({QStringLiteral("Datensicherung"), backup, QStringLiteral("cp und sync der Datei"), durableCopy});
-    rows.push_back(
-        {QStringLiteral("Wiederherstellung"), restore, QStringLiteral("cp und sync der Datei"), durableCopy});
+    measureBackupAndRestore(dbPath, home, rows);
 
     rows.push_back({QStringLiteral("Speicher nach dem Start"), program.rssKiB / 1024,
                     QStringLiteral("leeres QMainWindow"), empty.rssKiB / 1024, "MiB"});
     rows.push_back({QStringLiteral("Speicher nach dem Start"), program.rssKiB / 1024,
                     QStringLiteral("QMainWindow mit Textzeile"), text.rssKiB / 1024, "MiB"});
 
-    std::printf("%s%s   %s%s %8s\n", cell(QStringLiteral("Vorgang"), 26).constData(),
-                cell(QStringLiteral("   Median"), 13).constData(), cell(QStringLiteral("Untergrenze"), 26).constData(),
-                cell(QStringLiteral("   Median"), 13).constData(), "Faktor");
-    for (const Row& row : rows)
-        std::printf("%s%s   %s%s %8.2f\n", cell(row.operation, 26).constData(), value(row.median, row.unit).constData(),
-                    cell(row.floorName, 26).constData(), value(row.floor, row.unit).constData(),
-                    row.median / row.floor);
+    printRows(rows);
     std::printf(
         "(Mediane aus %d Läufen; Start und Speicher je Lauf in einem neuen Prozess; %d Kerne, 36525 Einträge)\n", Runs,
         QThread::idealThreadCount());

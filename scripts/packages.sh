@@ -7,6 +7,7 @@ DIENSTBOGEN_PACKAGES=(
     libsqlitecpp-dev libsqlite3-dev
     fonts-liberation
     poppler-utils
+    sqlite3
 )
 
 install_missing_packages() {

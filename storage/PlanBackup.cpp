@@ -42,18 +42,15 @@ void refuseSameFile(const QString& source, const QString& destination)
             QStringLiteral("Quelle und Ziel sind dieselbe Datei: \"%1\".").arg(destination).toStdString());
 }
 
-enum class SourceReads { Plain, MemoryMapped };
-
-// Opens the source read-only and reads it whole before any destination is opened: a file that is no
-// Dienstbogen database, a damaged or a half-written one must never replace what the destination holds.
-// Through a memory map the check and the copy read the pages without copying each into a buffer, but a
-// medium that goes away meanwhile ends the process instead of failing a read: only for the live file.
-SQLite::Database openCheckedSource(const QString& path, SourceReads reads)
+// Opens the live file read-only and reads it whole before any destination is opened: a file that is no
+// sound Dienstbogen database must never replace a backup. Through a memory map the check and the copy read
+// the pages without copying each into a buffer; a medium that went away meanwhile would end the process
+// instead of failing a read, but the live file lies in the documents folder.
+SQLite::Database openCheckedLiveFile(const QString& path)
 {
     return DatabaseErrors::translated(path, [&] {
         SQLite::Database source(path.toStdString(), SQLite::OPEN_READONLY, SourceBusyTimeoutMs);
-        if (reads == SourceReads::MemoryMapped)
-            source.exec("PRAGMA mmap_size = 268435456");
+        source.exec("PRAGMA mmap_size = 268435456");
         PlanFileCheck::checkPlanFile(source, path);
         return source;
     });
@@ -86,13 +83,59 @@ void copyAllPages(SQLite::Database& destination, SQLite::Database& source, const
     }
 }
 
+// A file in WAL mode carries the mode in its header, and the online backup copies the header as it is: the
+// destination would stay in WAL mode for good, its latest saves in a second file beside it. The copy in
+// memory gets the header of journal mode DELETE, the program's mode, before it is checked and written.
+void useRollbackJournal(SQLite::Database& copy, const QString& path)
+{
+    DatabaseErrors::translated(path, [&] {
+        sqlite3_int64 size = 0;
+        unsigned char* bytes = sqlite3_serialize(copy.getHandle(), "main", &size, 0);
+        if (!bytes)
+            throw SQLite::Exception(sqlite3_errstr(SQLITE_NOMEM), SQLITE_NOMEM);
+        // The file format's write and read versions: 2 for WAL, 1 for a rollback journal.
+        bytes[18] = 1;
+        bytes[19] = 1;
+        const int result = sqlite3_deserialize(copy.getHandle(), "main", bytes, size, size,
+                                               SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
+        if (result != SQLITE_OK)
+            throw SQLite::Exception(sqlite3_errstr(result), result);
+    });
+}
+
+// Reads the file at path once, through SQLite, into memory and checks that copy: a backup on a medium that
+// may go away is read only once and never through a memory map, and what is checked is exactly what will be
+// written. A 100-year plan takes about 6 MB.
+SQLite::Database readCheckedCopy(const QString& path)
+{
+    SQLite::Database source = DatabaseErrors::translated(path, [&] {
+        SQLite::Database db(path.toStdString(), SQLite::OPEN_READONLY, SourceBusyTimeoutMs);
+        // The first read meets the journal that an interrupted write left beside the file and says so; the
+        // online backup would report it without saying what it is.
+        db.exec("SELECT count(*) FROM sqlite_master");
+        return db;
+    });
+    bool walFile = false;
+    SQLite::Database copy(":memory:", SQLite::OPEN_READWRITE);
+    DatabaseErrors::translated(path, [&] {
+        walFile = source.execAndGet("PRAGMA journal_mode").getString() == "wal";
+        // The online backup into memory keeps the page size it finds there.
+        copy.exec("PRAGMA page_size = " + source.execAndGet("PRAGMA page_size").getString());
+    });
+    copyAllPages(copy, source, path, path);
+    if (walFile)
+        useRollbackJournal(copy, path);
+    PlanFileCheck::checkPlanFile(copy, path);
+    return copy;
+}
+
 // Writes source into destination through SQLite: the destination's journal keeps it whole when the copy
 // stops half-way, and a connection that stays open on it reads the new content at its next statement.
 // Returns the connection to the destination.
 SQLite::Database copyInPlace(const QString& source, const QString& destination)
 {
     refuseSameFile(source, destination);
-    SQLite::Database sourceDb = openCheckedSource(source, SourceReads::Plain);
+    SQLite::Database checked = readCheckedCopy(source);
     SQLite::Database destinationDb = DatabaseErrors::translated(destination, [&] {
         SQLite::Database db(destination.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         // As on the program's connection: the folder is synced once the journal is deleted, so that a power
@@ -100,7 +143,7 @@ SQLite::Database copyInPlace(const QString& source, const QString& destination)
         db.exec("PRAGMA synchronous = EXTRA");
         return db;
     });
-    copyAllPages(destinationDb, sourceDb, destination, destination);
+    copyAllPages(destinationDb, checked, destination, destination);
     return destinationDb;
 }
 
@@ -152,7 +195,7 @@ QString PlanBackup::backupDatabase(const QString& livePath, const QString& folde
     const QString destination = backupFilePath(folder);
     refuseSameFile(livePath, destination);
     refuseForeignFile(destination);
-    SQLite::Database source = openCheckedSource(livePath, SourceReads::MemoryMapped);
+    SQLite::Database source = openCheckedLiveFile(livePath);
     const QString temporary = temporaryFilePath(folder);
     // A copy that an earlier crash left unfinished is of no use.
     QFile::remove(temporary);

@@ -17,9 +17,10 @@ QString backupFilePath(const QString& folder);
 QString temporaryFilePath(const QString& folder);
 
 // Makes destination a complete copy of the database at source, created when missing, writing through
-// SQLite with destination's journal. Refused when source cannot be read, is no sound Dienstbogen database,
-// is the destination itself, or when destination cannot be written or stays locked by another connection
-// for 10 seconds.
+// SQLite with destination's journal. The source is read once, into memory, and that copy is checked and
+// written; destination is in journal mode DELETE afterwards, also when source was in WAL mode. Refused when
+// source cannot be read, is no sound Dienstbogen database (PlanFileCheck), is the destination itself, or when
+// destination cannot be written or stays locked by another connection for 10 seconds.
 void copyDatabase(const QString& source, const QString& destination);
 
 // Copies the live database into folder; returns the backup file's path. The copy is written to the
@@ -27,8 +28,8 @@ void copyDatabase(const QString& source, const QString& destination);
 // the new one is complete; on failure the temporary file is removed.
 QString backupDatabase(const QString& livePath, const QString& folder);
 
-// Copies the backup file in folder over the live database through SQLite. An open connection to the live
-// file sees the restored content at its next statement.
+// Copies the backup file in folder over the live database through SQLite, as copyDatabase does. An open
+// connection to the live file sees the restored content at its next statement.
 void restoreDatabase(const QString& folder, const QString& livePath);
 
 } // namespace PlanBackup

@@ -3,45 +3,118 @@
 #include "DatabaseErrors.h"
 #include "PlanDatabase.h"
 
-#include <QStringList>
+#include <QHash>
+#include <QSet>
 #include <SQLiteCpp/Statement.h>
+#include <initializer_list>
 #include <stdexcept>
 
 namespace {
+
+// A table the program keeps, made by its table statement, and the indexes the program makes on it. A file
+// without an index is accepted: the program makes it when it opens the file.
+struct KnownTable
+{
+    const char* name;
+    const char* createTableSql;
+    std::initializer_list<const char*> createIndexSql;
+    // A file without this table is no Dienstbogen database; one without a table that is not required is
+    // from before the table was added, and the program makes the table when it opens the file.
+    bool required;
+};
+
+// Every table of the program. A table added later gets its row here, so that a file holding it with other
+// columns, constraints or indexes is refused, and a file from before it is still accepted.
+const KnownTable KnownTables[] = {
+    {"Plan", PlanDatabase::CreateTableSql, {PlanDatabase::CreateIndexSql}, true},
+};
+
+// One row of sqlite_master: what the schema holds under one name.
+struct SchemaEntry
+{
+    QString type;
+    QString name;
+    QString table;
+    QString sql;
+
+    bool operator==(const SchemaEntry&) const = default;
+};
+
+// The schema of db by lower-case name (SQLite's names ignore case), triggers and views included.
+QHash<QString, SchemaEntry> schemaOf(SQLite::Database& db)
+{
+    QHash<QString, SchemaEntry> schema;
+    SQLite::Statement query(db, "SELECT type, name, tbl_name, sql FROM main.sqlite_master");
+    while (query.executeStep()) {
+        const SchemaEntry entry{
+            QString::fromUtf8(query.getColumn(0).getText()), QString::fromUtf8(query.getColumn(1).getText()),
+            QString::fromUtf8(query.getColumn(2).getText()), QString::fromUtf8(query.getColumn(3).getText())};
+        schema.insert(entry.name.toLower(), entry);
+    }
+    return schema;
+}
+
+// What the program's own statements make, read from a database that holds nothing else. SQLite keeps each
+// statement's text as written (without "IF NOT EXISTS"), so every file made by these statements holds the
+// same texts, and a CHECK constraint, a UNIQUE column, an index on an expression or of a part of the rows
+// changes them.
+const QHash<QString, SchemaEntry>& programSchema()
+{
+    static const QHash<QString, SchemaEntry> schema = [] {
+        SQLite::Database reference(":memory:", SQLite::OPEN_READWRITE);
+        for (const KnownTable& table : KnownTables) {
+            reference.exec(table.createTableSql);
+            for (const char* index : table.createIndexSql)
+                reference.exec(index);
+        }
+        return schemaOf(reference);
+    }();
+    return schema;
+}
 
 [[noreturn]] void refuse(const QString& message)
 {
     throw std::runtime_error(message.toStdString());
 }
 
-// Every row of a statement, its columns joined by "|".
-QStringList rows(SQLite::Database& db, const char* sql)
+void checkIntegrity(SQLite::Database& source, const QString& path)
 {
-    QStringList result;
-    SQLite::Statement query(db, sql);
-    while (query.executeStep()) {
-        QStringList columns;
-        for (int i = 0; i < query.getColumnCount(); ++i)
-            columns << QString::fromUtf8(query.getColumn(i).getText());
-        result << columns.join(QLatin1Char('|'));
-    }
-    return result;
+    // The quick check skips whether each index holds exactly the rows of its table; a file whose table and
+    // index disagree passes it and then fails the next save.
+    SQLite::Statement check(source, "PRAGMA integrity_check(1)");
+    check.executeStep();
+    const std::string verdict = check.getColumn(0).getString();
+    if (verdict != "ok")
+        refuse(
+            QStringLiteral("Die Datenbankdatei \"%1\" ist beschädigt: %2").arg(path, QString::fromStdString(verdict)));
 }
 
-// The columns of the table Plan in order: name, declared type, NOT NULL, default, key and hidden. Hidden
-// and generated columns, which a foreign table could add, are listed too. A table without rowids differs
-// as well: its key column is NOT NULL.
-const char* const ColumnsSql = "PRAGMA main.table_xinfo(Plan)";
-
-// What the table statement itself makes, read from a database that holds nothing else.
-const QStringList& expectedPlan()
+// A trigger would change rows behind the program's back and a view is no part of its file; a table of the
+// program with other columns or constraints, or an index of another kind on it, breaks the next start or
+// makes every save fail.
+bool hasProgramSchema(SQLite::Database& source)
 {
-    static const QStringList expected = [] {
-        SQLite::Database reference(":memory:", SQLite::OPEN_READWRITE);
-        reference.exec(PlanDatabase::CreateTableSql);
-        return rows(reference, ColumnsSql);
-    }();
-    return expected;
+    const QHash<QString, SchemaEntry>& expected = programSchema();
+    QSet<QString> programTables;
+    for (const KnownTable& table : KnownTables)
+        programTables.insert(QString::fromLatin1(table.name).toLower());
+
+    const QHash<QString, SchemaEntry> found = schemaOf(source);
+    for (const SchemaEntry& entry : found) {
+        if (entry.type == QLatin1String("trigger") || entry.type == QLatin1String("view"))
+            return false;
+        const auto own = expected.constFind(entry.name.toLower());
+        if (own != expected.cend()) {
+            if (!(*own == entry))
+                return false;
+        } else if (programTables.contains(entry.table.toLower())) {
+            return false; // an index the program does not make, on one of its tables
+        }
+    }
+    for (const KnownTable& table : KnownTables)
+        if (table.required && !found.contains(QString::fromLatin1(table.name).toLower()))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -49,18 +122,8 @@ const QStringList& expectedPlan()
 void PlanFileCheck::checkPlanFile(SQLite::Database& source, const QString& path)
 {
     DatabaseErrors::translated(path, [&] {
-        SQLite::Statement check(source, "PRAGMA quick_check(1)");
-        check.executeStep();
-        const std::string verdict = check.getColumn(0).getString();
-        if (verdict != "ok")
-            refuse(QStringLiteral("Die Datenbankdatei \"%1\" ist beschädigt: %2")
-                       .arg(path, QString::fromStdString(verdict)));
-
-        // A trigger would change rows behind the program's back, a view is no part of its file; a table Plan
-        // of other columns breaks the next start or the next save.
-        SQLite::Statement extras(source, "SELECT count(*) FROM sqlite_master WHERE type IN ('trigger', 'view')");
-        extras.executeStep();
-        if (rows(source, ColumnsSql) != expectedPlan() || extras.getColumn(0).getInt() > 0)
+        checkIntegrity(source, path);
+        if (!hasProgramSchema(source))
             refuse(QStringLiteral("Die Datei \"%1\" enthält keine Dienstbogen-Datenbank.").arg(path));
     });
 }

@@ -9,8 +9,10 @@
 namespace PlanFileCheck {
 
 // Reads the whole database open on source (the file at path) and throws std::runtime_error with a German
-// message naming path unless it passes SQLite's quick check and holds the table Plan with exactly the columns
-// of the table statement, in their order, and no trigger or view.
+// message naming path unless it passes SQLite's full integrity check (every page sound, every index agreeing
+// with its table) and its schema is the program's: the table Plan as the program's table statement makes it,
+// with no index on it but the program's own, each further table of the program that is present likewise,
+// and no trigger or view. Tables of other programs are left to them.
 void checkPlanFile(SQLite::Database& source, const QString& path);
 
 } // namespace PlanFileCheck

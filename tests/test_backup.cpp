@@ -50,6 +50,39 @@ QStringList storedDays(const QString& path)
     return storedDays(db);
 }
 
+// The verdict of SQLite's quick_check or integrity_check on the file at path.
+std::string checkVerdict(const QString& path, const char* pragma)
+{
+    SQLite::Database db(path.toStdString(), SQLite::OPEN_READONLY);
+    return db.execAndGet(std::string("PRAGMA ") + pragma).getString();
+}
+
+// A Dienstbogen database whose table and month index disagree: in the table's page one bit of a row's Datum is
+// flipped, the index still holds the old value. SQLite's quick check passes the file, its integrity check
+// does not.
+void writeIndexMismatch(const QString& path)
+{
+    int tablePage = 0;
+    int pageSize = 0;
+    {
+        SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec(CreatePlanSql);
+        db.exec("CREATE INDEX PlanDatum ON Plan (Datum)");
+        db.exec("INSERT INTO Plan (ID, Datum, Kennung, Bemerkung) VALUES ('01052014', '2014-05-01', 'A', 'eins'), "
+                "('02052014', '2014-05-02', 'A', 'zwei'), ('03052014', '2014-05-03', 'A', 'drei')");
+        tablePage = db.execAndGet("SELECT rootpage FROM sqlite_master WHERE name = 'Plan'").getInt();
+        pageSize = db.execAndGet("PRAGMA page_size").getInt();
+    }
+    QByteArray bytes = bytesOf(path);
+    const qsizetype page = qsizetype(tablePage - 1) * pageSize;
+    const qsizetype at = bytes.indexOf("2014-05-02", page);
+    QVERIFY(at >= page && at + 10 <= page + pageSize);
+    bytes[at + 9] = char(bytes[at + 9] ^ 0x01); // "2014-05-03"
+    writeFile(path, bytes);
+    QCOMPARE(checkVerdict(path, "quick_check"), std::string("ok"));
+    QVERIFY(checkVerdict(path, "integrity_check") != "ok");
+}
+
 // Rows of about 2 KB each, so that a few hundred make a file of some hundred kilobytes.
 void addBulkyDays(SQLite::Database& db, int count)
 {
@@ -131,6 +164,8 @@ private slots:
     void refusedRestoreKeepsLiveDatabase();
     void restoreAcceptsDienstbogenDatabases_data();
     void restoreAcceptsDienstbogenDatabases();
+    void restoreOfWalFileLeavesJournalModeDelete_data();
+    void restoreOfWalFileLeavesJournalModeDelete();
     void failedRestoreWriteKeepsLiveDatabase_data();
     void failedRestoreWriteKeepsLiveDatabase();
     void restoreFromHalfWrittenBackupIsReportedIncomplete();
@@ -279,8 +314,36 @@ void TestBackup::refusedRestoreKeepsLiveDatabase_data()
     QTest::newRow("Plan with a view")
         << QStringLiteral("%1; CREATE VIEW Monat AS SELECT * FROM Plan").arg(QString::fromLatin1(CreatePlanSql))
         << QStringLiteral("keine Dienstbogen-Datenbank");
+    // A table the program cannot save into, or indexes that make its saves fail: each passes a check of the
+    // columns alone.
+    QTest::newRow("Plan with a CHECK constraint")
+        << QStringLiteral(
+               "CREATE TABLE Plan (ID VARCHAR(8) PRIMARY KEY,Datum DATE,Farbe VARCHAR(10),Kennung VARCHAR(1),"
+               "VonZeit TIME,BisZeit TIME,Stunden VARCHAR(5),Taetigkeit VARCHAR(50),Bemerkung VARCHAR(50),"
+               "CHECK (Farbe <> ''))")
+        << QStringLiteral("keine Dienstbogen-Datenbank");
+    QTest::newRow("Plan with a UNIQUE column")
+        << QStringLiteral(
+               "CREATE TABLE Plan (ID VARCHAR(8) PRIMARY KEY,Datum DATE,Farbe VARCHAR(10),Kennung VARCHAR(1) UNIQUE,"
+               "VonZeit TIME,BisZeit TIME,Stunden VARCHAR(5),Taetigkeit VARCHAR(50),Bemerkung VARCHAR(50))")
+        << QStringLiteral("keine Dienstbogen-Datenbank");
+    QTest::newRow("Plan with a UNIQUE index") << QStringLiteral("%1; CREATE UNIQUE INDEX PlanKennung ON Plan (Kennung)")
+                                                     .arg(QString::fromLatin1(CreatePlanSql))
+                                              << QStringLiteral("keine Dienstbogen-Datenbank");
+    QTest::newRow("Plan with an index on an expression")
+        << QStringLiteral("%1; CREATE INDEX PlanMonat ON Plan (substr(Datum, 1, 7))")
+               .arg(QString::fromLatin1(CreatePlanSql))
+        << QStringLiteral("keine Dienstbogen-Datenbank");
+    QTest::newRow("a UNIQUE index of the month index's name")
+        << QStringLiteral("%1; CREATE UNIQUE INDEX PlanDatum ON Plan (Datum)").arg(QString::fromLatin1(CreatePlanSql))
+        << QStringLiteral("keine Dienstbogen-Datenbank");
+    QTest::newRow("the month index over part of the rows")
+        << QStringLiteral("%1; CREATE INDEX PlanDatum ON Plan (Datum) WHERE Kennung = 'A'")
+               .arg(QString::fromLatin1(CreatePlanSql))
+        << QStringLiteral("keine Dienstbogen-Datenbank");
     QTest::newRow("truncated database") << QStringLiteral("truncated") << QStringLiteral("malformed");
     QTest::newRow("damaged page") << QStringLiteral("damaged") << QStringLiteral("beschädigt");
+    QTest::newRow("table and index disagree") << QStringLiteral("indexMismatch") << QStringLiteral("beschädigt");
     QTest::newRow("unreadable: a folder") << QStringLiteral("folder") << QStringLiteral("disk I/O error");
     QTest::newRow("live folder itself") << QStringLiteral("live") << QStringLiteral("dieselbe Datei");
     QTest::newRow("live folder through a link") << QStringLiteral("folderLink") << QStringLiteral("dieselbe Datei");
@@ -320,6 +383,10 @@ void TestBackup::refusedRestoreKeepsLiveDatabase()
         else // header and schema stay readable, one page of rows in the middle is overwritten
             bytes.replace(bytes.size() / pageSize / 2 * pageSize, pageSize, QByteArray(pageSize, '\xff'));
         writeFile(source, bytes);
+    } else if (kind == QLatin1String("indexMismatch")) {
+        writeIndexMismatch(source);
+        if (QTest::currentTestFailed())
+            return;
     } else if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(source));
     } else if (kind == QLatin1String("live")) {
@@ -374,6 +441,8 @@ void TestBackup::restoreAcceptsDienstbogenDatabases_data()
     QTest::addColumn<QString>("extra");
     QTest::newRow("with the month index") << QStringLiteral("CREATE INDEX PlanDatum ON Plan (Datum)");
     QTest::newRow("with a table of another program") << QStringLiteral("CREATE TABLE Notizen (Text TEXT)");
+    QTest::newRow("with an index of another program on its own table")
+        << QStringLiteral("CREATE TABLE Notizen (Text TEXT); CREATE UNIQUE INDEX NotizText ON Notizen (Text)");
 }
 
 void TestBackup::restoreAcceptsDienstbogenDatabases()
@@ -394,6 +463,40 @@ void TestBackup::restoreAcceptsDienstbogenDatabases()
     SQLite::Statement index(*m_program, "SELECT count(*) FROM sqlite_master WHERE name = 'PlanDatum'");
     QVERIFY(index.executeStep());
     QCOMPARE(index.getColumn(0).getInt(), 1);
+}
+
+// A backup in WAL mode carries the mode in its header; the live file must not take it over, or it would stay in
+// WAL mode for good and a copy of the file alone would lack the latest saves. Also a backup whose latest rows
+// are still in its WAL file beside it, with the connection that wrote them open.
+void TestBackup::restoreOfWalFileLeavesJournalModeDelete_data()
+{
+    QTest::addColumn<bool>("writerStaysOpen");
+    QTest::newRow("closed WAL file") << false;
+    QTest::newRow("rows still in the WAL file") << true;
+}
+
+void TestBackup::restoreOfWalFileLeavesJournalModeDelete()
+{
+    QFETCH(bool, writerStaysOpen);
+    auto writer = std::make_unique<SQLite::Database>(PlanBackup::backupFilePath(m_backupFolder).toStdString(),
+                                                     SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    QCOMPARE(writer->execAndGet("PRAGMA journal_mode = WAL").getString(), std::string("wal"));
+    writer->exec("PRAGMA wal_autocheckpoint = 0");
+    writer->exec(CreatePlanSql);
+    addDay(*writer, "07052014", "aus der Sicherung");
+    if (!writerStaysOpen)
+        writer.reset();
+
+    PlanBackup::restoreDatabase(m_backupFolder, m_livePath);
+
+    QCOMPARE(storedDays(*m_program), QStringList{QStringLiteral("07052014 aus der Sicherung")});
+    addDay(*m_program, "08052014", "nach der Wiederherstellung");
+    m_program.reset();
+    QCOMPARE(QDir(m_liveFolder).entryList(QDir::Files), QStringList{QStringLiteral("Dienstbogen.dbs")});
+    SQLite::Database reopened(m_livePath.toStdString(), SQLite::OPEN_READONLY);
+    QCOMPARE(reopened.execAndGet("PRAGMA journal_mode").getString(), std::string("delete"));
+    QCOMPARE(storedDays(reopened), (QStringList{QStringLiteral("07052014 aus der Sicherung"),
+                                                QStringLiteral("08052014 nach der Wiederherstellung")}));
 }
 
 // The restore fails while it writes the live file on a small disk of its own: the live file stays byte for
@@ -486,6 +589,8 @@ void TestBackup::failedBackupKeepsTheOldOne_data()
     QTest::newRow("a folder of the backup's name")
         << QStringLiteral("folderNamedLikeFile") << QStringLiteral("konnte nicht ersetzt werden");
     QTest::newRow("source fails the check") << QStringLiteral("damaged") << QStringLiteral("ist beschädigt");
+    QTest::newRow("source whose table and index disagree")
+        << QStringLiteral("indexMismatch") << QStringLiteral("ist beschädigt");
     QTest::newRow("source with a trigger")
         << QStringLiteral("trigger") << QStringLiteral("enthält keine Dienstbogen-Datenbank.");
     QTest::newRow("read-only disk") << QStringLiteral("readOnly")
@@ -526,6 +631,12 @@ void TestBackup::failedBackupKeepsTheOldOne()
             bytes.replace(bytes.size() / pageSize / 2 * pageSize, pageSize, QByteArray(pageSize, '\xff'));
             writeFile(source, bytes);
         }
+    } else if (kind == QLatin1String("indexMismatch")) {
+        PlanBackup::backupDatabase(m_livePath, m_backupFolder);
+        source = path(QStringLiteral("Fremd.dbs"));
+        writeIndexMismatch(source);
+        if (QTest::currentTestFailed())
+            return;
     } else if (kind == QLatin1String("readOnly") || kind == QLatin1String("full")) {
         folder = path(QStringLiteral("Klein"));
         const QString why = mountSmallDisk(folder, "256k");
