@@ -3,28 +3,50 @@
 #include "Holidays.h"
 #include "WorkModelStore.h"
 
-#include <QHash>
-#include <stdexcept>
+#include "DatabaseErrors.h"
+
+#include <SQLiteCpp/Statement.h>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
-// "yyyy-MM-dd" read digit by digit: a span of decades holds tens of thousands of rows, and the general reading
-// (dateField) is kept for the forms other programs may have written.
-QDate plainStoredDate(const QString& text)
+// The report's select of a range, read column by column without the general forms of PlanQuery: a span of
+// decades holds tens of thousands of rows, and the general forms would cost several times SQLite's own work.
+const char* const EntriesSql =
+    "SELECT Datum, Kennung, Stunden FROM Plan WHERE Datum BETWEEN :first AND :last ORDER BY Datum";
+
+// A column's bytes without trailing characters below code 33, as PlanQuery reads texts.
+std::string_view storedBytes(SQLite::Statement& query, int column)
 {
-    if (text.size() != 10 || text.at(4) != QLatin1Char('-') || text.at(7) != QLatin1Char('-'))
+    const SQLite::Column value = query.getColumn(column);
+    std::string_view bytes(value.getText(), size_t(value.getBytes()));
+    while (!bytes.empty() && static_cast<unsigned char>(bytes.back()) < 33)
+        bytes.remove_suffix(1);
+    return bytes;
+}
+
+// YYYY-MM-DD, optionally followed by a time of day after a blank or a "T" (the forms PlanQuery::dateField
+// accepts); an invalid date for anything else.
+QDate storedDay(std::string_view text)
+{
+    if (text.size() < 10 || (text.size() > 10 && text[10] != ' ' && text[10] != 'T') || text[4] != '-' ||
+        text[7] != '-')
         return QDate();
-    int parts[3] = {0, 0, 0};
-    const int starts[3] = {0, 5, 8};
-    const int lengths[3] = {4, 2, 2};
-    for (int part = 0; part < 3; ++part)
-        for (int i = starts[part]; i < starts[part] + lengths[part]; ++i) {
-            const QChar c = text.at(i);
-            if (!c.isDigit())
-                return QDate();
-            parts[part] = parts[part] * 10 + c.digitValue();
+    const auto number = [&](size_t from, size_t length) {
+        int value = 0;
+        for (size_t i = from; i < from + length; ++i) {
+            if (text[i] < '0' || text[i] > '9')
+                return -1;
+            value = value * 10 + (text[i] - '0');
         }
-    return QDate(parts[0], parts[1], parts[2]);
+        return value;
+    };
+    const int year = number(0, 4);
+    const int month = number(5, 2);
+    const int day = number(8, 2);
+    return year < 0 || month < 0 || day < 0 ? QDate() : QDate(year, month, day);
 }
 
 } // namespace
@@ -34,29 +56,33 @@ std::vector<AccountEntry> readAccountEntries(PlanDatabase& database, const QDate
     std::vector<AccountEntry> entries;
     if (first > last)
         return entries;
-    // Work days mostly repeat a few hours texts; each is read as a number once.
-    QHash<QString, AccountEntry> byText;
-    std::unique_ptr<PlanQuery> query = database.selectReport(first, last);
-    for (; !query->eof(); query->next()) {
-        const QString datum = query->textField("Datum");
-        QDate date = plainStoredDate(datum);
-        if (!date.isValid()) {
-            try {
-                date = query->dateField("Datum");
-            } catch (const std::runtime_error&) {
+    const QString path = QString::fromStdString(database.connection().getFilename());
+    DatabaseErrors::translated(path, [&] {
+        SQLite::Statement query(database.connection(), EntriesSql);
+        query.bind(":first", PlanDatabase::storedDate(first).toStdString());
+        query.bind(":last", PlanDatabase::storedDate(last).toStdString());
+        // Identifiers and hours repeat a few texts; each pair is read as an entry once.
+        std::unordered_map<std::string, AccountEntry> byText;
+        std::string key;
+        while (query.executeStep()) {
+            const QDate date = storedDay(storedBytes(query, 0));
+            if (!date.isValid())
                 continue;
-            }
+            const std::string_view kennung = storedBytes(query, 1);
+            const std::string_view stunden = storedBytes(query, 2);
+            key.assign(kennung).push_back('\0');
+            key.append(stunden);
+            auto known = byText.find(key);
+            if (known == byText.end())
+                known = byText
+                            .emplace(key, accountEntry(QDate(), QString::fromUtf8(kennung.data(), kennung.size()),
+                                                       QString::fromUtf8(stunden.data(), stunden.size())))
+                            .first;
+            AccountEntry entry = known->second;
+            entry.date = date;
+            entries.push_back(entry);
         }
-        const QString kennung = query->textField("Kennung");
-        const QString stunden = query->textField("Stunden");
-        const QString key = kennung + QChar(0) + stunden;
-        auto known = byText.constFind(key);
-        if (known == byText.constEnd())
-            known = byText.insert(key, accountEntry(QDate(), kennung, stunden));
-        AccountEntry entry = *known;
-        entry.date = date;
-        entries.push_back(entry);
-    }
+    });
     return entries;
 }
 

@@ -10,9 +10,9 @@
 #include <QList>
 #include <vector>
 
-// The days from first to last in the account's reading, through the report's select (ordered by date, one
-// statement, on the index on Datum). A row whose date cannot be read is left out. Throws std::exception when the
-// select fails.
+// The days from first to last in the account's reading, through one select on the index on Datum (the report's
+// select), its texts read as PlanQuery reads them. A row whose date cannot be read is left out. Throws
+// std::exception with a German message when the select fails.
 std::vector<AccountEntry> readAccountEntries(PlanDatabase& database, const QDate& first, const QDate& last);
 
 // The public holidays of the year in the region (the index of the settings' state box), as the plan paints them.
