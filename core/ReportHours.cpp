@@ -7,12 +7,17 @@
 
 double reportRowHours(const QString& stunden)
 {
+    return readReportHours(stunden).value_or(0.0);
+}
+
+std::optional<double> readReportHours(const QString& stunden)
+{
     QString text = stunden.trimmed();
     text.remove(QLatin1Char(' '));
     text.replace(QLatin1Char('.'), QLatin1Char(','));
     text.replace(QLatin1Char(':'), QLatin1Char(','));
     if (text.isEmpty() || text == QLatin1String(","))
-        return 0.0;
+        return std::nullopt;
 
     QLocale german(QLocale::German, QLocale::Germany);
     german.setNumberOptions(QLocale::RejectGroupSeparator);
@@ -20,7 +25,7 @@ double reportRowHours(const QString& stunden)
     const double value = german.toDouble(text, &ok);
     // "inf" and "nan" convert, but would turn every later sum into nonsense.
     if (!ok || !std::isfinite(value))
-        return 0.0;
+        return std::nullopt;
     return value;
 }
 

@@ -6,10 +6,15 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <optional>
 
 // The hours one work day adds to the sum. Blanks are dropped, "." and ":" count as the decimal comma
 // (so 8:30 adds 8.3); an empty text, a lone comma and anything that is no finite number add 0.
 double reportRowHours(const QString& stunden);
+
+// The same reading, telling apart a text that reads as a number from one that does not: an empty text, a lone
+// comma and anything that is no finite number give nothing.
+std::optional<double> readReportHours(const QString& stunden);
 
 // The sum as the report shows it: two decimals with a comma, no thousands separator; "0,00" at or
 // below zero.

@@ -1,5 +1,6 @@
 #include "PlanDatabase.h"
 
+#include "AccountTables.h"
 #include "DatabaseErrors.h"
 
 #include <QRegularExpression>
@@ -50,6 +51,7 @@ SQLite::Database openConnection(const QString& path, int busyTimeoutMs)
     db.exec("PRAGMA synchronous = EXTRA");
     db.exec(PlanDatabase::CreateTableSql);
     PlanDatabase::createDatumIndex(db);
+    AccountTables::createAccountTables(db);
     return db;
 }
 

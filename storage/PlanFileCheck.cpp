@@ -1,5 +1,6 @@
 #include "PlanFileCheck.h"
 
+#include "AccountTables.h"
 #include "DatabaseErrors.h"
 #include "PlanDatabase.h"
 
@@ -27,6 +28,9 @@ struct KnownTable
 // columns, constraints or indexes is refused, and a file from before it is still accepted.
 const KnownTable KnownTables[] = {
     {"Plan", PlanDatabase::CreateTableSql, {PlanDatabase::CreateIndexSql}, true},
+    {"Arbeitszeitmodell", AccountTables::CreateWorkModelSql, {}, false},
+    {"Kontobuchung", AccountTables::CreateBookingSql, {}, false},
+    {"Einstellung", AccountTables::CreateSettingSql, {}, false},
 };
 
 // One row of sqlite_master: what the schema holds under one name.

@@ -1,5 +1,6 @@
 // Backup and restore of the plan database on real files, with the program's own connection open throughout.
 
+#include "AccountTables.h"
 #include "PlanBackup.h"
 #include "TestFiles.h"
 #include "ThrownText.h"
@@ -341,6 +342,17 @@ void TestBackup::refusedRestoreKeepsLiveDatabase_data()
         << QStringLiteral("%1; CREATE INDEX PlanDatum ON Plan (Datum) WHERE Kennung = 'A'")
                .arg(QString::fromLatin1(CreatePlanSql))
         << QStringLiteral("keine Dienstbogen-Datenbank");
+    // The account's tables are the program's own too: a file may lack them, but not hold them with other columns.
+    QTest::newRow("account bookings with other columns")
+        << QStringLiteral("%1; CREATE TABLE Kontobuchung (ID INTEGER PRIMARY KEY,Datum DATE,Wert REAL)")
+               .arg(QString::fromLatin1(CreatePlanSql))
+        << QStringLiteral("keine Dienstbogen-Datenbank");
+    QTest::newRow("work model with a CHECK constraint")
+        << QStringLiteral("%1; CREATE TABLE Arbeitszeitmodell (GueltigAb DATE PRIMARY KEY,Mo VARCHAR(5),Di VARCHAR(5),"
+                          "Mi VARCHAR(5),Do VARCHAR(5),Fr VARCHAR(5),Sa VARCHAR(5),So VARCHAR(5),"
+                          "Urlaubstage VARCHAR(5),Halbtage VARCHAR(3),Verfall VARCHAR(1),CHECK (Mo <> ''))")
+               .arg(QString::fromLatin1(CreatePlanSql))
+        << QStringLiteral("keine Dienstbogen-Datenbank");
     QTest::newRow("truncated database") << QStringLiteral("truncated") << QStringLiteral("malformed");
     QTest::newRow("damaged page") << QStringLiteral("damaged") << QStringLiteral("beschädigt");
     QTest::newRow("table and index disagree") << QStringLiteral("indexMismatch") << QStringLiteral("beschädigt");
@@ -443,6 +455,10 @@ void TestBackup::restoreAcceptsDienstbogenDatabases_data()
     QTest::newRow("with a table of another program") << QStringLiteral("CREATE TABLE Notizen (Text TEXT)");
     QTest::newRow("with an index of another program on its own table")
         << QStringLiteral("CREATE TABLE Notizen (Text TEXT); CREATE UNIQUE INDEX NotizText ON Notizen (Text)");
+    QTest::newRow("with the account's tables") << QStringLiteral("%1; %2; %3")
+                                                      .arg(QString::fromLatin1(AccountTables::CreateWorkModelSql),
+                                                           QString::fromLatin1(AccountTables::CreateBookingSql),
+                                                           QString::fromLatin1(AccountTables::CreateSettingSql));
 }
 
 void TestBackup::restoreAcceptsDienstbogenDatabases()

@@ -1,0 +1,330 @@
+#include "WorkAccount.h"
+
+#include "ReportHours.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool isHalfDay(const QDate& day)
+{
+    return day.month() == 12 && (day.day() == 24 || day.day() == 31);
+}
+
+// The version's hours summed over every day from first to last, holidays and half days not yet taken off:
+// each weekday occurs once per full week, and once more when it falls in the days left over.
+double weekdaySum(const WorkModelVersion& version, const QDate& first, const QDate& last)
+{
+    const qint64 days = first.daysTo(last) + 1;
+    const int firstWeekday = first.dayOfWeek() - 1;
+    double sum = 0.0;
+    for (int weekday = 0; weekday < 7; ++weekday) {
+        const qint64 count = days / 7 + (((weekday - firstWeekday + 7) % 7) < days % 7 ? 1 : 0);
+        sum += double(count) * version.weekdayHours[size_t(weekday)];
+    }
+    return sum;
+}
+
+// The entitlement of the first version's year.
+double firstYearEntitlement(const WorkModelVersion& first)
+{
+    const QDate from = first.validFrom;
+    if (from <= QDate(from.year(), 7, 1))
+        return first.vacationDays;
+    const int fullMonths = from.day() == 1 ? 13 - from.month() : 12 - from.month();
+    // At least one half rounds up to a whole day; the small tolerance keeps 7.4999999 from a division at 7.5.
+    return std::floor(first.vacationDays * fullMonths / 12.0 + 0.5 + 1e-9);
+}
+
+} // namespace
+
+AccountEntry accountEntry(const QDate& date, const QString& kennung, const QString& stunden)
+{
+    AccountEntry entry;
+    entry.date = date;
+    const QString letter = kennung.trimmed();
+    if (letter == QLatin1String("A")) {
+        entry.kind = AccountDayKind::Work;
+        entry.hours = reportRowHours(stunden);
+    } else if (letter == QLatin1String("F")) {
+        entry.kind = AccountDayKind::Free;
+    } else if (letter == QLatin1String("U")) {
+        entry.kind = AccountDayKind::Vacation;
+    } else if (letter == QLatin1String("K")) {
+        entry.kind = AccountDayKind::Sick;
+    }
+    return entry;
+}
+
+WorkAccount::WorkAccount(std::vector<WorkModelVersion> versions, std::vector<AccountBooking> bookings,
+                         std::vector<AccountEntry> entries, HolidaysOfYear holidays, const QDate& today)
+    : m_versions(std::move(versions)), m_bookings(std::move(bookings)), m_entries(std::move(entries)),
+      m_holidaysOfYear(std::move(holidays)), m_today(today)
+{
+    // Sorted and each date once, the later of two in the given order kept.
+    const auto byDate = [](const auto& a, const auto& b) { return a.date < b.date; };
+    std::stable_sort(m_entries.begin(), m_entries.end(), byDate);
+    std::reverse(m_entries.begin(), m_entries.end());
+    m_entries.erase(std::unique(m_entries.begin(), m_entries.end(),
+                                [](const AccountEntry& a, const AccountEntry& b) { return a.date == b.date; }),
+                    m_entries.end());
+    std::reverse(m_entries.begin(), m_entries.end());
+
+    std::stable_sort(m_versions.begin(), m_versions.end(),
+                     [](const WorkModelVersion& a, const WorkModelVersion& b) { return a.validFrom < b.validFrom; });
+    std::reverse(m_versions.begin(), m_versions.end());
+    m_versions.erase(
+        std::unique(m_versions.begin(), m_versions.end(),
+                    [](const WorkModelVersion& a, const WorkModelVersion& b) { return a.validFrom == b.validFrom; }),
+        m_versions.end());
+    std::reverse(m_versions.begin(), m_versions.end());
+}
+
+QDate WorkAccount::start() const
+{
+    return hasModel() ? m_versions.front().validFrom : QDate();
+}
+
+const WorkModelVersion* WorkAccount::versionOn(const QDate& day) const
+{
+    const auto after = std::upper_bound(m_versions.begin(), m_versions.end(), day,
+                                        [](const QDate& d, const WorkModelVersion& v) { return d < v.validFrom; });
+    return after == m_versions.begin() ? nullptr : &*std::prev(after);
+}
+
+const std::vector<QDate>& WorkAccount::holidaysOf(int year) const
+{
+    const auto known = m_holidays.find(year);
+    if (known != m_holidays.end())
+        return known->second;
+    std::vector<QDate> dates;
+    if (m_holidaysOfYear) {
+        const QList<QDate> listed = m_holidaysOfYear(year);
+        dates.assign(listed.begin(), listed.end());
+    }
+    std::sort(dates.begin(), dates.end());
+    dates.erase(std::unique(dates.begin(), dates.end()), dates.end());
+    return m_holidays.emplace(year, std::move(dates)).first->second;
+}
+
+bool WorkAccount::isHoliday(const QDate& day) const
+{
+    const std::vector<QDate>& dates = holidaysOf(day.year());
+    return std::binary_search(dates.begin(), dates.end(), day);
+}
+
+double WorkAccount::target(const QDate& day) const
+{
+    const WorkModelVersion* version = versionOn(day);
+    if (!version || isHoliday(day))
+        return 0.0;
+    const double hours = version->hoursOn(day);
+    return isHalfDay(day) ? hours * version->halfDayFactor : hours;
+}
+
+const AccountEntry* WorkAccount::entryOn(const QDate& day) const
+{
+    const auto found = std::lower_bound(m_entries.begin(), m_entries.end(), day,
+                                        [](const AccountEntry& e, const QDate& d) { return e.date < d; });
+    return found != m_entries.end() && found->date == day ? &*found : nullptr;
+}
+
+double WorkAccount::credited(const QDate& day) const
+{
+    const AccountEntry* entry = entryOn(day);
+    if (!entry)
+        return 0.0;
+    switch (entry->kind) {
+    case AccountDayKind::Work:
+        return entry->hours;
+    case AccountDayKind::Vacation:
+    case AccountDayKind::Sick:
+        return target(day);
+    case AccountDayKind::Free:
+    case AccountDayKind::Other:
+        break;
+    }
+    return 0.0;
+}
+
+QDate WorkAccount::lastCountedDay() const
+{
+    return entryOn(m_today) ? m_today : m_today.addDays(-1);
+}
+
+bool WorkAccount::isCounted(const QDate& day) const
+{
+    return hasModel() && day >= start() && day <= lastCountedDay();
+}
+
+double WorkAccount::targetOfRange(const QDate& first, const QDate& last) const
+{
+    double sum = 0.0;
+    for (size_t i = 0; i < m_versions.size(); ++i) {
+        const WorkModelVersion& version = m_versions[i];
+        const QDate from = std::max(first, version.validFrom);
+        const QDate to = i + 1 < m_versions.size() ? std::min(last, m_versions[i + 1].validFrom.addDays(-1)) : last;
+        if (from > to)
+            continue;
+        sum += weekdaySum(version, from, to);
+        for (int year = from.year(); year <= to.year(); ++year) {
+            const std::vector<QDate>& holidays = holidaysOf(year);
+            for (auto h = std::lower_bound(holidays.begin(), holidays.end(), from); h != holidays.end() && *h <= to;
+                 ++h)
+                sum -= version.hoursOn(*h);
+            for (const QDate half : {QDate(year, 12, 24), QDate(year, 12, 31)})
+                if (half >= from && half <= to && !std::binary_search(holidays.begin(), holidays.end(), half))
+                    sum -= version.hoursOn(half) * (1.0 - version.halfDayFactor);
+        }
+    }
+    return sum;
+}
+
+double WorkAccount::balanceOfRange(const QDate& first, const QDate& last) const
+{
+    if (!hasModel())
+        return 0.0;
+    const QDate from = std::max(first, start());
+    const QDate to = std::min(last, lastCountedDay());
+    if (from > to)
+        return 0.0;
+    double credit = 0.0;
+    for (auto entry = std::lower_bound(m_entries.begin(), m_entries.end(), from,
+                                       [](const AccountEntry&e, const QDate&d) { return e.date < d; });
+         entry != m_entries.end() && entry->date <= to; ++entry) {
+        if (entry->kind == AccountDayKind::Work)
+            credit += entry->hours;
+        else if (entry->kind == AccountDayKind::Vacation || entry->kind == AccountDayKind::Sick)
+            credit += target(entry->date);
+    }
+    return credit - targetOfRange(from, to);
+}
+
+double WorkAccount::accountAt(const QDate& day) const
+{
+    if (!hasModel())
+        return 0.0;
+    double sum = balanceOfRange(start(), day);
+    for (const AccountBooking& booking : m_bookings)
+        if (booking.kind == BookingKind::Hours && booking.date <= day)
+            sum += booking.value;
+    return sum;
+}
+
+AccountMonth WorkAccount::month(int year, int month) const
+{
+    AccountMonth figures;
+    if (!hasModel())
+        return figures;
+    const QDate first(year, month, 1);
+    const QDate last = first.addDays(first.daysInMonth() - 1);
+    figures.target = targetOfRange(first, last);
+    figures.balance = balanceOfRange(first, last);
+    figures.account = accountAt(std::min(last, m_today));
+    return figures;
+}
+
+AccountYear WorkAccount::vacationOf(int year) const
+{
+    AccountYear figures;
+    if (!hasModel())
+        return figures;
+    // What is left at the end of each year carries into the next, from the first version's year on.
+    double carried = 0.0;
+    for (int earlier = start().year(); earlier < year; ++earlier)
+        carried = vacationOfYear(earlier, carried).left;
+    return year < start().year() ? figures : vacationOfYear(year, carried);
+}
+
+AccountYear WorkAccount::vacationOfYear(int year, double carried) const
+{
+    AccountYear figures;
+    figures.carried = carried;
+    figures.entitlement =
+        year == start().year() ? firstYearEntitlement(m_versions.front()) : versionOn(QDate(year, 1, 1))->vacationDays;
+    for (const AccountBooking& booking : m_bookings)
+        if (booking.kind == BookingKind::VacationDays && booking.date.year() == year)
+            figures.booked += booking.value;
+
+    const QDate first = std::max(QDate(year, 1, 1), start());
+    const QDate endOfMarch(year, 3, 31);
+    double usedByEndOfMarch = 0.0;
+    for (auto entry = std::lower_bound(m_entries.begin(), m_entries.end(), first,
+                                       [](const AccountEntry&e, const QDate&d) { return e.date < d; });
+         entry != m_entries.end() && entry->date.year() == year; ++entry) {
+        if (entry->kind != AccountDayKind::Vacation)
+            continue;
+        const double dayTarget = target(entry->date);
+        if (dayTarget <= 0.0) {
+            ++figures.vacationOnFreeDays;
+            continue;
+        }
+        const double used = dayTarget / versionOn(entry->date)->hoursOn(entry->date);
+        (entry->date <= m_today ? figures.taken : figures.planned) += used;
+        if (entry->date <= endOfMarch)
+            usedByEndOfMarch += used;
+    }
+
+    // Days taken use the carried days first; what is left of them lapses after 31 March.
+    const WorkModelVersion* marchVersion = versionOn(endOfMarch);
+    if (marchVersion && marchVersion->carriedDaysLapse && m_today > endOfMarch)
+        figures.lapsed = std::max(0.0, carried - usedByEndOfMarch);
+
+    figures.left =
+        figures.entitlement + figures.carried + figures.booked - figures.taken - figures.planned - figures.lapsed;
+    return figures;
+}
+
+AccountYear WorkAccount::year(int year) const
+{
+    AccountYear figures = vacationOf(year);
+    if (!hasModel())
+        return figures;
+    figures.target = targetOfRange(QDate(year, 1, 1), QDate(year, 12, 31));
+    figures.balance = balanceOfRange(QDate(year, 1, 1), QDate(year, 12, 31));
+    return figures;
+}
+
+QString accountHoursText(double hours)
+{
+    const double rounded = std::round(hours * 100.0) / 100.0;
+    return QString::number(rounded == 0.0 ? 0.0 : rounded, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QString signedAccountHoursText(double hours)
+{
+    const QString text = accountHoursText(hours);
+    return text.startsWith(QLatin1Char('-')) || text == QLatin1String("0,00") ? text : QLatin1Char('+') + text;
+}
+
+QString vacationDaysText(double days)
+{
+    return germanNumberText(days);
+}
+
+QStringList accountMonthTexts(const AccountMonth& month)
+{
+    return {
+        QStringLiteral("Sollstunden: ") + accountHoursText(month.target),
+        QStringLiteral("Saldo: ") + signedAccountHoursText(month.balance),
+        QStringLiteral("Arbeitszeitkonto: ") + signedAccountHoursText(month.account),
+    };
+}
+
+QStringList accountYearTexts(const AccountYear& year)
+{
+    QStringList texts = {
+        QStringLiteral("Sollstunden: ") + accountHoursText(year.target),
+        QStringLiteral("Saldo: ") + signedAccountHoursText(year.balance),
+        QStringLiteral("Urlaubsanspruch: ") + vacationDaysText(year.entitlement),
+        QStringLiteral("Resturlaub Vorjahr: ") + vacationDaysText(year.carried),
+        QStringLiteral("Urlaub genommen: ") + vacationDaysText(year.taken),
+        QStringLiteral("Urlaub geplant: ") + vacationDaysText(year.planned),
+        QStringLiteral("Verfallen: ") + vacationDaysText(year.lapsed),
+        QStringLiteral("Resturlaub: ") + vacationDaysText(year.left),
+    };
+    if (year.vacationOnFreeDays != 0)
+        texts.append(QStringLiteral("Urlaub an arbeitsfreien Tagen: ") + QString::number(year.vacationOnFreeDays));
+    return texts;
+}

@@ -1,0 +1,139 @@
+#pragma once
+
+// The working-time account and the vacation account: what each day should have held (target S), what it is
+// credited with (G), the hours over or under, and the vacation days of each year with their carry-over.
+//
+// The rules, for each day d from the first version's GueltigAb on:
+// - S(d): the weekday's hours of the version valid on d (the latest GueltigAb <= d); 0 on a public holiday;
+//   on 24 and 31 December (when no holiday) the hours times the version's Halbtage factor.
+// - G(d): "A" the stored hours in the report's reading; "U" and "K" S(d); "F", a day without an entry and any
+//   other identifier 0.
+// - Counted days: from the first GueltigAb up to today; today only once it has an entry. Later entries never
+//   move the hours account.
+// - Account at the end of a day: the day balances G - S of the counted days up to it plus the "S" bookings dated
+//   up to it.
+// - Vacation: see AccountYear.
+//
+// Sums of the target over a range are worked out per version from the count of each weekday in it, less the
+// holidays and half days in it, so that a range of decades costs no more than a walk over its entries.
+
+#include "WorkModel.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <map>
+#include <vector>
+
+// What an entry means to the account.
+enum class AccountDayKind { Work, Free, Vacation, Sick, Other };
+
+// One stored day as the account reads it.
+struct AccountEntry
+{
+    QDate date;
+    AccountDayKind kind = AccountDayKind::Other;
+    double hours = 0.0; // the hours of a work day in the report's reading; 0 for every other day
+};
+
+// The account's reading of a stored row: the identifier trimmed and compared case-sensitively, as the report does.
+AccountEntry accountEntry(const QDate& date, const QString& kennung, const QString& stunden);
+
+// The public holidays of one year (of the state the plan paints), in any order, a date listed twice or not.
+using HolidaysOfYear = std::function<QList<QDate>(int year)>;
+
+// The figures below a month's rows.
+struct AccountMonth
+{
+    double target = 0.0;  // "Sollstunden": S over every day of the month
+    double balance = 0.0; // "Saldo": G - S over the counted days of the month
+    double account = 0.0; // "Arbeitszeitkonto": the account at the end of the month's last day, or of today for
+                          // the current and any later month (today's own balance only once it has an entry)
+};
+
+// The figures below the year's rows. Days used by a "U" entry: S(d) / the weekday's hours of d, so 1 on a normal
+// day and 0.5 on a half day; a "U" on a day with S = 0 uses nothing and is counted in vacationOnFreeDays.
+struct AccountYear
+{
+    double target = 0.0;  // "Sollstunden"
+    double balance = 0.0; // "Saldo"
+    // "Urlaubsanspruch": the Urlaubstage of the version valid on 1 January. In the first version's year the full
+    // Urlaubstage of that version when it begins on or before 1 July; otherwise a twelfth for each full calendar
+    // month from GueltigAb to 31 December, a fraction of at least one half rounded up to a whole day and a
+    // smaller one dropped (30 days from 1 October: 7.5 -> 8; 25 days from 2 July: 10.42 -> 10).
+    double entitlement = 0.0;
+    double carried = 0.0; // "Resturlaub Vorjahr": what was left on 31 December of the year before
+    double booked = 0.0;  // the "U" bookings dated in the year
+    double taken = 0.0;   // "Urlaub genommen": days used up to and including today
+    double planned = 0.0; // "Urlaub geplant": days used after today
+    double lapsed = 0.0;  // "Verfallen": with Verfall "J" (the version valid on 31 March) the carried days not used
+                          // from 1 January to 31 March lapse; counted once 1 April of the year has come
+    double left = 0.0;    // "Resturlaub": entitlement + carried + booked - taken - planned - lapsed
+    int vacationOnFreeDays = 0; // "U" entries on days with S = 0
+};
+
+class WorkAccount
+{
+public:
+    // versions and bookings in any order; entries in any order, one per day (of two for one day the later in the
+    // list counts). The entries must cover the days the questions below reach, from the first GueltigAb on.
+    WorkAccount(std::vector<WorkModelVersion> versions, std::vector<AccountBooking> bookings,
+                std::vector<AccountEntry> entries, HolidaysOfYear holidays, const QDate& today);
+
+    // Without a version there is no account, and every figure below is 0.
+    bool hasModel() const { return !m_versions.empty(); }
+    // The first version's GueltigAb; invalid without a model.
+    QDate start() const;
+
+    // The version valid on the day, or null before the first one.
+    const WorkModelVersion* versionOn(const QDate& day) const;
+    bool isHoliday(const QDate& day) const;
+
+    double target(const QDate& day) const;   // S(d)
+    double credited(const QDate& day) const; // G(d)
+    double dayBalance(const QDate& day) const { return credited(day) - target(day); }
+    bool isCounted(const QDate& day) const;
+
+    // S summed over first to last, counted days or not.
+    double targetOfRange(const QDate& first, const QDate& last) const;
+    // The account at the end of the day.
+    double accountAt(const QDate& day) const;
+
+    AccountMonth month(int year, int month) const;
+    AccountYear year(int year) const;
+
+private:
+    // The holidays of a year, sorted and each once; built on first use.
+    const std::vector<QDate>& holidaysOf(int year) const;
+    // The sum of G - S over the counted days from first to last.
+    double balanceOfRange(const QDate& first, const QDate& last) const;
+    QDate lastCountedDay() const;
+    const AccountEntry* entryOn(const QDate& day) const;
+    // The vacation figures of the year (target and balance left at 0), carried from the first version's year on.
+    AccountYear vacationOf(int year) const;
+    // The same for a year from the first version's year on, given the days carried into it.
+    AccountYear vacationOfYear(int year, double carried) const;
+
+    std::vector<WorkModelVersion> m_versions; // sorted by validFrom, each date once
+    std::vector<AccountBooking> m_bookings;
+    std::vector<AccountEntry> m_entries; // sorted by date, each date once
+    HolidaysOfYear m_holidaysOfYear;
+    QDate m_today;
+    mutable std::map<int, std::vector<QDate>> m_holidays;
+};
+
+// Hours with two decimals and a decimal comma: "168,00".
+QString accountHoursText(double hours);
+// The same with a sign unless it is zero: "+12,50", "-8,00", "0,00".
+QString signedAccountHoursText(double hours);
+// Days whole or with their fraction: "30", "27,5", "-2".
+QString vacationDaysText(double days);
+
+// The month's rows: "Sollstunden: 168,00", "Saldo: -8,00", "Arbeitszeitkonto: +12,50".
+QStringList accountMonthTexts(const AccountMonth& month);
+// The year's rows: "Sollstunden: ...", "Saldo: ...", "Urlaubsanspruch: 30", "Resturlaub Vorjahr: 5",
+// "Urlaub genommen: 12", "Urlaub geplant: 3", "Verfallen: 0", "Resturlaub: 20", and "Urlaub an arbeitsfreien
+// Tagen: n" when n is not 0.
+QStringList accountYearTexts(const AccountYear& year);

@@ -1,0 +1,147 @@
+#include "WorkModel.h"
+
+#include <QRegularExpression>
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+
+namespace {
+
+[[noreturn]] void wrongField(const QString& field, const QString& message)
+{
+    throw std::runtime_error(QStringLiteral("Feld \"%1\": %2").arg(field, message).toStdString());
+}
+
+// A number with a decimal comma and at most maxDecimals decimals, signed only where a sign is allowed; blanks
+// around it are dropped. No thousands separator and no decimal point: "1.000" would mean a thousand to one user
+// and one to another.
+std::optional<double> readGermanNumber(const QString& text, bool signAllowed, int maxDecimals)
+{
+    static const QRegularExpression form(QStringLiteral("^([+-]?)(\\d{1,4})(?:,(\\d+))?$"));
+    const QRegularExpressionMatch match = form.match(text.trimmed());
+    if (!match.hasMatch() || (!signAllowed && !match.captured(1).isEmpty()) || match.captured(3).size() > maxDecimals)
+        return std::nullopt;
+    const QString decimals = match.captured(3);
+    double value = match.captured(2).toInt();
+    if (!decimals.isEmpty())
+        value += decimals.toInt() / std::pow(10.0, decimals.size());
+    return match.captured(1) == QLatin1String("-") ? -value : value;
+}
+
+double checkedNumber(const QString& field, const QString& text, bool signAllowed, int maxDecimals, double limit,
+                     const QString& what)
+{
+    const std::optional<double> value = readGermanNumber(text, signAllowed, maxDecimals);
+    if (!value || std::abs(*value) > limit)
+        wrongField(field, QStringLiteral("\"%1\" ist %2").arg(text.trimmed(), what));
+    return *value;
+}
+
+} // namespace
+
+QString germanNumberText(double value)
+{
+    QString text = QString::number(std::round(value * 100.0) / 100.0, 'f', 2);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    if (text == QLatin1String("-0"))
+        text = QStringLiteral("0");
+    return text.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QString germanHoursText(double value)
+{
+    const QString text = germanNumberText(value);
+    return text.contains(QLatin1Char(',')) ? text : text + QStringLiteral(",0");
+}
+
+WorkModelVersion checkedWorkModelVersion(const WorkModelVersionFields& fields)
+{
+    WorkModelVersion version;
+    if (!fields.validFrom.isValid())
+        wrongField(QStringLiteral("gültig ab"), QStringLiteral("kein gültiges Datum."));
+    version.validFrom = fields.validFrom;
+    for (size_t day = 0; day < fields.hours.size(); ++day) {
+        const QString& text = fields.hours[day];
+        version.weekdayHours[day] =
+            text.trimmed().isEmpty()
+                ? 0.0
+                : checkedNumber(QString::fromLatin1(WorkModelDayColumns[day]), text, false, 2, 24.0,
+                                QStringLiteral("keine Stundenzahl von 0 bis 24 (mit Dezimalkomma, z. B. \"7,8\")."));
+    }
+    version.vacationDays =
+        checkedNumber(QStringLiteral("Urlaubstage"), fields.vacationDays, false, 1, 366.0,
+                      QStringLiteral("keine Zahl von Tagen von 0 bis 366 (z. B. \"30\" oder \"27,5\")."));
+
+    const QString half = fields.halfDays.trimmed();
+    if (half == QLatin1String("1"))
+        version.halfDayFactor = 1.0;
+    else if (half == QLatin1String("0,5"))
+        version.halfDayFactor = 0.5;
+    else if (half == QLatin1String("0"))
+        version.halfDayFactor = 0.0;
+    else
+        wrongField(QStringLiteral("24./31.12."),
+                   QStringLiteral("erlaubt sind \"1\", \"0,5\" oder \"0\", nicht \"%1\".").arg(fields.halfDays));
+
+    const QString lapse = fields.lapse.trimmed().toUpper();
+    if (lapse != QLatin1String("J") && lapse != QLatin1String("N"))
+        wrongField(QStringLiteral("Verfall"),
+                   QStringLiteral("erlaubt sind \"J\" oder \"N\", nicht \"%1\".").arg(fields.lapse));
+    version.carriedDaysLapse = lapse == QLatin1String("J");
+    return version;
+}
+
+WorkModelVersionFields workModelVersionFields(const WorkModelVersion& version)
+{
+    WorkModelVersionFields fields;
+    fields.validFrom = version.validFrom;
+    for (size_t day = 0; day < fields.hours.size(); ++day)
+        fields.hours[day] = germanHoursText(version.weekdayHours[day]);
+    fields.vacationDays = germanNumberText(version.vacationDays);
+    fields.halfDays = germanNumberText(version.halfDayFactor);
+    fields.lapse = version.carriedDaysLapse ? QStringLiteral("J") : QStringLiteral("N");
+    return fields;
+}
+
+AccountBooking checkedAccountBooking(const AccountBookingFields& fields, qint64 id)
+{
+    AccountBooking booking;
+    booking.id = id;
+    if (!fields.date.isValid())
+        wrongField(QStringLiteral("Datum"), QStringLiteral("kein gültiges Datum."));
+    booking.date = fields.date;
+
+    const QString kind = fields.kind.trimmed().toUpper();
+    if (kind == QLatin1String("S"))
+        booking.kind = BookingKind::Hours;
+    else if (kind == QLatin1String("U"))
+        booking.kind = BookingKind::VacationDays;
+    else
+        wrongField(
+            QStringLiteral("Art"),
+            QStringLiteral("erlaubt sind \"S\" (Stunden) oder \"U\" (Urlaubstage), nicht \"%1\".").arg(fields.kind));
+
+    if (booking.kind == BookingKind::Hours)
+        booking.value = checkedNumber(
+            QStringLiteral("Wert"), fields.value, true, 2, 9999.99,
+            QStringLiteral(
+                "keine Stundenzahl von -9999,99 bis 9999,99 (mit Dezimalkomma, z. B. \"12,5\" oder \"-8,0\")."));
+    else
+        booking.value =
+            checkedNumber(QStringLiteral("Wert"), fields.value, true, 1, 366.0,
+                          QStringLiteral("keine Zahl von Tagen von -366 bis 366 (z. B. \"3\" oder \"-0,5\")."));
+
+    booking.text = fields.text.trimmed();
+    if (booking.text.size() > 50)
+        wrongField(QStringLiteral("Text"), QStringLiteral("höchstens 50 Zeichen."));
+    return booking;
+}
+
+AccountBookingFields accountBookingFields(const AccountBooking& booking)
+{
+    return {booking.date, booking.kind == BookingKind::Hours ? QStringLiteral("S") : QStringLiteral("U"),
+            germanNumberText(booking.value), booking.text};
+}

@@ -1,0 +1,152 @@
+#include "WorkingTimeLaw.h"
+
+#include "ReportHours.h"
+
+#include <QSet>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int Minute = 60;
+constexpr int Hour = 60 * Minute;
+constexpr int Day = 24 * Hour;
+
+bool isWorkDay(const WorkingTimeDay& day)
+{
+    return day.Kennung.trimmed() == QLatin1String("A");
+}
+
+int secondOfDay(const QTime& time)
+{
+    return time.isValid() ? time.msecsSinceStartOfDay() / 1000 : 0;
+}
+
+constexpr WorkingTimeRule AllRules[] = {WorkingTimeRule::Break30, WorkingTimeRule::Break45,
+                                        WorkingTimeRule::DailyMaximum, WorkingTimeRule::Rest,
+                                        WorkingTimeRule::HoursOverSpan};
+
+} // namespace
+
+int workingSpanSeconds(const QTime& von, const QTime& bis)
+{
+    const int start = secondOfDay(von);
+    const int end = secondOfDay(bis);
+    return end > start ? end - start : end + Day - start;
+}
+
+WorkingTimeRules brokenWorkingTimeRules(const WorkingTimeDay& day, const std::optional<WorkingTimeDay>& nextDay)
+{
+    WorkingTimeRules rules;
+    if (!isWorkDay(day))
+        return rules;
+    const std::optional<double> hours = readReportHours(day.Stunden);
+    if (!hours)
+        return rules;
+
+    // Whole seconds, so that "7,45" (26820.000000000004 s) meets its boundaries exactly.
+    const double worked = std::round(*hours * Hour);
+    const int span = workingSpanSeconds(day.VonZeit, day.BisZeit);
+    const double pause = span - worked;
+    if (worked > 6 * Hour && pause < 30 * Minute)
+        rules |= WorkingTimeRule::Break30;
+    if (worked > 9 * Hour && pause < 45 * Minute)
+        rules |= WorkingTimeRule::Break45;
+    if (worked > 10 * Hour)
+        rules |= WorkingTimeRule::DailyMaximum;
+    if (nextDay && isWorkDay(*nextDay)) {
+        // Both counted from this day's midnight: a shift past midnight ends on the next day already.
+        const int end = secondOfDay(day.VonZeit) + span;
+        const int nextStart = Day + secondOfDay(nextDay->VonZeit);
+        if (nextStart - end < 11 * Hour)
+            rules |= WorkingTimeRule::Rest;
+    }
+    if (worked > span)
+        rules |= WorkingTimeRule::HoursOverSpan;
+    return rules;
+}
+
+QString workingTimeRuleText(WorkingTimeRule rule)
+{
+    switch (rule) {
+    case WorkingTimeRule::Break30:
+        return QStringLiteral("Pause unter 30 Minuten bei mehr als 6 Stunden Arbeit");
+    case WorkingTimeRule::Break45:
+        return QStringLiteral("Pause unter 45 Minuten bei mehr als 9 Stunden Arbeit");
+    case WorkingTimeRule::DailyMaximum:
+        return QStringLiteral("Mehr als 10 Stunden Arbeit an einem Tag");
+    case WorkingTimeRule::Rest:
+        return QStringLiteral("Ruhezeit unter 11 Stunden vor dem Folgetag");
+    case WorkingTimeRule::HoursOverSpan:
+        return QStringLiteral("Mehr Stunden als die Arbeitszeit von–bis");
+    }
+    return QString();
+}
+
+QStringList workingTimeRuleTexts(WorkingTimeRules rules)
+{
+    QStringList texts;
+    for (const WorkingTimeRule rule : AllRules)
+        if (rules.testFlag(rule))
+            texts.append(workingTimeRuleText(rule));
+    return texts;
+}
+
+std::vector<WorkingTimeRules> brokenWorkingTimeRulesOfDays(const std::vector<std::optional<WorkingTimeDay>>& days,
+                                                           const std::optional<WorkingTimeDay>& dayAfter)
+{
+    std::vector<WorkingTimeRules> rules(days.size());
+    for (size_t i = 0; i < days.size(); ++i) {
+        if (!days[i])
+            continue;
+        const std::optional<WorkingTimeDay>& next = i + 1 < days.size() ? days[i + 1] : dayAfter;
+        rules[i] = brokenWorkingTimeRules(*days[i], next);
+    }
+    return rules;
+}
+
+int daysWithWorkingTimeRules(const std::vector<WorkingTimeRules>& rulesOfDays)
+{
+    return int(std::count_if(rulesOfDays.begin(), rulesOfDays.end(),
+                             [](WorkingTimeRules rules) { return rules != WorkingTimeRules(); }));
+}
+
+QString workingTimeHintsText(int days)
+{
+    return QStringLiteral("Hinweise Arbeitszeitgesetz: ") + QString::number(days);
+}
+
+QString proposedWorkingHours(const QTime& von, const QTime& bis)
+{
+    const int span = workingSpanSeconds(von, bis);
+    // The most hours the span holds without breaking a break rule: up to 6 h (9 h) need no (no longer) break.
+    const int underBreak30 = std::max(std::min(span, 6 * Hour), span - 30 * Minute);
+    const int underBreak45 = std::max(std::min(span, 9 * Hour), span - 45 * Minute);
+    const int seconds = std::min({span, underBreak30, underBreak45});
+    // Hundredths of an hour, rounded down: more hours than the span allows would shorten the break read back.
+    const qint64 hundredths = qint64(seconds) * 100 / Hour;
+    const int decimals = hundredths % 10 != 0 ? 2 : 1;
+    return QString::number(double(hundredths) / 100.0, 'f', decimals).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+FreeSundays countFreeSundays(int year, const QDate& today, const QList<QDate>& workDays)
+{
+    FreeSundays sundays;
+    const QDate last = std::min(QDate(year, 12, 31), today);
+    QDate sunday = QDate(year, 1, 1);
+    sunday = sunday.addDays((7 - sunday.dayOfWeek()) % 7);
+    if (sunday > last)
+        return sundays;
+    const QSet<QDate> worked(workDays.begin(), workDays.end());
+    for (; sunday <= last; sunday = sunday.addDays(7)) {
+        ++sundays.all;
+        if (!worked.contains(sunday))
+            ++sundays.free;
+    }
+    return sundays;
+}
+
+QString freeSundaysText(const FreeSundays& sundays)
+{
+    return QStringLiteral("Freie Sonntage: %1 von %2").arg(sundays.free).arg(sundays.all);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+// The work model and the account bookings in the plan database (tables Arbeitszeitmodell and Kontobuchung),
+// read and written as typed values in their German stored forms. Every save and delete is one transaction: a
+// statement that fails changes nothing. Failures raise std::runtime_error with a German message; a value that
+// is wrong names its field, a failure of the database names the file.
+
+#include "PlanDatabase.h"
+#include "WorkModel.h"
+
+#include <vector>
+
+// The versions ordered by GueltigAb; none when the file has no such table. A row that cannot be read stops the
+// reading with a message naming the row and the field, so that no account is reckoned from part of the model.
+std::vector<WorkModelVersion> readWorkModel(PlanDatabase& database);
+
+// Stores the version. replacing is the GueltigAb of the stored version it changes (invalid for a new one); a
+// change of the date moves the version. Refused when another version begins on the same date.
+void saveWorkModelVersion(PlanDatabase& database, const WorkModelVersion& version, const QDate& replacing = QDate());
+
+void deleteWorkModelVersion(PlanDatabase& database, const QDate& validFrom);
+
+// The bookings ordered by Datum and ID; none when the file has no such table. A row that cannot be read stops
+// the reading as above.
+std::vector<AccountBooking> readAccountBookings(PlanDatabase& database);
+
+// Inserts the booking when its id is 0, otherwise updates the stored one; returns the booking's id.
+qint64 saveAccountBooking(PlanDatabase& database, const AccountBooking& booking);
+
+void deleteAccountBooking(PlanDatabase& database, qint64 id);

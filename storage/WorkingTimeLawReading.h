@@ -1,0 +1,24 @@
+#pragma once
+
+// The working-time law's checks on stored days: the rules each day of a month breaks, reaching into the next
+// month for the rest before its first day, and the free Sundays of a year.
+
+#include "PlanDatabase.h"
+#include "PlanEntries.h"
+#include "WorkingTimeLaw.h"
+
+#include <QDate>
+#include <vector>
+
+// The four values of a stored day that the rules look at.
+WorkingTimeDay workingTimeDay(const PlanDayEntry& entry);
+
+// The rules broken on each day of first's month (index d - 1 for day d), the rest on the last day judged against
+// the first day of the next month. Reads the month and that one day through the plan's month read; a row that
+// cannot be read counts as a day without an entry. Throws std::exception when the select fails.
+std::vector<WorkingTimeRules> readMonthWorkingTimeRules(PlanDatabase& database, const QDate& first);
+
+// The free Sundays of year up to today, through the report's select of the year; a row whose date cannot be read
+// names no Sunday. Throws std::exception when the
+// select fails.
+FreeSundays readFreeSundays(PlanDatabase& database, int year, const QDate& today);

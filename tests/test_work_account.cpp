@@ -1,0 +1,536 @@
+// The working-time and vacation account: the checks of its rules on small models, and a comparison with an
+// independent per-day model over several years of random models, entries and bookings.
+
+#include "Holidays.h"
+#include "ReportHours.h"
+#include "WorkAccount.h"
+#include "WorkAccountReading.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+#include <map>
+
+namespace {
+
+constexpr int Berlin = 3;
+
+// Hours Mo to So.
+WorkModelVersion version(const QDate& from, std::array<double, 7> hours, double vacationDays = 30.0,
+                         double halfDayFactor = 1.0, bool lapse = false)
+{
+    WorkModelVersion v;
+    v.validFrom = from;
+    v.weekdayHours = hours;
+    v.vacationDays = vacationDays;
+    v.halfDayFactor = halfDayFactor;
+    v.carriedDaysLapse = lapse;
+    return v;
+}
+
+const std::array<double, 7> FullWeek = {8, 8, 8, 8, 8, 0, 0};
+
+AccountEntry entry(const QDate& date, const char* kennung, const char* stunden = "")
+{
+    return accountEntry(date, QString::fromUtf8(kennung), QString::fromUtf8(stunden));
+}
+
+HolidaysOfYear holidaysOf(int region)
+{
+    return [region](int year) { return holidayDates(region, year); };
+}
+
+// Vacation days from first to last on every day with a target.
+void takeVacation(std::vector<AccountEntry>& entries, const QDate& first, const QDate& last)
+{
+    for (QDate d = first; d <= last; d = d.addDays(1))
+        if (d.dayOfWeek() <= 5 && !IsHoliday(Berlin, d))
+            entries.push_back(entry(d, "U"));
+}
+
+// ---- the independent model: every rule day by day, as the rules are written ----
+
+struct NaiveModel
+{
+    std::vector<WorkModelVersion> versions; // sorted by date
+    std::vector<AccountBooking> bookings;
+    std::map<QDate, std::pair<QString, QString>> entries; // Kennung, Stunden
+    int region = Berlin;
+    QDate today;
+
+    QDate start() const { return versions.front().validFrom; }
+
+    const WorkModelVersion* validOn(const QDate& d) const
+    {
+        const WorkModelVersion* found = nullptr;
+        for (const WorkModelVersion& v : versions)
+            if (v.validFrom <= d)
+                found = &v;
+        return found;
+    }
+
+    double weekdayHours(const QDate& d) const { return validOn(d)->weekdayHours[d.dayOfWeek() - 1]; }
+
+    double S(const QDate& d) const
+    {
+        if (!validOn(d) || IsHoliday(region, d))
+            return 0;
+        double h = weekdayHours(d);
+        if (d.month() == 12 && (d.day() == 24 || d.day() == 31))
+            h *= validOn(d)->halfDayFactor;
+        return h;
+    }
+
+    QString letter(const QDate& d) const
+    {
+        const auto it = entries.find(d);
+        return it == entries.end() ? QString() : it->second.first.trimmed();
+    }
+
+    double G(const QDate& d) const
+    {
+        const QString k = letter(d);
+        if (k == QLatin1String("A"))
+            return reportRowHours(entries.at(d).second);
+        if (k == QLatin1String("U") || k == QLatin1String("K"))
+            return S(d);
+        return 0;
+    }
+
+    bool counted(const QDate& d) const { return d >= start() && (d < today || (d == today && entries.count(d))); }
+
+    double account(const QDate& end) const
+    {
+        double sum = 0;
+        for (QDate d = start(); d <= end; d = d.addDays(1))
+            if (counted(d))
+                sum += G(d) - S(d);
+        for (const AccountBooking& b : bookings)
+            if (b.kind == BookingKind::Hours && b.date <= end)
+                sum += b.value;
+        return sum;
+    }
+
+    AccountMonth month(int y, int m) const
+    {
+        AccountMonth r;
+        const QDate first(y, m, 1);
+        const QDate last(y, m, first.daysInMonth());
+        for (QDate d = first; d <= last; d = d.addDays(1)) {
+            r.target += S(d);
+            if (counted(d))
+                r.balance += G(d) - S(d);
+        }
+        r.account = account(std::min(last, today));
+        return r;
+    }
+
+    AccountYear year(int y) const
+    {
+        AccountYear r;
+        double carried = 0;
+        for (int year = start().year(); year <= y; ++year) {
+            r = AccountYear();
+            r.carried = carried;
+            if (year == start().year()) {
+                const WorkModelVersion& v = versions.front();
+                if (v.validFrom <= QDate(year, 7, 1)) {
+                    r.entitlement = v.vacationDays;
+                } else {
+                    int months = 0;
+                    for (int m = 1; m <= 12; ++m)
+                        months += QDate(year, m, 1) >= v.validFrom;
+                    const double share = v.vacationDays * months / 12;
+                    const double whole = std::floor(share);
+                    r.entitlement = share - whole >= 0.5 - 1e-9 ? whole + 1 : whole;
+                }
+            } else {
+                r.entitlement = validOn(QDate(year, 1, 1))->vacationDays;
+            }
+            for (const AccountBooking& b : bookings)
+                if (b.kind == BookingKind::VacationDays && b.date.year() == year)
+                    r.booked += b.value;
+            double usedInFirstQuarter = 0;
+            for (QDate d(year, 1, 1); d.year() == year; d = d.addDays(1)) {
+                if (d < start() || letter(d) != QLatin1String("U"))
+                    continue;
+                if (S(d) == 0) {
+                    ++r.vacationOnFreeDays;
+                    continue;
+                }
+                const double used = S(d) / weekdayHours(d);
+                if (d <= today)
+                    r.taken += used;
+                else
+                    r.planned += used;
+                if (d.month() <= 3)
+                    usedInFirstQuarter += used;
+            }
+            const WorkModelVersion* march = validOn(QDate(year, 3, 31));
+            if (march && march->carriedDaysLapse && today >= QDate(year, 4, 1) && carried > usedInFirstQuarter)
+                r.lapsed = carried - usedInFirstQuarter;
+            r.left = r.entitlement + r.carried + r.booked - r.taken - r.planned - r.lapsed;
+            carried = r.left;
+        }
+        if (y < start().year())
+            return AccountYear();
+        for (QDate d(y, 1, 1); d.year() == y; d = d.addDays(1)) {
+            r.target += S(d);
+            if (counted(d))
+                r.balance += G(d) - S(d);
+        }
+        return r;
+    }
+};
+
+bool near(double a, double b)
+{
+    return std::abs(a - b) < 1e-6;
+}
+
+} // namespace
+
+class TestWorkAccount : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Mo-Do 8 h, Fr 6 h in Berlin: Good Friday takes 6 h off its week, Easter Monday 8 h off its own.
+    void easterWeeks_data()
+    {
+        QTest::addColumn<QDate>("monday");
+        QTest::addColumn<double>("target");
+        QTest::newRow("Good Friday 2024") << QDate(2024, 3, 25) << 32.0;
+        QTest::newRow("Easter Monday 2024") << QDate(2024, 4, 1) << 30.0;
+        QTest::newRow("Good Friday 2025") << QDate(2025, 4, 14) << 32.0;
+        QTest::newRow("Easter Monday 2025") << QDate(2025, 4, 21) << 30.0;
+        QTest::newRow("a week without holiday") << QDate(2025, 5, 12) << 38.0;
+    }
+    void easterWeeks()
+    {
+        QFETCH(QDate, monday);
+        QFETCH(double, target);
+        const WorkAccount account({version(QDate(2020, 1, 1), {8, 8, 8, 8, 6, 0, 0})}, {}, {}, holidaysOf(Berlin),
+                                  QDate(2030, 1, 1));
+        QCOMPARE(account.targetOfRange(monday, monday.addDays(6)), target);
+        double byDay = 0;
+        for (int i = 0; i < 7; ++i)
+            byDay += account.target(monday.addDays(i));
+        QCOMPARE(byDay, target);
+    }
+
+    // Mo 8, Di 8, Mi 4, Do-So 0: a vacation day credits its target and uses one day, a day off costs the target,
+    // work on a day without target counts in full, and a working day without an entry costs its target.
+    void creditsOfOneWeek()
+    {
+        const QDate monday(2024, 6, 3);
+        const std::vector<AccountEntry> entries = {entry(monday.addDays(1), "U"), entry(monday.addDays(2), "F"),
+                                                   entry(monday.addDays(5), "A", "3,0")};
+        const WorkAccount account({version(QDate(2024, 6, 1), {8, 8, 4, 0, 0, 0, 0})}, {}, entries, holidaysOf(Berlin),
+                                  QDate(2024, 6, 30));
+        QCOMPARE(account.credited(monday.addDays(1)), 8.0);
+        QCOMPARE(account.dayBalance(monday.addDays(1)), 0.0);
+        QCOMPARE(account.accountAt(monday.addDays(2)) - account.accountAt(monday.addDays(1)), -4.0);
+        QCOMPARE(account.accountAt(monday.addDays(5)) - account.accountAt(monday.addDays(4)), 3.0);
+        QCOMPARE(account.accountAt(monday), -8.0);
+        QCOMPARE(account.year(2024).taken, 1.0);
+        QCOMPARE(account.year(2024).vacationOnFreeDays, 0);
+    }
+
+    // A new version changes the days from its date on, never those before it.
+    void versionFromJuly()
+    {
+        const WorkAccount account(
+            {version(QDate(2024, 7, 1), {4, 4, 4, 4, 4, 0, 0}), version(QDate(2024, 1, 1), FullWeek)}, {}, {},
+            holidaysOf(Berlin), QDate(2025, 1, 1));
+        QCOMPARE(account.target(QDate(2024, 6, 28)), 8.0);
+        QCOMPARE(account.target(QDate(2024, 7, 1)), 4.0);
+        QCOMPARE(account.targetOfRange(QDate(2024, 6, 24), QDate(2024, 7, 7)), 5 * 8.0 + 5 * 4.0);
+        QCOMPARE(account.month(2024, 6).target, 20 * 8.0);
+        QCOMPARE(account.month(2024, 7).target, 23 * 4.0);
+        QCOMPARE(account.target(QDate(2023, 12, 29)), 0.0);
+    }
+
+    // 24 December 2026 is a Thursday: with Halbtage "0,5" its target is half a day, and a vacation day there uses
+    // half a day; with "0" it has no target, and vacation on it uses nothing and is reported.
+    void christmasEve()
+    {
+        const QDate eve(2026, 12, 24);
+        const std::vector<AccountEntry> entries = {entry(eve, "U"), entry(eve.addDays(7), "U")};
+        const WorkAccount half({version(QDate(2026, 1, 1), FullWeek, 30, 0.5)}, {}, entries, holidaysOf(Berlin),
+                               QDate(2027, 1, 1));
+        QCOMPARE(half.target(eve), 4.0);
+        QCOMPARE(half.credited(eve), 4.0);
+        QCOMPARE(half.target(eve.addDays(1)), 0.0);
+        QCOMPARE(half.targetOfRange(QDate(2026, 12, 21), QDate(2026, 12, 31)), 3 * 8.0 + 4.0 + 3 * 8.0 + 4.0);
+        QCOMPARE(half.year(2026).taken, 1.0);
+
+        const WorkAccount none({version(QDate(2026, 1, 1), FullWeek, 30, 0.0)}, {}, entries, holidaysOf(Berlin),
+                               QDate(2027, 1, 1));
+        QCOMPARE(none.target(eve), 0.0);
+        QCOMPARE(none.year(2026).taken, 0.0);
+        QCOMPARE(none.year(2026).vacationOnFreeDays, 2);
+        QVERIFY(accountYearTexts(none.year(2026)).contains(QStringLiteral("Urlaub an arbeitsfreien Tagen: 2")));
+
+        // Where 24 December is a holiday it has no target at all, by day and in a range.
+        const WorkAccount holiday(
+            {version(QDate(2026, 1, 1), FullWeek, 30, 0.5)}, {}, {},
+            [](int year) { return QList<QDate>{QDate(year, 12, 24)}; }, QDate(2027, 1, 1));
+        QCOMPARE(holiday.target(eve), 0.0);
+        // This calendar has no other holiday: 25 December counts in full, 31 December half.
+        QCOMPARE(holiday.targetOfRange(eve, eve.addDays(7)), 8.0 + 3 * 8.0 + 4.0);
+    }
+
+    // The entitlement of the first version's year: the whole when it begins on or before 1 July, otherwise a
+    // twelfth for each full month left, at least one half rounded up to a whole day, less dropped.
+    void firstYearEntitlement_data()
+    {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<double>("days");
+        QTest::addColumn<double>("entitlement");
+        QTest::newRow("30 from 1 October") << QDate(2024, 10, 1) << 30.0 << 8.0;
+        QTest::newRow("30 from 1 July") << QDate(2024, 7, 1) << 30.0 << 30.0;
+        QTest::newRow("30 from 2 July") << QDate(2024, 7, 2) << 30.0 << 13.0;
+        QTest::newRow("30 from 1 December") << QDate(2024, 12, 1) << 30.0 << 3.0;
+        QTest::newRow("30 from 2 December") << QDate(2024, 12, 2) << 30.0 << 0.0;
+        QTest::newRow("30 from 1 January") << QDate(2024, 1, 1) << 30.0 << 30.0;
+        QTest::newRow("30 from 2 January") << QDate(2024, 1, 2) << 30.0 << 30.0;
+        QTest::newRow("30 from 1 August") << QDate(2024, 8, 1) << 30.0 << 13.0;
+        QTest::newRow("30 from 15 November") << QDate(2024, 11, 15) << 30.0 << 3.0;
+        QTest::newRow("30 from 31 December") << QDate(2024, 12, 31) << 30.0 << 0.0;
+        QTest::newRow("24 from 2 July") << QDate(2024, 7, 2) << 24.0 << 10.0;
+        QTest::newRow("24 from 1 September") << QDate(2024, 9, 1) << 24.0 << 8.0;
+        QTest::newRow("25 from 2 July") << QDate(2024, 7, 2) << 25.0 << 10.0;
+        QTest::newRow("25 from 1 October") << QDate(2024, 10, 1) << 25.0 << 6.0;
+        QTest::newRow("25 from 1 July") << QDate(2024, 7, 1) << 25.0 << 25.0;
+        QTest::newRow("27,5 from 1 October") << QDate(2024, 10, 1) << 27.5 << 7.0;
+        QTest::newRow("27,5 from 1 August") << QDate(2024, 8, 1) << 27.5 << 11.0;
+        QTest::newRow("27,5 from 1 March") << QDate(2024, 3, 1) << 27.5 << 27.5;
+        QTest::newRow("20 from 1 December") << QDate(2024, 12, 1) << 20.0 << 2.0;
+        QTest::newRow("20 from 1 November") << QDate(2024, 11, 1) << 20.0 << 3.0;
+    }
+    void firstYearEntitlement()
+    {
+        QFETCH(QDate, from);
+        QFETCH(double, days);
+        QFETCH(double, entitlement);
+        // A later version with other Urlaubstage counts from the next 1 January only.
+        const WorkAccount account({version(from, FullWeek, days), version(QDate(2024, 12, 31), FullWeek, 12)}, {}, {},
+                                  holidaysOf(Berlin), QDate(2024, 6, 1));
+        QCOMPARE(account.year(2024).entitlement, entitlement);
+        QCOMPARE(account.year(2024).left, entitlement);
+        QCOMPARE(account.year(2025).entitlement, 12.0);
+        QCOMPARE(account.year(2025).carried, entitlement);
+        QCOMPARE(account.year(2023).entitlement, 0.0);
+    }
+
+    // Verfall "J": 5 days left on 31 December, 2 taken in February, the other 3 lapse on 1 April; with "N" they
+    // stay. The carry goes on into the year after.
+    void carryOverLapses_data()
+    {
+        QTest::addColumn<bool>("lapse");
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QStringList>("texts2025");
+        QTest::addColumn<double>("carried2026");
+        QTest::newRow("J, on 31 March") << true << QDate(2025, 3, 31)
+                                        << QStringList{"Urlaubsanspruch: 25", "Resturlaub Vorjahr: 5",
+                                                       "Urlaub genommen: 2",  "Urlaub geplant: 1",
+                                                       "Verfallen: 0",        "Resturlaub: 27"}
+                                        << 27.0;
+        QTest::newRow("J, on 1 April") << true << QDate(2025, 4, 1)
+                                       << QStringList{"Urlaubsanspruch: 25", "Resturlaub Vorjahr: 5",
+                                                      "Urlaub genommen: 2",  "Urlaub geplant: 1",
+                                                      "Verfallen: 3",        "Resturlaub: 24"}
+                                       << 24.0;
+        QTest::newRow("N, on 1 April") << false << QDate(2025, 4, 1)
+                                       << QStringList{"Urlaubsanspruch: 25", "Resturlaub Vorjahr: 5",
+                                                      "Urlaub genommen: 2",  "Urlaub geplant: 1",
+                                                      "Verfallen: 0",        "Resturlaub: 27"}
+                                       << 27.0;
+    }
+    void carryOverLapses()
+    {
+        QFETCH(bool, lapse);
+        QFETCH(QDate, today);
+        QFETCH(QStringList, texts2025);
+        QFETCH(double, carried2026);
+        std::vector<AccountEntry> entries;
+        takeVacation(entries, QDate(2024, 6, 3), QDate(2024, 6, 28)); // 20 days in June 2024
+        takeVacation(entries, QDate(2025, 2, 10), QDate(2025, 2, 11));
+        takeVacation(entries, QDate(2025, 8, 4), QDate(2025, 8, 4)); // planned
+        const WorkAccount account({version(QDate(2024, 1, 1), FullWeek, 25, 1, lapse)}, {}, entries, holidaysOf(Berlin),
+                                  today);
+        QCOMPARE(account.year(2024).left, 5.0);
+        const QStringList texts = accountYearTexts(account.year(2025)).mid(2);
+        QCOMPARE(texts, texts2025);
+        QCOMPARE(account.year(2026).carried, carried2026);
+    }
+
+    // The month's account: at the end of the month's last day for a past month; for the current month today
+    // counts only once it has an entry; a later month shows the account as of today. Bookings count from their
+    // date on.
+    void monthFigures()
+    {
+        const QDate today(2024, 6, 12); // a Wednesday
+        std::vector<AccountEntry> entries;
+        for (QDate d(2024, 5, 1); d < today; d = d.addDays(1))
+            if (d.dayOfWeek() <= 5)
+                entries.push_back(entry(d, "A", "8,5"));
+        std::vector<AccountBooking> bookings = {{1, QDate(2024, 5, 31), BookingKind::Hours, 4.0, "Übertrag"},
+                                                {2, QDate(2024, 6, 20), BookingKind::Hours, -2.0, "Auszahlung"}};
+        // May 2024 in Berlin: 23 weekdays, of them 1, 9 and 20 May holidays: 20 days of 8 h; the 3 holidays
+        // were worked too.
+        const WorkAccount account({version(QDate(2024, 5, 1), FullWeek)}, bookings, entries, holidaysOf(Berlin), today);
+        const AccountMonth may = account.month(2024, 5);
+        QCOMPARE(may.target, 160.0);
+        QCOMPARE(may.balance, 23 * 8.5 - 160.0);
+        QCOMPARE(may.account, 23 * 8.5 - 160.0 + 4.0);
+        QCOMPARE(accountMonthTexts(may),
+                 (QStringList{"Sollstunden: 160,00", "Saldo: +35,50", "Arbeitszeitkonto: +39,50"}));
+
+        // June up to the 11th: 7 working days with 0.5 h over each; the 12th without entry does not count yet.
+        const AccountMonth june = account.month(2024, 6);
+        QCOMPARE(june.target, 20 * 8.0);
+        QCOMPARE(june.balance, 7 * 0.5);
+        QCOMPARE(june.account, 39.5 + 3.5);
+        QCOMPARE(account.month(2024, 9).account, 43.0);
+        QCOMPARE(account.month(2024, 9).balance, 0.0);
+
+        std::vector<AccountEntry> withToday = entries;
+        withToday.push_back(entry(today, "F"));
+        const WorkAccount counted({version(QDate(2024, 5, 1), FullWeek)}, bookings, withToday, holidaysOf(Berlin),
+                                  today);
+        QCOMPARE(counted.month(2024, 6).account, 43.0 - 8.0);
+        QCOMPARE(counted.month(2024, 7).account, 43.0 - 8.0);
+        // A future entry moves nothing.
+        withToday.push_back(entry(today.addDays(1), "F"));
+        QCOMPARE(WorkAccount({version(QDate(2024, 5, 1), FullWeek)}, bookings, withToday, holidaysOf(Berlin), today)
+                     .month(2024, 6)
+                     .account,
+                 35.0);
+    }
+
+    void texts_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("hours");
+        QTest::addColumn<QString>("signedHours");
+        QTest::addColumn<QString>("days");
+        QTest::newRow("over") << 12.5 << "12,50"
+                              << "+12,50"
+                              << "12,5";
+        QTest::newRow("under") << -8.0 << "-8,00"
+                               << "-8,00"
+                               << "-8";
+        QTest::newRow("zero") << 0.0 << "0,00"
+                              << "0,00"
+                              << "0";
+        QTest::newRow("rounds to zero") << -0.004 << "0,00"
+                                        << "0,00"
+                                        << "0";
+        QTest::newRow("rounded") << 168.005 << "168,01"
+                                 << "+168,01"
+                                 << "168,01";
+        QTest::newRow("no thousands separator") << 1234.0 << "1234,00"
+                                                << "+1234,00"
+                                                << "1234";
+    }
+    void texts()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, hours);
+        QFETCH(QString, signedHours);
+        QFETCH(QString, days);
+        QCOMPARE(accountHoursText(value), hours);
+        QCOMPARE(signedAccountHoursText(value), signedHours);
+        QCOMPARE(vacationDaysText(value), days);
+    }
+
+    void noModel()
+    {
+        const WorkAccount account({}, {{1, QDate(2024, 1, 1), BookingKind::Hours, 5, ""}},
+                                  {entry(QDate(2024, 1, 2), "A", "8")}, holidaysOf(Berlin), QDate(2024, 6, 1));
+        QVERIFY(!account.hasModel());
+        QCOMPARE(account.month(2024, 1).account, 0.0);
+        QCOMPARE(account.year(2024).left, 0.0);
+    }
+
+    // Random models, entries and bookings over several years against the rules worked out day by day.
+    void agreesWithIndependentModel()
+    {
+        const quint32 seed = 20240521;
+        qInfo("seed %u", seed);
+        QRandomGenerator random(seed);
+        const auto pick = [&](int n) { return int(random.bounded(n)); };
+        for (int round = 0; round < 20; ++round) {
+            NaiveModel model;
+            model.region = pick(18);
+            const QDate begin = QDate(2019, 1, 1).addDays(pick(3 * 365));
+            const int versionCount = 1 + pick(4);
+            for (int i = 0; i < versionCount; ++i) {
+                std::array<double, 7> hours;
+                for (double& h : hours)
+                    h = pick(3) == 0 ? 0.0 : pick(41) * 0.25;
+                const double halfDays[] = {1.0, 0.5, 0.0};
+                model.versions.push_back(version(i == 0 ? begin : begin.addDays(1 + pick(4 * 365)), hours,
+                                                 pick(61) * 0.5, halfDays[pick(3)], pick(2) == 0));
+            }
+            std::sort(model.versions.begin(), model.versions.end(),
+                      [](const auto& a, const auto& b) { return a.validFrom < b.validFrom; });
+            model.versions.erase(std::unique(model.versions.begin(), model.versions.end(),
+                                             [](const auto& a, const auto& b) { return a.validFrom == b.validFrom; }),
+                                 model.versions.end());
+
+            const QDate first(2018, 12, 1);
+            const QDate last(2026, 12, 31);
+            model.today = first.addDays(pick(int(first.daysTo(last))));
+            const char* const letters[] = {"A", "A", "A", "U", "K", "F", " A ", "X"};
+            const char* const hours[] = {"8", "8,5", "7:45", "acht", "", "-2", "10,25", "0"};
+            std::vector<AccountEntry> entries;
+            for (QDate d = first; d <= last; d = d.addDays(1)) {
+                if (pick(5) == 0)
+                    continue;
+                const QString kennung = QString::fromLatin1(letters[pick(8)]);
+                const QString stunden = QString::fromLatin1(hours[pick(8)]);
+                model.entries[d] = {kennung, stunden};
+                entries.push_back(accountEntry(d, kennung, stunden));
+            }
+            for (int i = 0; i < 12; ++i)
+                model.bookings.push_back({i + 1, first.addDays(pick(int(first.daysTo(last)))),
+                                          pick(2) == 0 ? BookingKind::Hours : BookingKind::VacationDays,
+                                          (pick(41) - 20) * 0.5, QString()});
+
+            const WorkAccount account(model.versions, model.bookings, entries, holidaysOf(model.region), model.today);
+            const QString context = QStringLiteral("seed %1, round %2, region %3, today %4")
+                                        .arg(seed)
+                                        .arg(round)
+                                        .arg(model.region)
+                                        .arg(model.today.toString(Qt::ISODate));
+            for (int year = 2018; year <= 2026; ++year) {
+                for (int month = 1; month <= 12; ++month) {
+                    const AccountMonth mine = account.month(year, month);
+                    const AccountMonth theirs = model.month(year, month);
+                    const QString where = context + QStringLiteral(", %1-%2").arg(year).arg(month);
+                    QVERIFY2(near(mine.target, theirs.target), qPrintable(where + " target"));
+                    QVERIFY2(near(mine.balance, theirs.balance), qPrintable(where + " balance"));
+                    QVERIFY2(near(mine.account, theirs.account), qPrintable(where + " account"));
+                }
+                const AccountYear mine = account.year(year);
+                const AccountYear theirs = model.year(year);
+                const QString where = context + QStringLiteral(", %1").arg(year);
+                QVERIFY2(near(mine.target, theirs.target), qPrintable(where + " target"));
+                QVERIFY2(near(mine.balance, theirs.balance), qPrintable(where + " balance"));
+                QVERIFY2(near(mine.entitlement, theirs.entitlement), qPrintable(where + " entitlement"));
+                QVERIFY2(near(mine.carried, theirs.carried), qPrintable(where + " carried"));
+                QVERIFY2(near(mine.booked, theirs.booked), qPrintable(where + " booked"));
+                QVERIFY2(near(mine.taken, theirs.taken), qPrintable(where + " taken"));
+                QVERIFY2(near(mine.planned, theirs.planned), qPrintable(where + " planned"));
+                QVERIFY2(near(mine.lapsed, theirs.lapsed), qPrintable(where + " lapsed"));
+                QVERIFY2(near(mine.left, theirs.left), qPrintable(where + " left"));
+                QCOMPARE(mine.vacationOnFreeDays, theirs.vacationOnFreeDays);
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TestWorkAccount)
+#include "test_work_account.moc"

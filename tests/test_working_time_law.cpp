@@ -1,0 +1,291 @@
+// The working-time law's rules on a day, the hours the editor proposes, the free Sundays, and the month's check
+// on a real database, whose last day looks into the next month and the next year.
+
+#include "EntryValues.h"
+#include "WorkingTimeLaw.h"
+#include "WorkingTimeLawReading.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+QTime timeOf(const QString& text)
+{
+    return QTime::fromString(text, QStringLiteral("HH:mm"));
+}
+
+// "08:00-16:00" as a work day with those hours.
+WorkingTimeDay workDay(const QString& span, const QString& stunden, const QString& kennung = QStringLiteral("A"))
+{
+    const QStringList times = span.split(QLatin1Char('-'));
+    return {kennung, timeOf(times[0]), timeOf(times[1]), stunden};
+}
+
+} // namespace
+
+class TestWorkingTimeLaw : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The boundaries the rules must hold, and the cases around them: a day, optionally the next day, and the
+    // rules named for the first.
+    void rulesOfDay_data()
+    {
+        QTest::addColumn<QString>("span");
+        QTest::addColumn<QString>("stunden");
+        QTest::addColumn<QString>("kennung");
+        QTest::addColumn<QString>("nextSpan");
+        QTest::addColumn<QString>("nextKennung");
+        QTest::addColumn<int>("rules");
+        const QString A = QStringLiteral("A");
+        const int none = 0;
+        const int break30 = int(WorkingTimeRule::Break30);
+        const int break45 = int(WorkingTimeRule::Break45);
+        const int maximum = int(WorkingTimeRule::DailyMaximum);
+        const int rest = int(WorkingTimeRule::Rest);
+        const int overSpan = int(WorkingTimeRule::HoursOverSpan);
+
+        QTest::newRow("6 h without break") << "08:00-14:00"
+                                           << "6,0" << A << ""
+                                           << "" << none;
+        QTest::newRow("1 min break, 6 h is not over 6 h") << "08:00-14:01"
+                                                          << "6,0" << A << ""
+                                                          << "" << none;
+        QTest::newRow("6,5 h with 1 min break") << "08:00-14:31"
+                                                << "6,5" << A << ""
+                                                << "" << break30;
+        QTest::newRow("8,5 h with 31 min break") << "07:43-16:44"
+                                                 << "8,5" << A << ""
+                                                 << "" << none;
+        QTest::newRow("9 h is not over 9 h") << "07:00-16:31"
+                                             << "9,0" << A << ""
+                                             << "" << none;
+        QTest::newRow("9,25 h with 31 min break") << "07:00-16:46"
+                                                  << "9,25" << A << ""
+                                                  << "" << break45;
+        QTest::newRow("9,25 h with 45 min break") << "07:00-17:00"
+                                                  << "9,25" << A << ""
+                                                  << "" << none;
+        QTest::newRow("10,5 h with 60 min break") << "06:00-17:30"
+                                                  << "10,5" << A << ""
+                                                  << "" << maximum;
+        QTest::newRow("until 22:00, next from 08:00") << "13:00-22:00"
+                                                      << "8,0" << A << "08:00-16:30" << A << rest;
+        QTest::newRow("until 21:00, next from 08:00") << "12:00-21:00"
+                                                      << "8,0" << A << "08:00-16:30" << A << none;
+        QTest::newRow("night shift, 30 min break") << "22:00-06:00"
+                                                   << "7,5" << A << ""
+                                                   << "" << none;
+
+        QTest::newRow("night shift ends on the next day") << "22:00-06:00"
+                                                          << "7,5" << A << "16:00-20:00" << A << rest;
+        QTest::newRow("next day no work day") << "13:00-22:00"
+                                              << "8,0" << A << "08:00-16:30"
+                                              << "F" << none;
+        QTest::newRow("both breaks short") << "08:00-17:40"
+                                           << "9,5" << A << ""
+                                           << "" << (break30 | break45);
+        QTest::newRow("everything at once")
+            << "08:00-18:00"
+            << "11,0" << A << "04:00-14:00" << A << (break30 | break45 | maximum | rest | overSpan);
+        QTest::newRow("more hours than the span") << "08:00-12:00"
+                                                  << "5,0" << A << ""
+                                                  << "" << overSpan;
+        QTest::newRow("hours from the report's reading") << "08:00-14:31"
+                                                         << " 6 . 5 " << A << ""
+                                                         << "" << break30;
+        QTest::newRow("identifier with blanks") << "06:00-17:30"
+                                                << "10,5"
+                                                << " A "
+                                                << ""
+                                                << "" << maximum;
+        QTest::newRow("hours no number") << "13:00-23:30"
+                                         << "acht" << A << "06:00-14:00" << A << none;
+        QTest::newRow("hours empty") << "13:00-23:30"
+                                     << "" << A << "06:00-14:00" << A << none;
+        QTest::newRow("no work day") << "06:00-18:00"
+                                     << "12"
+                                     << "K"
+                                     << "06:00-14:00" << A << none;
+    }
+    void rulesOfDay()
+    {
+        QFETCH(QString, span);
+        QFETCH(QString, stunden);
+        QFETCH(QString, kennung);
+        QFETCH(QString, nextSpan);
+        QFETCH(QString, nextKennung);
+        QFETCH(int, rules);
+        std::optional<WorkingTimeDay> next;
+        if (!nextSpan.isEmpty())
+            next = workDay(nextSpan, QStringLiteral("8,0"), nextKennung);
+
+        const WorkingTimeRules broken = brokenWorkingTimeRules(workDay(span, stunden, kennung), next);
+        QCOMPARE(int(broken.toInt()), rules);
+    }
+
+    void ruleTexts()
+    {
+        QCOMPARE(
+            workingTimeRuleTexts(WorkingTimeRule::Rest | WorkingTimeRule::Break30 | WorkingTimeRule::HoursOverSpan),
+            (QStringList{QStringLiteral("Pause unter 30 Minuten bei mehr als 6 Stunden Arbeit"),
+                         QStringLiteral("Ruhezeit unter 11 Stunden vor dem Folgetag"),
+                         QStringLiteral("Mehr Stunden als die Arbeitszeit von–bis")}));
+        QCOMPARE(workingTimeRuleTexts(WorkingTimeRule::Break45 | WorkingTimeRule::DailyMaximum),
+                 (QStringList{QStringLiteral("Pause unter 45 Minuten bei mehr als 9 Stunden Arbeit"),
+                              QStringLiteral("Mehr als 10 Stunden Arbeit an einem Tag")}));
+        QVERIFY(workingTimeRuleTexts({}).isEmpty());
+        QCOMPARE(workingTimeHintsText(3), QStringLiteral("Hinweise Arbeitszeitgesetz: 3"));
+    }
+
+    // A run of days: each day's rest is judged against the day after it, the last against the day after the run;
+    // days without an entry break nothing and end no rest.
+    void rulesOfConsecutiveDays()
+    {
+        const std::vector<std::optional<WorkingTimeDay>> days = {
+            workDay(QStringLiteral("13:00-22:00"), QStringLiteral("8,0")), // next day from 07:00: rest
+            workDay(QStringLiteral("07:00-16:00"), QStringLiteral("8,0")), // no entry next
+            std::nullopt,
+            workDay(QStringLiteral("14:00-23:00"), QStringLiteral("8,0")), // the day after the run from 08:00
+        };
+        const std::vector<WorkingTimeRules> rules =
+            brokenWorkingTimeRulesOfDays(days, workDay(QStringLiteral("08:00-12:00"), QStringLiteral("4")));
+        QCOMPARE(rules.size(), size_t(4));
+        QCOMPARE(rules[0], WorkingTimeRules(WorkingTimeRule::Rest));
+        QCOMPARE(rules[1], WorkingTimeRules());
+        QCOMPARE(rules[2], WorkingTimeRules());
+        QCOMPARE(rules[3], WorkingTimeRules(WorkingTimeRule::Rest));
+        QCOMPARE(daysWithWorkingTimeRules(rules), 2);
+        QCOMPARE(brokenWorkingTimeRulesOfDays(days, std::nullopt)[3], WorkingTimeRules());
+    }
+
+    void proposedHours_data()
+    {
+        QTest::addColumn<QString>("span");
+        QTest::addColumn<QString>("hours");
+        QTest::newRow("8 h span") << "08:00-16:00"
+                                  << "7,5";
+        QTest::newRow("6 h span needs no break") << "08:00-14:00"
+                                                 << "6,0";
+        QTest::newRow("6:15 span stays at 6 h") << "08:00-14:15"
+                                                << "6,0";
+        QTest::newRow("6:45 span") << "08:00-14:45"
+                                   << "6,25";
+        QTest::newRow("9:40 span stays at 9 h") << "07:00-16:40"
+                                                << "9,0";
+        QTest::newRow("10 h span") << "07:00-17:00"
+                                   << "9,25";
+        QTest::newRow("rounded down") << "08:00-16:10"
+                                      << "7,66";
+        QTest::newRow("past midnight") << "22:00-06:00"
+                                       << "7,5";
+        QTest::newRow("short") << "08:00-12:00"
+                               << "4,0";
+    }
+    void proposedHours()
+    {
+        QFETCH(QString, span);
+        QFETCH(QString, hours);
+        const WorkingTimeDay day = workDay(span, QString());
+        QCOMPARE(proposedWorkingHours(day.VonZeit, day.BisZeit), hours);
+    }
+
+    // For every span in whole minutes the proposal breaks no break rule and falls short of the most hours that
+    // break none by less than the hundredth it is rounded to; the most is found by trying every minute.
+    void proposedHoursForEverySpan()
+    {
+        const QTime von(6, 0);
+        for (int span = 1; span <= 24 * 60; ++span) {
+            const QTime bis = von.addSecs(span * 60);
+            int most = span;
+            const auto breaks = [&](int worked) {
+                return (worked > 6 * 60 && span - worked < 30) || (worked > 9 * 60 && span - worked < 45);
+            };
+            while (breaks(most))
+                --most;
+            const QString proposal = proposedWorkingHours(von, bis);
+            const WorkingTimeRules rules = brokenWorkingTimeRules({QStringLiteral("A"), von, bis, proposal}, {});
+            QVERIFY2(!rules.testAnyFlags(WorkingTimeRule::Break30 | WorkingTimeRule::Break45),
+                     qPrintable(QStringLiteral("%1 min: %2").arg(span).arg(proposal)));
+            const double proposed = QLocale(QLocale::German).toDouble(proposal);
+            QVERIFY2(proposed * 60 <= most + 1e-9 && proposed * 60 > most - 0.6,
+                     qPrintable(QStringLiteral("%1 min: %2, most %3 min").arg(span).arg(proposal).arg(most)));
+        }
+    }
+
+    void freeSundays_data()
+    {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<int>("free");
+        QTest::addColumn<int>("all");
+        // Work on Sunday 14 January and on today, Sunday 10 March 2024; a Saturday and another year's Sunday.
+        QTest::newRow("up to a Sunday today") << 2024 << QDate(2024, 3, 10) << 8 << 10;
+        QTest::newRow("up to a Saturday") << 2024 << QDate(2024, 3, 9) << 8 << 9;
+        QTest::newRow("past year") << 2023 << QDate(2024, 3, 10) << 52 << 53;
+        QTest::newRow("future year") << 2025 << QDate(2024, 3, 10) << 0 << 0;
+        QTest::newRow("before the first Sunday") << 2024 << QDate(2024, 1, 6) << 0 << 0;
+    }
+    void freeSundays()
+    {
+        QFETCH(int, year);
+        QFETCH(QDate, today);
+        QFETCH(int, free);
+        QFETCH(int, all);
+        const QList<QDate> workDays = {QDate(2024, 1, 14), QDate(2024, 3, 10), QDate(2024, 1, 13), QDate(2023, 12, 31)};
+        const FreeSundays sundays = countFreeSundays(year, today, workDays);
+        QCOMPARE(sundays.free, free);
+        QCOMPARE(sundays.all, all);
+        QCOMPARE(freeSundaysText(sundays), QStringLiteral("Freie Sonntage: %1 von %2").arg(free).arg(all));
+    }
+
+    // The month read from a database: the rest of its last day is judged against the next month's first day,
+    // across a year's end too; the free Sundays come from the year's stored work days.
+    void monthFromDatabase_data()
+    {
+        QTest::addColumn<QDate>("last");
+        QTest::addColumn<int>("freeSundays");
+        // 2024 has 52 Sundays; 1 December 2024, the first day of its month, is one of them.
+        QTest::newRow("month's end") << QDate(2024, 1, 31) << 52;
+        QTest::newRow("year's end") << QDate(2024, 12, 31) << 51;
+        QTest::newRow("leap day") << QDate(2024, 2, 29) << 52;
+    }
+    void monthFromDatabase()
+    {
+        QFETCH(QDate, last);
+        QFETCH(int, freeSundays);
+        QTemporaryDir dir;
+        PlanDatabase db(dir.filePath(QStringLiteral("plan.dbs")));
+        const auto save = [&](const QDate& date, const QString& span, const QString& stunden) {
+            PlanEntryValues values = entryValues(date, QStringLiteral("A"), QString(), stunden);
+            const WorkingTimeDay day = workDay(span, stunden);
+            values.VonZeit = day.VonZeit;
+            values.BisZeit = day.BisZeit;
+            db.insertEntry(values);
+        };
+        const QDate first(last.year(), last.month(), 1);
+        save(first, QStringLiteral("06:00-17:30"), QStringLiteral("10,5"));
+        save(last, QStringLiteral("13:00-22:00"), QStringLiteral("8,0"));
+        save(last.addDays(1), QStringLiteral("08:00-16:30"), QStringLiteral("8,0"));
+
+        const std::vector<WorkingTimeRules> rules = readMonthWorkingTimeRules(db, first);
+        QCOMPARE(int(rules.size()), last.day());
+        QCOMPARE(rules.front(), WorkingTimeRules(WorkingTimeRule::DailyMaximum));
+        QCOMPARE(rules.back(), WorkingTimeRules(WorkingTimeRule::Rest));
+        QCOMPARE(daysWithWorkingTimeRules(rules), 2);
+
+        // The next month's first day has nothing after it that is stored.
+        QCOMPARE(readMonthWorkingTimeRules(db, last.addDays(1)).front(), WorkingTimeRules());
+
+        const FreeSundays sundays = readFreeSundays(db, last.year(), QDate(last.year(), 12, 31));
+        QCOMPARE(sundays.all, 52);
+        QCOMPARE(sundays.free, freeSundays);
+    }
+};
+
+QTEST_MAIN(TestWorkingTimeLaw)
+#include "test_working_time_law.moc"
