@@ -64,6 +64,12 @@ public:
     // index now (read-only, locked) is used without it.
     explicit PlanDatabase(const QString& path, int busyTimeoutMs = DefaultBusyTimeoutMs);
 
+    // SQLite's busy handler holds this object's address: it stays where it was made.
+    PlanDatabase(const PlanDatabase&) = delete;
+    PlanDatabase(PlanDatabase&&) = delete;
+    PlanDatabase& operator=(const PlanDatabase&) = delete;
+    PlanDatabase& operator=(PlanDatabase&&) = delete;
+
     SQLite::Database& connection() { return m_db; }
 
     // Runs once each time a statement begins to wait for a lock that another connection holds; the window

@@ -18,6 +18,12 @@
 #include <future>
 #include <random>
 #include <thread>
+#include <type_traits>
+
+// The busy handler keeps the object's address, so a copy or a moved-to object would leave it pointing at
+// the wrong one.
+static_assert(!std::is_copy_constructible_v<PlanDatabase> && !std::is_move_constructible_v<PlanDatabase> &&
+              !std::is_copy_assignable_v<PlanDatabase> && !std::is_move_assignable_v<PlanDatabase>);
 
 namespace {
 
