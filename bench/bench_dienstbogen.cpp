@@ -87,7 +87,7 @@ void fillHundredYears(const QString& path)
             v.Taetigkeit = QStringLiteral("Büro Außendienst");
         }
         v.Bemerkung = QStringLiteral("Grüße an Jörg, Übergabe %1").arg(i);
-        db.insertEntry(v);
+        db.saveEntry(v);
     }
     transaction.commit();
 }

@@ -92,9 +92,9 @@ public:
     bool PlanEntryExists(const QString& id);
     void deleteEntry(const QString& dayId);
 
-    // The two long-lived statements, prepared once and executed for each save.
-    void insertEntry(const PlanEntryValues& values);
-    void updateEntry(const PlanEntryValues& values);
+    // Stores the day under its ID in one statement: inserts the row, or updates it when the ID is stored.
+    // The statement is prepared once and executed for each save.
+    void saveEntry(const PlanEntryValues& values);
 
     // Stored value forms.
     static QString storedDate(const QDate& date);
@@ -102,7 +102,6 @@ public:
     static QString storedText(const QString& text);
 
 private:
-    void bindAndExecute(SQLite::Statement& statement, const PlanEntryValues& values);
     // SQLite's busy handler: waits in short sleeps until the lock is free or the busy timeout has passed.
     static int waitForLock(void* database, int attempt);
 
@@ -111,6 +110,5 @@ private:
     QElapsedTimer m_lockWait;
     std::function<void()> m_lockWaitObserver;
     SQLite::Database m_db;
-    SQLite::Statement FDQueryInsert;
-    SQLite::Statement FDQueryUpdate;
+    SQLite::Statement m_saveStatement;
 };

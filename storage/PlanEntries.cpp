@@ -58,8 +58,5 @@ std::optional<PlanDayEntry> readPlanDay(PlanDatabase& database, const QDate& day
 
 void savePlanEntry(PlanDatabase& database, const PlanEntryValues& values)
 {
-    if (database.PlanEntryExists(values.ID))
-        database.updateEntry(values);
-    else
-        database.insertEntry(values);
+    database.saveEntry(values);
 }

@@ -52,5 +52,5 @@ PlanMonthEntries readPlanMonth(PlanDatabase& database, const QDate& first, const
 // read, so that nothing is written on the strength of a guess.
 std::optional<PlanDayEntry> readPlanDay(PlanDatabase& database, const QDate& day);
 
-// Saves one day: updates the stored row of its ID, or inserts one when there is none.
+// Saves one day in one statement: updates the stored row of its ID, or inserts one when there is none.
 void savePlanEntry(PlanDatabase& database, const PlanEntryValues& values);

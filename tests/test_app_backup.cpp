@@ -320,7 +320,7 @@ private slots:
         changed.Datum = QDate(2014, 5, 2);
         changed.Kennung = QStringLiteral("K");
         changed.Bemerkung = QStringLiteral("krank");
-        s.session().database().updateEntry(changed);
+        s.session().database().saveEntry(changed);
         s.f.store(QDate(2014, 5, 4), QStringLiteral("A"), QStringLiteral("Spätschicht"));
         QVERIFY(s.mayRemarks(4) != saved);
         s.f.dialogs.messages.clear();

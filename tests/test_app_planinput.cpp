@@ -125,7 +125,7 @@ struct InputFixture : PlanPageFixture
         v.Stunden = stunden;
         v.Taetigkeit = taetigkeit;
         v.Bemerkung = bemerkung;
-        session.database().insertEntry(v);
+        session.database().saveEntry(v);
     }
 
     QListWidget* popup;

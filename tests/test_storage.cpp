@@ -152,7 +152,7 @@ private slots:
         PlanDatabase db(m_path);
         PlanEntryValues v = entry(QDate(2014, 5, 15), QStringLiteral("A"), QStringLiteral("  Treffen  "));
         v.Stunden = QStringLiteral("8,0\t\r\n");
-        db.insertEntry(v);
+        db.saveEntry(v);
         QCOMPARE(rawColumn("15052014", "Datum"), QStringLiteral("2014-05-15"));
         QCOMPARE(rawColumn("15052014", "VonZeit"), QStringLiteral("08:00:00.000"));
         QCOMPARE(rawColumn("15052014", "BisZeit"), QStringLiteral("16:30:00.000"));
@@ -170,7 +170,7 @@ private slots:
     void emptyIdentifierIsStoredAsEmptyTextAndStillExists()
     {
         PlanDatabase db(m_path);
-        db.insertEntry(entry(QDate(2014, 5, 2), QString()));
+        db.saveEntry(entry(QDate(2014, 5, 2), QString()));
         QCOMPARE(rawColumn("02052014", "Kennung"), QString());
         QVERIFY(db.PlanEntryExists(QStringLiteral("02052014")));
     }
@@ -191,7 +191,7 @@ private slots:
         QFETCH(QString, id);
         QFETCH(bool, exists);
         PlanDatabase db(m_path);
-        db.insertEntry(entry(QDate(2014, 5, 15), QStringLiteral("A")));
+        db.saveEntry(entry(QDate(2014, 5, 15), QStringLiteral("A")));
         QCOMPARE(db.PlanEntryExists(id), exists);
     }
 
@@ -200,26 +200,24 @@ private slots:
         PlanDatabase db(m_path);
         PlanEntryValues v = entry(QDate(2014, 5, 15), QStringLiteral("A"));
         QVERIFY(!db.PlanEntryExists(v.ID));
-        db.insertEntry(v);
+        db.saveEntry(v);
         QVERIFY(db.PlanEntryExists(v.ID));
         v.Kennung = QStringLiteral("U");
-        db.updateEntry(v);
+        db.saveEntry(v);
         SQLite::Statement count(db.connection(), "SELECT COUNT(*), MAX(Kennung) FROM Plan");
         QVERIFY(count.executeStep());
         QCOMPARE(count.getColumn(0).getInt(), 1);
         QCOMPARE(QString::fromStdString(count.getColumn(1).getString()), QStringLiteral("U"));
-        QVERIFY_THROWS_EXCEPTION(std::exception, db.insertEntry(v));
-        // The long-lived statement still works after its failure.
         v.Kennung = QStringLiteral("K");
-        db.updateEntry(v);
+        db.saveEntry(v);
         QCOMPARE(rawColumn(v.ID, "Kennung"), QStringLiteral("K"));
     }
 
     void deleteRemovesOnlyThatDay()
     {
         PlanDatabase db(m_path);
-        db.insertEntry(entry(QDate(2014, 5, 15), QStringLiteral("A")));
-        db.insertEntry(entry(QDate(2014, 5, 16), QStringLiteral("F")));
+        db.saveEntry(entry(QDate(2014, 5, 15), QStringLiteral("A")));
+        db.saveEntry(entry(QDate(2014, 5, 16), QStringLiteral("F")));
         db.deleteEntry(QStringLiteral("\" OR \"1\"=\"1"));
         db.deleteEntry(QStringLiteral("15052014"));
         QVERIFY(!db.PlanEntryExists(QStringLiteral("15052014")));
@@ -230,7 +228,7 @@ private slots:
     {
         PlanDatabase db(m_path);
         for (const QDate& d : {QDate(2014, 4, 30), QDate(2014, 5, 1), QDate(2014, 5, 31), QDate(2014, 6, 1)})
-            db.insertEntry(entry(d, QStringLiteral("A")));
+            db.saveEntry(entry(d, QStringLiteral("A")));
         const QDate first(2014, 5, 1), last(2014, 5, 31);
         std::unique_ptr<PlanQuery> queries[] = {db.selectPlanMonth(first, last), db.selectOverviewMonth(first, last),
                                                 db.selectReport(first, last)};
@@ -251,7 +249,7 @@ private slots:
     {
         PlanDatabase db(m_path);
         for (int day : {20, 3, 11})
-            db.insertEntry(entry(QDate(2014, 5, day), QStringLiteral("A")));
+            db.saveEntry(entry(QDate(2014, 5, day), QStringLiteral("A")));
         QList<int> days;
         for (auto q = db.selectOverviewMonth(QDate(2014, 5, 1), QDate(2014, 5, 31)); !q->eof(); q->next())
             days << q->dateField("Datum").day();
@@ -435,7 +433,7 @@ private slots:
     {
         {
             PlanDatabase first(m_path);
-            first.insertEntry(entry(QDate(2014, 5, 15), QStringLiteral("A")));
+            first.saveEntry(entry(QDate(2014, 5, 15), QStringLiteral("A")));
             first.connection().exec("DROP INDEX PlanDatum");
         }
         SQLite::Database other(m_path.toStdString(), SQLite::OPEN_READWRITE);
@@ -481,14 +479,14 @@ private slots:
         });
         locked.get_future().wait();
         saving.set_value();
-        const QString message = exceptionText([&] { db.insertEntry(entry(QDate(2014, 5, 15), QStringLiteral("A"))); });
+        const QString message = exceptionText([&] { db.saveEntry(entry(QDate(2014, 5, 15), QStringLiteral("A"))); });
         holder.join();
 
         QVERIFY2(message.isEmpty(), qPrintable(message));
         QVERIFY(db.PlanEntryExists(QStringLiteral("15052014")));
         QVERIFY(db.PlanEntryExists(QStringLiteral("16052014")));
         QCOMPARE(waits, 1);
-        db.insertEntry(entry(QDate(2014, 5, 17), QStringLiteral("U")));
+        db.saveEntry(entry(QDate(2014, 5, 17), QStringLiteral("U")));
         QCOMPARE(waits, 1);
     }
 
@@ -505,13 +503,13 @@ private slots:
         QFETCH(QString, operation);
         PlanDatabase db(m_path, 100);
         PlanEntryValues day = entry(QDate(2014, 5, 15), QStringLiteral("A"), QStringLiteral("vorher"));
-        db.insertEntry(day);
+        db.saveEntry(day);
         day.Bemerkung = QStringLiteral("nachher");
         const auto run = [&] {
             if (operation == QLatin1String("insert"))
-                db.insertEntry(entry(QDate(2014, 5, 16), QStringLiteral("F")));
+                db.saveEntry(entry(QDate(2014, 5, 16), QStringLiteral("F")));
             else if (operation == QLatin1String("update"))
-                db.updateEntry(day);
+                db.saveEntry(day);
             else if (operation == QLatin1String("delete"))
                 db.deleteEntry(day.ID);
             else if (operation == QLatin1String("exists"))
@@ -543,7 +541,7 @@ private slots:
     {
         PlanDatabase db(m_path);
         const QString remark = QStringLiteral("vor") + QChar(0) + QStringLiteral("nach");
-        db.insertEntry(entry(QDate(2014, 5, 15), QStringLiteral("A"), remark));
+        db.saveEntry(entry(QDate(2014, 5, 15), QStringLiteral("A"), remark));
         auto q = db.selectPlanMonth(QDate(2014, 5, 1), QDate(2014, 5, 31));
         QVERIFY(!q->eof());
         QCOMPARE(q->textField("Bemerkung"), remark);
@@ -554,7 +552,7 @@ private slots:
     {
         {
             PlanDatabase db(m_path);
-            db.insertEntry(entry(QDate(2014, 5, 15), QStringLiteral("A")));
+            db.saveEntry(entry(QDate(2014, 5, 15), QStringLiteral("A")));
         }
         PlanDatabase again(m_path);
         QVERIFY(again.PlanEntryExists(QStringLiteral("15052014")));
