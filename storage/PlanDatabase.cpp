@@ -1,6 +1,7 @@
 #include "PlanDatabase.h"
 
 #include "DatabaseErrors.h"
+#include "DayId.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -202,20 +203,20 @@ void PlanDatabase::deleteEntry(const QString& dayId)
     });
 }
 
-void PlanDatabase::saveEntry(const PlanEntryValues& values)
+void PlanDatabase::saveEntry(const PlanDayEntry& entry)
 {
     SQLite::Statement& statement = m_saveStatement;
     DatabaseErrors::translated(m_path, [&] {
         statement.reset();
-        statement.bind(":ID", utf8(storedText(values.ID)));
-        statement.bind(":Datum", utf8(storedDate(values.Datum)));
+        statement.bind(":ID", utf8(DayId(entry.Datum)));
+        statement.bind(":Datum", utf8(storedDate(entry.Datum)));
         statement.bind(":Farbe", std::string());
-        statement.bind(":Kennung", utf8(storedText(values.Kennung)));
-        statement.bind(":VonZeit", utf8(storedTime(values.VonZeit)));
-        statement.bind(":BisZeit", utf8(storedTime(values.BisZeit)));
-        statement.bind(":Stunden", utf8(storedText(values.Stunden)));
-        statement.bind(":Taetigkeit", utf8(storedText(values.Taetigkeit)));
-        statement.bind(":Bemerkung", utf8(storedText(values.Bemerkung)));
+        statement.bind(":Kennung", utf8(storedText(entry.Kennung)));
+        statement.bind(":VonZeit", utf8(storedTime(entry.VonZeit)));
+        statement.bind(":BisZeit", utf8(storedTime(entry.BisZeit)));
+        statement.bind(":Stunden", utf8(storedText(entry.Stunden)));
+        statement.bind(":Taetigkeit", utf8(storedText(entry.Taetigkeit)));
+        statement.bind(":Bemerkung", utf8(storedText(entry.Bemerkung)));
         // A failed statement must not leave the prepared statement in its error state for the next save.
         try {
             statement.exec();

@@ -2,6 +2,8 @@
 
 // The plan database: one SQLite file with the table Plan, one row per calendar day.
 
+#include "PlanDayEntry.h"
+
 #include <QDate>
 #include <QElapsedTimer>
 #include <QString>
@@ -10,19 +12,6 @@
 #include <SQLiteCpp/Statement.h>
 #include <functional>
 #include <memory>
-
-// The nine values of an insert or update. Farbe is always stored as the empty text.
-struct PlanEntryValues
-{
-    QString ID;
-    QDate Datum;
-    QString Kennung;
-    QTime VonZeit;
-    QTime BisZeit;
-    QString Stunden;
-    QString Taetigkeit;
-    QString Bemerkung;
-};
 
 // The rows of one select, read one after the other. Values are read in the program's forms;
 // a value that cannot be read so, and a failure of the database, raise std::runtime_error with a German message.
@@ -92,9 +81,9 @@ public:
     bool PlanEntryExists(const QString& id);
     void deleteEntry(const QString& dayId);
 
-    // Stores the day under its ID in one statement: inserts the row, or updates it when the ID is stored.
+    // Stores the day under the ID of its Datum in one statement: inserts the row, or updates it when the ID is stored.
     // The statement is prepared once and executed for each save.
-    void saveEntry(const PlanEntryValues& values);
+    void saveEntry(const PlanDayEntry& entry);
 
     // Stored value forms.
     static QString storedDate(const QDate& date);

@@ -56,7 +56,7 @@ std::optional<PlanDayEntry> readPlanDay(PlanDatabase& database, const QDate& day
     return entry;
 }
 
-void savePlanEntry(PlanDatabase& database, const PlanEntryValues& values)
+void savePlanEntry(PlanDatabase& database, const PlanDayEntry& entry)
 {
-    database.saveEntry(values);
+    database.saveEntry(entry);
 }

@@ -18,7 +18,7 @@ private:
     QString m_path;
     std::unique_ptr<PlanDatabase> m_db;
 
-    static PlanEntryValues values(const QDate& date, const QString& kennung, const QString& remark)
+    static PlanDayEntry values(const QDate& date, const QString& kennung, const QString& remark)
     {
         return entryValues(date, kennung, remark);
     }
@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(rowCount(), 1);
         QCOMPARE(readPlanDay(*m_db, day)->Bemerkung, QStringLiteral("erst"));
 
-        PlanEntryValues changed = values(day, QStringLiteral("U"), QStringLiteral("dann"));
+        PlanDayEntry changed = values(day, QStringLiteral("U"), QStringLiteral("dann"));
         changed.VonZeit = QTime(0, 0);
         changed.BisZeit = QTime(0, 0);
         savePlanEntry(*m_db, changed);

@@ -1,6 +1,7 @@
 // The plan database against real temporary files.
 
 #include "DataPaths.h"
+#include "DayId.h"
 #include "EntryValues.h"
 #include "PlanDatabase.h"
 #include "TestFiles.h"
@@ -84,7 +85,7 @@ private:
     QTemporaryDir m_dir;
     QString m_path;
 
-    static PlanEntryValues entry(const QDate& date, const QString& kennung, const QString& remark = QString())
+    static PlanDayEntry entry(const QDate& date, const QString& kennung, const QString& remark = QString())
     {
         return entryValues(date, kennung, remark);
     }
@@ -150,7 +151,7 @@ private slots:
     void storedValueForms()
     {
         PlanDatabase db(m_path);
-        PlanEntryValues v = entry(QDate(2014, 5, 15), QStringLiteral("A"), QStringLiteral("  Treffen  "));
+        PlanDayEntry v = entry(QDate(2014, 5, 15), QStringLiteral("A"), QStringLiteral("  Treffen  "));
         v.Stunden = QStringLiteral("8,0\t\r\n");
         db.saveEntry(v);
         QCOMPARE(rawColumn("15052014", "Datum"), QStringLiteral("2014-05-15"));
@@ -198,10 +199,10 @@ private slots:
     void twoSavesOfOneDayGiveOneRow()
     {
         PlanDatabase db(m_path);
-        PlanEntryValues v = entry(QDate(2014, 5, 15), QStringLiteral("A"));
-        QVERIFY(!db.PlanEntryExists(v.ID));
+        PlanDayEntry v = entry(QDate(2014, 5, 15), QStringLiteral("A"));
+        QVERIFY(!db.PlanEntryExists(DayId(v.Datum)));
         db.saveEntry(v);
-        QVERIFY(db.PlanEntryExists(v.ID));
+        QVERIFY(db.PlanEntryExists(DayId(v.Datum)));
         v.Kennung = QStringLiteral("U");
         db.saveEntry(v);
         SQLite::Statement count(db.connection(), "SELECT COUNT(*), MAX(Kennung) FROM Plan");
@@ -210,7 +211,7 @@ private slots:
         QCOMPARE(QString::fromStdString(count.getColumn(1).getString()), QStringLiteral("U"));
         v.Kennung = QStringLiteral("K");
         db.saveEntry(v);
-        QCOMPARE(rawColumn(v.ID, "Kennung"), QStringLiteral("K"));
+        QCOMPARE(rawColumn(DayId(v.Datum), "Kennung"), QStringLiteral("K"));
     }
 
     void deleteRemovesOnlyThatDay()
@@ -502,7 +503,7 @@ private slots:
     {
         QFETCH(QString, operation);
         PlanDatabase db(m_path, 100);
-        PlanEntryValues day = entry(QDate(2014, 5, 15), QStringLiteral("A"), QStringLiteral("vorher"));
+        PlanDayEntry day = entry(QDate(2014, 5, 15), QStringLiteral("A"), QStringLiteral("vorher"));
         db.saveEntry(day);
         day.Bemerkung = QStringLiteral("nachher");
         const auto run = [&] {
@@ -511,9 +512,9 @@ private slots:
             else if (operation == QLatin1String("update"))
                 db.saveEntry(day);
             else if (operation == QLatin1String("delete"))
-                db.deleteEntry(day.ID);
+                db.deleteEntry(DayId(day.Datum));
             else if (operation == QLatin1String("exists"))
-                db.PlanEntryExists(day.ID);
+                db.PlanEntryExists(DayId(day.Datum));
             else
                 rowsOf(*db.selectPlanMonth(QDate(2014, 5, 1), QDate(2014, 5, 31)));
         };
@@ -532,9 +533,10 @@ private slots:
         run();
         QCOMPARE(rawColumn(QStringLiteral("16052014"), "Kennung"),
                  operation == QLatin1String("insert") ? QStringLiteral("F") : QStringLiteral("<no row>"));
-        QCOMPARE(rawColumn(day.ID, "Bemerkung"), operation == QLatin1String("update")   ? QStringLiteral("nachher")
-                                                 : operation == QLatin1String("delete") ? QStringLiteral("<no row>")
-                                                                                        : QStringLiteral("vorher"));
+        QCOMPARE(rawColumn(DayId(day.Datum), "Bemerkung"),
+                 operation == QLatin1String("update")   ? QStringLiteral("nachher")
+                 : operation == QLatin1String("delete") ? QStringLiteral("<no row>")
+                                                        : QStringLiteral("vorher"));
     }
 
     void textWithNulCharacterIsReadWhole()
