@@ -76,8 +76,7 @@ void fillHundredYears(const QString& path)
     const QDate first(1950, 1, 1);
     for (int i = 0; i < 36525; ++i) {
         const QDate day = first.addDays(i);
-        PlanEntryValues v;
-        v.ID = day.toString(QStringLiteral("ddMMyyyy"));
+        PlanDayEntry v;
         v.Datum = day;
         v.Kennung = kinds[i % 5];
         if (v.Kennung == QLatin1String("A")) {
@@ -87,7 +86,7 @@ void fillHundredYears(const QString& path)
             v.Taetigkeit = QStringLiteral("Büro Außendienst");
         }
         v.Bemerkung = QStringLiteral("Grüße an Jörg, Übergabe %1").arg(i);
-        db.insertEntry(v);
+        db.saveEntry(v);
     }
     transaction.commit();
 }

@@ -1,5 +1,6 @@
 #include "SetupFile.h"
 
+#include "TextLines.h"
 #include "WholeFileWrite.h"
 
 #include <QByteArray>
@@ -44,26 +45,6 @@ QString decodeSetupText(QByteArray bytes)
     // The mark is already gone; keep any further one as content rather than dropping it as well.
     QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     return decoder.decode(bytes);
-}
-
-// Lines end at CR LF, CR or LF; a break at the very end starts no further line.
-QStringList splitLines(const QString& text)
-{
-    QStringList lines;
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c != u'\r' && c != u'\n')
-            continue;
-        lines.append(text.mid(start, i - start));
-        if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < n)
-        lines.append(text.mid(start));
-    return lines;
 }
 
 // Leading blanks, an optional sign, then one or more decimal digits and nothing else; the value must fit
@@ -116,7 +97,7 @@ QStringList firstSetupLines(QFile& file, const QString& path)
         if (file.error() != QFileDevice::NoError)
             throw fileError("gelesen", path, file.errorString());
         bytes += more;
-        lines = splitLines(decodeSetupText(bytes));
+        lines = textLines(decodeSetupText(bytes));
         if (more.isEmpty() || file.atEnd() || lines.size() > 4)
             break;
         piece *= 2;

@@ -2,6 +2,7 @@
 
 #include "AccountTables.h"
 #include "DatabaseErrors.h"
+#include "DayId.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -31,12 +32,14 @@ QString dropTrailingControls(QString text)
                                  .toStdString());
 }
 
-const char* const InsertSql = "INSERT INTO Plan (ID, Datum, Farbe, Kennung, VonZeit, BisZeit, Stunden, Taetigkeit, "
-                              "Bemerkung) VALUES (:ID, :Datum, :Farbe, :Kennung, :VonZeit, :BisZeit, :Stunden, "
-                              ":Taetigkeit, :Bemerkung)";
-const char* const UpdateSql = "UPDATE Plan SET Datum=:Datum, Farbe=:Farbe, Kennung=:Kennung, VonZeit=:VonZeit, "
-                              "BisZeit=:BisZeit, Stunden=:Stunden, Taetigkeit=:Taetigkeit, Bemerkung=:Bemerkung "
-                              "WHERE ID=:ID;";
+// One statement that inserts the day or, when its ID is stored already, updates that row: no other program
+// can add or remove the row between a check and the write.
+const char* const SaveSql = "INSERT INTO Plan (ID, Datum, Farbe, Kennung, VonZeit, BisZeit, Stunden, Taetigkeit, "
+                            "Bemerkung) VALUES (:ID, :Datum, :Farbe, :Kennung, :VonZeit, :BisZeit, :Stunden, "
+                            ":Taetigkeit, :Bemerkung) ON CONFLICT(ID) DO UPDATE SET Datum=excluded.Datum, "
+                            "Farbe=excluded.Farbe, Kennung=excluded.Kennung, VonZeit=excluded.VonZeit, "
+                            "BisZeit=excluded.BisZeit, Stunden=excluded.Stunden, Taetigkeit=excluded.Taetigkeit, "
+                            "Bemerkung=excluded.Bemerkung";
 
 // The date values are bound as parameters, never spliced into the text.
 const QString OverviewMonthSql =
@@ -132,8 +135,7 @@ QTime PlanQuery::timeField(const char* name) const
 PlanDatabase::PlanDatabase(const QString& path, int busyTimeoutMs)
     : m_path(path), m_busyTimeoutMs(busyTimeoutMs),
       m_db(DatabaseErrors::translated(path, [&] { return openConnection(path, busyTimeoutMs); })),
-      FDQueryInsert(DatabaseErrors::translated(path, [&] { return SQLite::Statement(m_db, InsertSql); })),
-      FDQueryUpdate(DatabaseErrors::translated(path, [&] { return SQLite::Statement(m_db, UpdateSql); }))
+      m_saveStatement(DatabaseErrors::translated(path, [&] { return SQLite::Statement(m_db, SaveSql); }))
 {
     // The same timeout as before, now with a word to the window when a wait begins.
     sqlite3_busy_handler(m_db.getHandle(), &PlanDatabase::waitForLock, this);
@@ -203,29 +205,20 @@ void PlanDatabase::deleteEntry(const QString& dayId)
     });
 }
 
-void PlanDatabase::insertEntry(const PlanEntryValues& values)
+void PlanDatabase::saveEntry(const PlanDayEntry& entry)
 {
-    bindAndExecute(FDQueryInsert, values);
-}
-
-void PlanDatabase::updateEntry(const PlanEntryValues& values)
-{
-    bindAndExecute(FDQueryUpdate, values);
-}
-
-void PlanDatabase::bindAndExecute(SQLite::Statement& statement, const PlanEntryValues& values)
-{
+    SQLite::Statement& statement = m_saveStatement;
     DatabaseErrors::translated(m_path, [&] {
         statement.reset();
-        statement.bind(":ID", utf8(storedText(values.ID)));
-        statement.bind(":Datum", utf8(storedDate(values.Datum)));
+        statement.bind(":ID", utf8(DayId(entry.Datum)));
+        statement.bind(":Datum", utf8(storedDate(entry.Datum)));
         statement.bind(":Farbe", std::string());
-        statement.bind(":Kennung", utf8(storedText(values.Kennung)));
-        statement.bind(":VonZeit", utf8(storedTime(values.VonZeit)));
-        statement.bind(":BisZeit", utf8(storedTime(values.BisZeit)));
-        statement.bind(":Stunden", utf8(storedText(values.Stunden)));
-        statement.bind(":Taetigkeit", utf8(storedText(values.Taetigkeit)));
-        statement.bind(":Bemerkung", utf8(storedText(values.Bemerkung)));
+        statement.bind(":Kennung", utf8(storedText(entry.Kennung)));
+        statement.bind(":VonZeit", utf8(storedTime(entry.VonZeit)));
+        statement.bind(":BisZeit", utf8(storedTime(entry.BisZeit)));
+        statement.bind(":Stunden", utf8(storedText(entry.Stunden)));
+        statement.bind(":Taetigkeit", utf8(storedText(entry.Taetigkeit)));
+        statement.bind(":Bemerkung", utf8(storedText(entry.Bemerkung)));
         // A failed statement must not leave the prepared statement in its error state for the next save.
         try {
             statement.exec();

@@ -2,6 +2,8 @@
 
 // The plan database: one SQLite file with the table Plan, one row per calendar day.
 
+#include "PlanDayEntry.h"
+
 #include <QDate>
 #include <QElapsedTimer>
 #include <QString>
@@ -10,19 +12,6 @@
 #include <SQLiteCpp/Statement.h>
 #include <functional>
 #include <memory>
-
-// The nine values of an insert or update. Farbe is always stored as the empty text.
-struct PlanEntryValues
-{
-    QString ID;
-    QDate Datum;
-    QString Kennung;
-    QTime VonZeit;
-    QTime BisZeit;
-    QString Stunden;
-    QString Taetigkeit;
-    QString Bemerkung;
-};
 
 // The rows of one select, read one after the other. Values are read in the program's forms;
 // a value that cannot be read so, and a failure of the database, raise std::runtime_error with a German message.
@@ -64,6 +53,12 @@ public:
     // index now (read-only, locked) is used without it.
     explicit PlanDatabase(const QString& path, int busyTimeoutMs = DefaultBusyTimeoutMs);
 
+    // SQLite's busy handler holds this object's address: it stays where it was made.
+    PlanDatabase(const PlanDatabase&) = delete;
+    PlanDatabase(PlanDatabase&&) = delete;
+    PlanDatabase& operator=(const PlanDatabase&) = delete;
+    PlanDatabase& operator=(PlanDatabase&&) = delete;
+
     SQLite::Database& connection() { return m_db; }
 
     // Runs once each time a statement begins to wait for a lock that another connection holds; the window
@@ -86,9 +81,9 @@ public:
     bool PlanEntryExists(const QString& id);
     void deleteEntry(const QString& dayId);
 
-    // The two long-lived statements, prepared once and executed for each save.
-    void insertEntry(const PlanEntryValues& values);
-    void updateEntry(const PlanEntryValues& values);
+    // Stores the day under the ID of its Datum in one statement: inserts the row, or updates it when the ID is stored.
+    // The statement is prepared once and executed for each save.
+    void saveEntry(const PlanDayEntry& entry);
 
     // Stored value forms.
     static QString storedDate(const QDate& date);
@@ -96,7 +91,6 @@ public:
     static QString storedText(const QString& text);
 
 private:
-    void bindAndExecute(SQLite::Statement& statement, const PlanEntryValues& values);
     // SQLite's busy handler: waits in short sleeps until the lock is free or the busy timeout has passed.
     static int waitForLock(void* database, int attempt);
 
@@ -105,6 +99,5 @@ private:
     QElapsedTimer m_lockWait;
     std::function<void()> m_lockWaitObserver;
     SQLite::Database m_db;
-    SQLite::Statement FDQueryInsert;
-    SQLite::Statement FDQueryUpdate;
+    SQLite::Statement m_saveStatement;
 };

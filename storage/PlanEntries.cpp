@@ -56,10 +56,7 @@ std::optional<PlanDayEntry> readPlanDay(PlanDatabase& database, const QDate& day
     return entry;
 }
 
-void savePlanEntry(PlanDatabase& database, const PlanEntryValues& values)
+void savePlanEntry(PlanDatabase& database, const PlanDayEntry& entry)
 {
-    if (database.PlanEntryExists(values.ID))
-        database.updateEntry(values);
-    else
-        database.insertEntry(values);
+    database.saveEntry(entry);
 }

@@ -4,6 +4,7 @@
 // through the one routine that updates a stored day or inserts a new one.
 
 #include "PlanDatabase.h"
+#include "PlanDayEntry.h"
 
 #include <QDate>
 #include <QList>
@@ -11,22 +12,6 @@
 #include <QTime>
 #include <optional>
 #include <vector>
-
-// One stored day. Texts lose their trailing blanks and control characters; a missing time reads as midnight.
-// Working time, hours and activity are read for a work day only; any other day has midnight and empty texts.
-struct PlanDayEntry
-{
-    QDate Datum;
-    QString Kennung;
-    QTime VonZeit;
-    QTime BisZeit;
-    QString Stunden;
-    QString Taetigkeit;
-    QString Bemerkung;
-
-    // Only a work day carries working time, hours and activity; the plan shows them for no other day.
-    bool isWorkDay() const { return Kennung.trimmed() == QLatin1String("A"); }
-};
 
 // A row that could not be read: its day (invalid when the date itself was unreadable) and the reason.
 struct UnreadablePlanRow
@@ -52,5 +37,5 @@ PlanMonthEntries readPlanMonth(PlanDatabase& database, const QDate& first, const
 // read, so that nothing is written on the strength of a guess.
 std::optional<PlanDayEntry> readPlanDay(PlanDatabase& database, const QDate& day);
 
-// Saves one day: updates the stored row of its ID, or inserts one when there is none.
-void savePlanEntry(PlanDatabase& database, const PlanEntryValues& values);
+// Saves one day in one statement: updates the stored row of its ID, or inserts one when there is none.
+void savePlanEntry(PlanDatabase& database, const PlanDayEntry& entry);

@@ -315,12 +315,11 @@ private slots:
 
         // The user goes on working: one day deleted, one changed, one added.
         s.session().database().deleteEntry(QStringLiteral("01052014"));
-        PlanEntryValues changed;
-        changed.ID = QStringLiteral("02052014");
+        PlanDayEntry changed;
         changed.Datum = QDate(2014, 5, 2);
         changed.Kennung = QStringLiteral("K");
         changed.Bemerkung = QStringLiteral("krank");
-        s.session().database().updateEntry(changed);
+        s.session().database().saveEntry(changed);
         s.f.store(QDate(2014, 5, 4), QStringLiteral("A"), QStringLiteral("Spätschicht"));
         QVERIFY(s.mayRemarks(4) != saved);
         s.f.dialogs.messages.clear();
@@ -335,9 +334,8 @@ private slots:
 
         // Saving days afterwards through the editor's routine: update when the day exists, insert otherwise.
         for (const auto& [day, remark] : {std::pair(3, "Urlaub verschoben"), std::pair(4, "Spätschicht")}) {
-            PlanEntryValues values;
+            PlanDayEntry values;
             values.Datum = QDate(2014, 5, day);
-            values.ID = values.Datum.toString(QStringLiteral("ddMMyyyy"));
             values.Kennung = QStringLiteral("A");
             values.Bemerkung = QString::fromUtf8(remark);
             savePlanEntry(s.session().database(), values);

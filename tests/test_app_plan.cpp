@@ -274,8 +274,7 @@ private slots:
         f.f.store(QDate(2014, 5, 7), QStringLiteral("A"), QStringLiteral("alt"));
         f.f.store(QDate(2014, 5, 8), QStringLiteral("F"), QStringLiteral("bleibt"));
         f.showMonth(2014, 5);
-        PlanEntryValues values;
-        values.ID = QStringLiteral("07052014");
+        PlanDayEntry values;
         values.Datum = QDate(2014, 5, 7);
         values.Kennung = QStringLiteral("U");
         values.VonZeit = QTime(0, 0);

@@ -116,8 +116,7 @@ struct InputFixture : PlanPageFixture
     void storeEntry(const QDate& date, const QString& kennung, const QTime& von, const QTime& bis,
                     const QString& stunden, const QString& taetigkeit, const QString& bemerkung)
     {
-        PlanEntryValues v;
-        v.ID = date.toString(QStringLiteral("ddMMyyyy"));
+        PlanDayEntry v;
         v.Datum = date;
         v.Kennung = kennung;
         v.VonZeit = von;
@@ -125,7 +124,7 @@ struct InputFixture : PlanPageFixture
         v.Stunden = stunden;
         v.Taetigkeit = taetigkeit;
         v.Bemerkung = bemerkung;
-        session.database().insertEntry(v);
+        session.database().saveEntry(v);
     }
 
     QListWidget* popup;

@@ -18,7 +18,7 @@ private:
     QString m_path;
     std::unique_ptr<PlanDatabase> m_db;
 
-    static PlanEntryValues values(const QDate& date, const QString& kennung, const QString& remark)
+    static PlanDayEntry values(const QDate& date, const QString& kennung, const QString& remark)
     {
         return entryValues(date, kennung, remark);
     }
@@ -50,11 +50,11 @@ private slots:
     // them are read all the same, and rows outside the month are left out.
     void monthReadsPastUnreadableRows()
     {
-        m_db->insertEntry(values(QDate(2014, 5, 2), QStringLiteral("U"), QStringLiteral("davor")));
+        m_db->saveEntry(values(QDate(2014, 5, 2), QStringLiteral("U"), QStringLiteral("davor")));
         insertRaw("'10052014', '2014-05-10', '', 'A', 'acht', '16:00', '8', '', ''");
         insertRaw("'xx', '2014-05-1x', '', 'F', '', '', '', '', 'kaputt'");
-        m_db->insertEntry(values(QDate(2014, 5, 20), QStringLiteral(" A"), QStringLiteral("danach")));
-        m_db->insertEntry(values(QDate(2014, 6, 1), QStringLiteral("K"), QStringLiteral("Juni")));
+        m_db->saveEntry(values(QDate(2014, 5, 20), QStringLiteral(" A"), QStringLiteral("danach")));
+        m_db->saveEntry(values(QDate(2014, 6, 1), QStringLiteral("K"), QStringLiteral("Juni")));
 
         const PlanMonthEntries month = readPlanMonth(*m_db, QDate(2014, 5, 1), QDate(2014, 5, 31));
         QCOMPARE(month.days.size(), size_t(31));
@@ -92,8 +92,8 @@ private slots:
 
     void dayReadsOneDay()
     {
-        m_db->insertEntry(values(QDate(2014, 5, 4), QStringLiteral("F"), QStringLiteral("vorher")));
-        m_db->insertEntry(values(QDate(2014, 5, 5), QStringLiteral("A"), QStringLiteral("Treffen ")));
+        m_db->saveEntry(values(QDate(2014, 5, 4), QStringLiteral("F"), QStringLiteral("vorher")));
+        m_db->saveEntry(values(QDate(2014, 5, 5), QStringLiteral("A"), QStringLiteral("Treffen ")));
         const std::optional<PlanDayEntry> day = readPlanDay(*m_db, QDate(2014, 5, 5));
         QVERIFY(day);
         QCOMPARE(day->Datum, QDate(2014, 5, 5));
@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(rowCount(), 1);
         QCOMPARE(readPlanDay(*m_db, day)->Bemerkung, QStringLiteral("erst"));
 
-        PlanEntryValues changed = values(day, QStringLiteral("U"), QStringLiteral("dann"));
+        PlanDayEntry changed = values(day, QStringLiteral("U"), QStringLiteral("dann"));
         changed.VonZeit = QTime(0, 0);
         changed.BisZeit = QTime(0, 0);
         savePlanEntry(*m_db, changed);
@@ -130,6 +130,30 @@ private slots:
         savePlanEntry(*m_db, values(day.addDays(1), QStringLiteral("F"), QString()));
         QCOMPARE(rowCount(), 2);
         QCOMPARE(readPlanDay(*m_db, day)->Kennung, QStringLiteral("U"));
+    }
+
+    // Another program adds the same day while the save is on its way: it holds its new row uncommitted, the
+    // save meets its lock and waits, and the other program commits during that wait. The save then finds the
+    // row and updates it, instead of failing to insert a second one.
+    void saveMeetsTheDayAddedMeanwhile()
+    {
+        const QDate day(2014, 5, 5);
+        SQLite::Database other(m_path.toStdString(), SQLite::OPEN_READWRITE);
+        other.exec("BEGIN IMMEDIATE");
+        other.exec("INSERT INTO Plan (ID, Datum, Farbe, Kennung, VonZeit, BisZeit, Stunden, Taetigkeit, Bemerkung) "
+                   "VALUES ('05052014', '2014-05-05', '', 'F', '00:00:00.000', '00:00:00.000', '', '', 'fremd')");
+        int waits = 0;
+        m_db->setLockWaitObserver([&] {
+            ++waits;
+            other.exec("COMMIT");
+        });
+
+        savePlanEntry(*m_db, values(day, QStringLiteral("U"), QStringLiteral("eigen")));
+
+        QCOMPARE(waits, 1);
+        QCOMPARE(rowCount(), 1);
+        QCOMPARE(readPlanDay(*m_db, day)->Kennung, QStringLiteral("U"));
+        QCOMPARE(readPlanDay(*m_db, day)->Bemerkung, QStringLiteral("eigen"));
     }
 };
 

@@ -1,6 +1,7 @@
 // The plan database against real temporary files.
 
 #include "DataPaths.h"
+#include "DayId.h"
 #include "EntryValues.h"
 #include "PlanDatabase.h"
 #include "TestFiles.h"
@@ -18,6 +19,12 @@
 #include <future>
 #include <random>
 #include <thread>
+#include <type_traits>
+
+// The busy handler keeps the object's address, so a copy or a moved-to object would leave it pointing at
+// the wrong one.
+static_assert(!std::is_copy_constructible_v<PlanDatabase> && !std::is_move_constructible_v<PlanDatabase> &&
+              !std::is_copy_assignable_v<PlanDatabase> && !std::is_move_assignable_v<PlanDatabase>);
 
 namespace {
 
@@ -78,7 +85,7 @@ private:
     QTemporaryDir m_dir;
     QString m_path;
 
-    static PlanEntryValues entry(const QDate& date, const QString& kennung, const QString& remark = QString())
+    static PlanDayEntry entry(const QDate& date, const QString& kennung, const QString& remark = QString())
     {
         return entryValues(date, kennung, remark);
     }
@@ -144,9 +151,9 @@ private slots:
     void storedValueForms()
     {
         PlanDatabase db(m_path);
-        PlanEntryValues v = entry(QDate(2014, 5, 15), QStringLiteral("A"), QStringLiteral("  Treffen  "));
+        PlanDayEntry v = entry(QDate(2014, 5, 15), QStringLiteral("A"), QStringLiteral("  Treffen  "));
         v.Stunden = QStringLiteral("8,0\t\r\n");
-        db.insertEntry(v);
+        db.saveEntry(v);
         QCOMPARE(rawColumn("15052014", "Datum"), QStringLiteral("2014-05-15"));
         QCOMPARE(rawColumn("15052014", "VonZeit"), QStringLiteral("08:00:00.000"));
         QCOMPARE(rawColumn("15052014", "BisZeit"), QStringLiteral("16:30:00.000"));
@@ -164,7 +171,7 @@ private slots:
     void emptyIdentifierIsStoredAsEmptyTextAndStillExists()
     {
         PlanDatabase db(m_path);
-        db.insertEntry(entry(QDate(2014, 5, 2), QString()));
+        db.saveEntry(entry(QDate(2014, 5, 2), QString()));
         QCOMPARE(rawColumn("02052014", "Kennung"), QString());
         QVERIFY(db.PlanEntryExists(QStringLiteral("02052014")));
     }
@@ -185,35 +192,33 @@ private slots:
         QFETCH(QString, id);
         QFETCH(bool, exists);
         PlanDatabase db(m_path);
-        db.insertEntry(entry(QDate(2014, 5, 15), QStringLiteral("A")));
+        db.saveEntry(entry(QDate(2014, 5, 15), QStringLiteral("A")));
         QCOMPARE(db.PlanEntryExists(id), exists);
     }
 
     void twoSavesOfOneDayGiveOneRow()
     {
         PlanDatabase db(m_path);
-        PlanEntryValues v = entry(QDate(2014, 5, 15), QStringLiteral("A"));
-        QVERIFY(!db.PlanEntryExists(v.ID));
-        db.insertEntry(v);
-        QVERIFY(db.PlanEntryExists(v.ID));
+        PlanDayEntry v = entry(QDate(2014, 5, 15), QStringLiteral("A"));
+        QVERIFY(!db.PlanEntryExists(DayId(v.Datum)));
+        db.saveEntry(v);
+        QVERIFY(db.PlanEntryExists(DayId(v.Datum)));
         v.Kennung = QStringLiteral("U");
-        db.updateEntry(v);
+        db.saveEntry(v);
         SQLite::Statement count(db.connection(), "SELECT COUNT(*), MAX(Kennung) FROM Plan");
         QVERIFY(count.executeStep());
         QCOMPARE(count.getColumn(0).getInt(), 1);
         QCOMPARE(QString::fromStdString(count.getColumn(1).getString()), QStringLiteral("U"));
-        QVERIFY_THROWS_EXCEPTION(std::exception, db.insertEntry(v));
-        // The long-lived statement still works after its failure.
         v.Kennung = QStringLiteral("K");
-        db.updateEntry(v);
-        QCOMPARE(rawColumn(v.ID, "Kennung"), QStringLiteral("K"));
+        db.saveEntry(v);
+        QCOMPARE(rawColumn(DayId(v.Datum), "Kennung"), QStringLiteral("K"));
     }
 
     void deleteRemovesOnlyThatDay()
     {
         PlanDatabase db(m_path);
-        db.insertEntry(entry(QDate(2014, 5, 15), QStringLiteral("A")));
-        db.insertEntry(entry(QDate(2014, 5, 16), QStringLiteral("F")));
+        db.saveEntry(entry(QDate(2014, 5, 15), QStringLiteral("A")));
+        db.saveEntry(entry(QDate(2014, 5, 16), QStringLiteral("F")));
         db.deleteEntry(QStringLiteral("\" OR \"1\"=\"1"));
         db.deleteEntry(QStringLiteral("15052014"));
         QVERIFY(!db.PlanEntryExists(QStringLiteral("15052014")));
@@ -224,7 +229,7 @@ private slots:
     {
         PlanDatabase db(m_path);
         for (const QDate& d : {QDate(2014, 4, 30), QDate(2014, 5, 1), QDate(2014, 5, 31), QDate(2014, 6, 1)})
-            db.insertEntry(entry(d, QStringLiteral("A")));
+            db.saveEntry(entry(d, QStringLiteral("A")));
         const QDate first(2014, 5, 1), last(2014, 5, 31);
         std::unique_ptr<PlanQuery> queries[] = {db.selectPlanMonth(first, last), db.selectOverviewMonth(first, last),
                                                 db.selectReport(first, last)};
@@ -245,7 +250,7 @@ private slots:
     {
         PlanDatabase db(m_path);
         for (int day : {20, 3, 11})
-            db.insertEntry(entry(QDate(2014, 5, day), QStringLiteral("A")));
+            db.saveEntry(entry(QDate(2014, 5, day), QStringLiteral("A")));
         QList<int> days;
         for (auto q = db.selectOverviewMonth(QDate(2014, 5, 1), QDate(2014, 5, 31)); !q->eof(); q->next())
             days << q->dateField("Datum").day();
@@ -429,7 +434,7 @@ private slots:
     {
         {
             PlanDatabase first(m_path);
-            first.insertEntry(entry(QDate(2014, 5, 15), QStringLiteral("A")));
+            first.saveEntry(entry(QDate(2014, 5, 15), QStringLiteral("A")));
             first.connection().exec("DROP INDEX PlanDatum");
         }
         SQLite::Database other(m_path.toStdString(), SQLite::OPEN_READWRITE);
@@ -475,14 +480,14 @@ private slots:
         });
         locked.get_future().wait();
         saving.set_value();
-        const QString message = exceptionText([&] { db.insertEntry(entry(QDate(2014, 5, 15), QStringLiteral("A"))); });
+        const QString message = exceptionText([&] { db.saveEntry(entry(QDate(2014, 5, 15), QStringLiteral("A"))); });
         holder.join();
 
         QVERIFY2(message.isEmpty(), qPrintable(message));
         QVERIFY(db.PlanEntryExists(QStringLiteral("15052014")));
         QVERIFY(db.PlanEntryExists(QStringLiteral("16052014")));
         QCOMPARE(waits, 1);
-        db.insertEntry(entry(QDate(2014, 5, 17), QStringLiteral("U")));
+        db.saveEntry(entry(QDate(2014, 5, 17), QStringLiteral("U")));
         QCOMPARE(waits, 1);
     }
 
@@ -498,18 +503,18 @@ private slots:
     {
         QFETCH(QString, operation);
         PlanDatabase db(m_path, 100);
-        PlanEntryValues day = entry(QDate(2014, 5, 15), QStringLiteral("A"), QStringLiteral("vorher"));
-        db.insertEntry(day);
+        PlanDayEntry day = entry(QDate(2014, 5, 15), QStringLiteral("A"), QStringLiteral("vorher"));
+        db.saveEntry(day);
         day.Bemerkung = QStringLiteral("nachher");
         const auto run = [&] {
             if (operation == QLatin1String("insert"))
-                db.insertEntry(entry(QDate(2014, 5, 16), QStringLiteral("F")));
+                db.saveEntry(entry(QDate(2014, 5, 16), QStringLiteral("F")));
             else if (operation == QLatin1String("update"))
-                db.updateEntry(day);
+                db.saveEntry(day);
             else if (operation == QLatin1String("delete"))
-                db.deleteEntry(day.ID);
+                db.deleteEntry(DayId(day.Datum));
             else if (operation == QLatin1String("exists"))
-                db.PlanEntryExists(day.ID);
+                db.PlanEntryExists(DayId(day.Datum));
             else
                 rowsOf(*db.selectPlanMonth(QDate(2014, 5, 1), QDate(2014, 5, 31)));
         };
@@ -528,16 +533,17 @@ private slots:
         run();
         QCOMPARE(rawColumn(QStringLiteral("16052014"), "Kennung"),
                  operation == QLatin1String("insert") ? QStringLiteral("F") : QStringLiteral("<no row>"));
-        QCOMPARE(rawColumn(day.ID, "Bemerkung"), operation == QLatin1String("update")   ? QStringLiteral("nachher")
-                                                 : operation == QLatin1String("delete") ? QStringLiteral("<no row>")
-                                                                                        : QStringLiteral("vorher"));
+        QCOMPARE(rawColumn(DayId(day.Datum), "Bemerkung"),
+                 operation == QLatin1String("update")   ? QStringLiteral("nachher")
+                 : operation == QLatin1String("delete") ? QStringLiteral("<no row>")
+                                                        : QStringLiteral("vorher"));
     }
 
     void textWithNulCharacterIsReadWhole()
     {
         PlanDatabase db(m_path);
         const QString remark = QStringLiteral("vor") + QChar(0) + QStringLiteral("nach");
-        db.insertEntry(entry(QDate(2014, 5, 15), QStringLiteral("A"), remark));
+        db.saveEntry(entry(QDate(2014, 5, 15), QStringLiteral("A"), remark));
         auto q = db.selectPlanMonth(QDate(2014, 5, 1), QDate(2014, 5, 31));
         QVERIFY(!q->eof());
         QCOMPARE(q->textField("Bemerkung"), remark);
@@ -548,7 +554,7 @@ private slots:
     {
         {
             PlanDatabase db(m_path);
-            db.insertEntry(entry(QDate(2014, 5, 15), QStringLiteral("A")));
+            db.saveEntry(entry(QDate(2014, 5, 15), QStringLiteral("A")));
         }
         PlanDatabase again(m_path);
         QVERIFY(again.PlanEntryExists(QStringLiteral("15052014")));

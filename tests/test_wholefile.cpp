@@ -7,6 +7,18 @@
 
 #include <QFile>
 #include <QTest>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+// Every call of umask() in this process, the write's own included, comes here and is counted: reading the
+// umask means setting it, and while it is changed another thread's new files get the wrong permissions.
+static int umaskCalls = 0;
+extern "C" mode_t umask(mode_t mask)
+{
+    ++umaskCalls;
+    return mode_t(::syscall(SYS_umask, mask));
+}
 
 namespace {
 
@@ -34,6 +46,35 @@ private slots:
         const QFile::Permissions ownerGroupOther(0x7077);
         QCOMPARE(QFile::permissions(path) & ownerGroupOther, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Plan.csv")});
+    }
+
+    void newFileFollowsTheUmask_data()
+    {
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("022") << 022 << 0644;
+        QTest::newRow("027") << 027 << 0640;
+        QTest::newRow("077") << 077 << 0600;
+    }
+
+    // A new file gets the permissions the umask leaves, and the umask is never read by changing it.
+    void newFileFollowsTheUmask()
+    {
+        QFETCH(int, mask);
+        QFETCH(int, mode);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Plan.csv"));
+        const auto before = mode_t(::syscall(SYS_umask, mode_t(mask)));
+        umaskCalls = 0;
+        const QString message = writeError(path, "neu");
+        const int calls = umaskCalls;
+        ::syscall(SYS_umask, before);
+
+        QCOMPARE(message, QString());
+        QCOMPARE(calls, 0);
+        struct stat written;
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &written), 0);
+        QCOMPARE(int(written.st_mode & 07777), mode);
     }
 
     void fullDiskKeepsTheOldFile()

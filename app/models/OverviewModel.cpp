@@ -2,6 +2,7 @@
 
 #include "GermanFormat.h"
 #include "PlanDatabase.h"
+#include "TextLines.h"
 #include "Unit_Var.h"
 
 #include <exception>
@@ -28,26 +29,6 @@ QString cardText(const PlanQuery& query, const QDate& datum, const QString& kenn
     if (!bemerkung.isEmpty())
         text += bemerkung + LineBreak;
     return text;
-}
-
-// The lines of a display text, broken at CR LF, CR or LF; the break after the last line starts no further line.
-// Scanned by hand: splitting by a regular expression took a fifth of the time of reading the month.
-QStringList textLines(const QString& text)
-{
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
-            continue;
-        lines.append(text.mid(start, i - start));
-        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
-            ++i;
-        start = i + 1;
-    }
-    if (start < text.size())
-        lines.append(text.mid(start));
-    return lines;
 }
 
 OverviewCard readCard(const PlanQuery& query)

@@ -263,8 +263,7 @@ void EditPage::btnSaveEditClick()
         return;
     }
 
-    PlanEntryValues values;
-    values.ID = DayId(FEditDate);
+    PlanDayEntry values;
     values.Datum = FEditDate;
     values.Kennung = KennungLetters[index];
     values.VonZeit = arbeit ? Edit_VonZeit->time() : QTime(0, 0);

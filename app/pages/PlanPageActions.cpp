@@ -59,8 +59,7 @@ void PlanPage::PastePlanEntry()
         const auto timeOrMidnight = [arbeit](const QTime& time) {
             return arbeit && time.isValid() ? time : QTime(0, 0);
         };
-        PlanEntryValues values;
-        values.ID = DayId(day);
+        PlanDayEntry values;
         values.Datum = day;
         values.Kennung = FPlanCopyData.Kennung;
         values.VonZeit = timeOrMidnight(FPlanCopyData.VonZeit);

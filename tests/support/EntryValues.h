@@ -5,12 +5,11 @@
 #include "PlanDatabase.h"
 
 // The values of an entry as the editor saves them, with a working time of 08:00 to 16:30.
-inline PlanEntryValues entryValues(const QDate& date, const QString& kennung, const QString& remark = QString(),
-                                   const QString& stunden = QStringLiteral("8,5"),
-                                   const QString& taetigkeit = QStringLiteral("Büro"))
+inline PlanDayEntry entryValues(const QDate& date, const QString& kennung, const QString& remark = QString(),
+                                const QString& stunden = QStringLiteral("8,5"),
+                                const QString& taetigkeit = QStringLiteral("Büro"))
 {
-    PlanEntryValues v;
-    v.ID = date.toString(QStringLiteral("ddMMyyyy"));
+    PlanDayEntry v;
     v.Datum = date;
     v.Kennung = kennung;
     v.VonZeit = QTime(8, 0);

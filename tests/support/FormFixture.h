@@ -24,7 +24,7 @@ public:
     // Stores an entry the way the editor does.
     void store(const QDate& date, const QString& kennung, const QString& remark = QString())
     {
-        form->session().database().insertEntry(entryValues(date, kennung, remark));
+        form->session().database().saveEntry(entryValues(date, kennung, remark));
     }
 
     // The widget of that objectName; the test stops when there is none.

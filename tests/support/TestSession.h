@@ -41,7 +41,7 @@ public:
     void store(const QDate& date, const QString& kennung, const QString& remark = QString(),
                const QString& stunden = QStringLiteral("8,5"), const QString& taetigkeit = QStringLiteral("Büro"))
     {
-        session->database().insertEntry(entryValues(date, kennung, remark, stunden, taetigkeit));
+        session->database().saveEntry(entryValues(date, kennung, remark, stunden, taetigkeit));
     }
 
     ScriptedDialogs dialogs;

@@ -1,0 +1,24 @@
+#pragma once
+
+// One day's entry as the program reads and saves it.
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+
+// One stored day; it is stored under the ID of its Datum. Texts read lose their trailing blanks and control
+// characters; a missing time reads as midnight. Working time, hours and activity are read for a work day
+// only; any other day has midnight and empty texts.
+struct PlanDayEntry
+{
+    QDate Datum;
+    QString Kennung;
+    QTime VonZeit;
+    QTime BisZeit;
+    QString Stunden;
+    QString Taetigkeit;
+    QString Bemerkung;
+
+    // Only a work day carries working time, hours and activity; the plan shows them for no other day.
+    bool isWorkDay() const { return Kennung.trimmed() == QLatin1String("A"); }
+};
