@@ -3,6 +3,7 @@
 
 #include "AccountTables.h"
 #include "EntryValues.h"
+#include "PlanEntries.h"
 #include "StoredSettings.h"
 #include "WorkAccountReading.h"
 #include "WorkModelStore.h"
@@ -255,9 +256,9 @@ private slots:
         saveAccountBooking(*m_db, {0, QDate(2024, 6, 1), BookingKind::Hours, 10.0, QStringLiteral("Übertrag")});
         saveAccountBooking(*m_db, {0, QDate(2024, 6, 1), BookingKind::VacationDays, 2.0, QStringLiteral("Rest")});
         const QDate monday(2024, 6, 3);
-        m_db->insertEntry(entryValues(monday, QStringLiteral(" A"), QString(), QStringLiteral("9")));
-        m_db->insertEntry(entryValues(monday.addDays(1), QStringLiteral("U")));
-        m_db->insertEntry(entryValues(monday.addDays(2), QStringLiteral("F")));
+        savePlanEntry(*m_db, entryValues(monday, QStringLiteral(" A"), QString(), QStringLiteral("9")));
+        savePlanEntry(*m_db, entryValues(monday.addDays(1), QStringLiteral("U")));
+        savePlanEntry(*m_db, entryValues(monday.addDays(2), QStringLiteral("F")));
         other().exec("INSERT INTO Plan (ID, Datum, Kennung, Stunden) VALUES ('08062024', '2024-06-08 00:00:00', 'A', "
                      "'3,0'), ('xx', '2024-06-3x', 'A', '100')");
 

@@ -2,6 +2,7 @@
 // on a real database, whose last day looks into the next month and the next year.
 
 #include "EntryValues.h"
+#include "PlanEntries.h"
 #include "WorkingTimeLaw.h"
 #include "WorkingTimeLawReading.h"
 
@@ -261,11 +262,11 @@ private slots:
         QTemporaryDir dir;
         PlanDatabase db(dir.filePath(QStringLiteral("plan.dbs")));
         const auto save = [&](const QDate& date, const QString& span, const QString& stunden) {
-            PlanEntryValues values = entryValues(date, QStringLiteral("A"), QString(), stunden);
+            PlanDayEntry values = entryValues(date, QStringLiteral("A"), QString(), stunden);
             const WorkingTimeDay day = workDay(span, stunden);
             values.VonZeit = day.VonZeit;
             values.BisZeit = day.BisZeit;
-            db.insertEntry(values);
+            savePlanEntry(db, values);
         };
         const QDate first(last.year(), last.month(), 1);
         save(first, QStringLiteral("06:00-17:30"), QStringLiteral("10,5"));
