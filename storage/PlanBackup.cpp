@@ -129,13 +129,11 @@ SQLite::Database readCheckedCopy(const QString& path)
     return copy;
 }
 
-// Writes source into destination through SQLite: the destination's journal keeps it whole when the copy
-// stops half-way, and a connection that stays open on it reads the new content at its next statement.
+// Writes the checked copy into destination through SQLite: the destination's journal keeps it whole when the
+// copy stops half-way, and a connection that stays open on it reads the new content at its next statement.
 // Returns the connection to the destination.
-SQLite::Database copyInPlace(const QString& source, const QString& destination)
+SQLite::Database writeInPlace(SQLite::Database& checked, const QString& destination)
 {
-    refuseSameFile(source, destination);
-    SQLite::Database checked = readCheckedCopy(source);
     SQLite::Database destinationDb = DatabaseErrors::translated(destination, [&] {
         SQLite::Database db(destination.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         // As on the program's connection: the folder is synced once the journal is deleted, so that a power
@@ -173,6 +171,12 @@ void writeCopy(SQLite::Database& source, const QString& sourcePath, const QStrin
     copyAllPages(copy, source, sourcePath, destination);
 }
 
+// Where a copy is written before it takes the place of destination: beside it, with ".tmp" appended.
+QString temporaryFileFor(const QString& destination)
+{
+    return destination + QStringLiteral(".tmp");
+}
+
 } // namespace
 
 QString PlanBackup::backupFilePath(const QString& folder)
@@ -182,26 +186,26 @@ QString PlanBackup::backupFilePath(const QString& folder)
 
 QString PlanBackup::temporaryFilePath(const QString& folder)
 {
-    return backupFilePath(folder) + QStringLiteral(".tmp");
+    return temporaryFileFor(backupFilePath(folder));
+}
+
+QString PlanBackup::keptFilePath(const QString& livePath)
+{
+    return DataPaths::combine(QFileInfo(livePath).absolutePath(),
+                              QStringLiteral("Dienstbogen-vor-Wiederherstellung.dbs"));
 }
 
 void PlanBackup::copyDatabase(const QString& source, const QString& destination)
 {
-    copyInPlace(source, destination);
-}
-
-QString PlanBackup::backupDatabase(const QString& livePath, const QString& folder)
-{
-    const QString destination = backupFilePath(folder);
-    refuseSameFile(livePath, destination);
+    refuseSameFile(source, destination);
     refuseForeignFile(destination);
-    SQLite::Database source = openCheckedLiveFile(livePath);
-    const QString temporary = temporaryFilePath(folder);
+    SQLite::Database checked = openCheckedLiveFile(source);
+    const QString temporary = temporaryFileFor(destination);
     // A copy that an earlier crash left unfinished is of no use.
     QFile::remove(temporary);
     try {
-        writeCopy(source, livePath, temporary, destination);
-        // A journal that a crash of an earlier backup left beside the old file would be played back into the
+        writeCopy(checked, source, temporary, destination);
+        // A journal that a crash of an earlier write left beside the old file would be played back into the
         // new one the next time it is opened for writing; it goes, for good, before the new file takes the name.
         DurableFile::remove(destination + QStringLiteral("-journal"));
         DurableFile::replace(temporary, destination);
@@ -209,12 +213,33 @@ QString PlanBackup::backupDatabase(const QString& livePath, const QString& folde
         QFile::remove(temporary);
         throw;
     }
+}
+
+QString PlanBackup::backupDatabase(const QString& livePath, const QString& folder)
+{
+    const QString destination = backupFilePath(folder);
+    copyDatabase(livePath, destination);
     return destination;
 }
 
-void PlanBackup::restoreDatabase(const QString& folder, const QString& livePath)
+QString PlanBackup::restoreDatabase(const QString& folder, const QString& livePath)
 {
-    SQLite::Database live = copyInPlace(backupFilePath(folder), livePath);
+    const QString source = backupFilePath(folder);
+    refuseSameFile(source, livePath);
+    // A backup that cannot be used leaves an earlier kept copy as it is.
+    SQLite::Database checked = readCheckedCopy(source);
+    const QString kept = keptFilePath(livePath);
+    try {
+        copyDatabase(livePath, kept);
+    } catch (const std::exception& error) {
+        // The reason names the file that could not be written.
+        throw std::runtime_error(QStringLiteral("Die aktuelle Datenbank konnte vor dem Wiederherstellen nicht "
+                                                "aufbewahrt werden; sie wurde nicht ersetzt. ")
+                                     .toStdString() +
+                                 error.what());
+    }
+    SQLite::Database live = writeInPlace(checked, livePath);
     // A backup made before the month selects had their index gets it now rather than at the next start.
     PlanDatabase::createDatumIndex(live);
+    return kept;
 }
