@@ -42,16 +42,22 @@ void refuseSameFile(const QString& source, const QString& destination)
             QStringLiteral("Quelle und Ziel sind dieselbe Datei: \"%1\".").arg(destination).toStdString());
 }
 
-// Opens the live file read-only and reads it whole before any destination is opened: a file that is no
-// sound Dienstbogen database must never replace a backup. Through a memory map the check and the copy read
-// the pages without copying each into a buffer; a medium that went away meanwhile would end the process
-// instead of failing a read, but the live file lies in the documents folder.
-SQLite::Database openCheckedLiveFile(const QString& path)
+// Whether a copy of the live file is made only of a sound Dienstbogen database: a backup must never replace
+// an earlier one with a damaged file, while the copy a restore keeps is taken as the file is, since a damaged
+// live file is a reason to restore.
+enum class SourceCheck { Sound, AsItIs };
+
+// Opens the live file read-only and, for a backup, reads it whole and checks it before any destination is
+// opened. Through a memory map the check and the copy read the pages without copying each into a buffer; a
+// medium that went away meanwhile would end the process instead of failing a read, but the live file lies in
+// the documents folder.
+SQLite::Database openLiveFile(const QString& path, SourceCheck check)
 {
     return DatabaseErrors::translated(path, [&] {
         SQLite::Database source(path.toStdString(), SQLite::OPEN_READONLY, SourceBusyTimeoutMs);
         source.exec("PRAGMA mmap_size = 268435456");
-        PlanFileCheck::checkPlanFile(source, path);
+        if (check == SourceCheck::Sound)
+            PlanFileCheck::checkPlanFile(source, path);
         return source;
     });
 }
@@ -177,6 +183,28 @@ QString temporaryFileFor(const QString& destination)
     return destination + QStringLiteral(".tmp");
 }
 
+// The durable copy of the live file at source: a temporary file beside destination, synced and renamed over it,
+// and the folder synced.
+void copyDurably(const QString& source, const QString& destination, SourceCheck check)
+{
+    refuseSameFile(source, destination);
+    refuseForeignFile(destination);
+    SQLite::Database live = openLiveFile(source, check);
+    const QString temporary = temporaryFileFor(destination);
+    // A copy that an earlier crash left unfinished is of no use.
+    QFile::remove(temporary);
+    try {
+        writeCopy(live, source, temporary, destination);
+        // A journal that a crash of an earlier write left beside the old file would be played back into the
+        // new one the next time it is opened for writing; it goes, for good, before the new file takes the name.
+        DurableFile::remove(destination + QStringLiteral("-journal"));
+        DurableFile::replace(temporary, destination);
+    } catch (...) {
+        QFile::remove(temporary);
+        throw;
+    }
+}
+
 } // namespace
 
 QString PlanBackup::backupFilePath(const QString& folder)
@@ -197,22 +225,7 @@ QString PlanBackup::keptFilePath(const QString& livePath)
 
 void PlanBackup::copyDatabase(const QString& source, const QString& destination)
 {
-    refuseSameFile(source, destination);
-    refuseForeignFile(destination);
-    SQLite::Database checked = openCheckedLiveFile(source);
-    const QString temporary = temporaryFileFor(destination);
-    // A copy that an earlier crash left unfinished is of no use.
-    QFile::remove(temporary);
-    try {
-        writeCopy(checked, source, temporary, destination);
-        // A journal that a crash of an earlier write left beside the old file would be played back into the
-        // new one the next time it is opened for writing; it goes, for good, before the new file takes the name.
-        DurableFile::remove(destination + QStringLiteral("-journal"));
-        DurableFile::replace(temporary, destination);
-    } catch (...) {
-        QFile::remove(temporary);
-        throw;
-    }
+    copyDurably(source, destination, SourceCheck::Sound);
 }
 
 QString PlanBackup::backupDatabase(const QString& livePath, const QString& folder)
@@ -230,7 +243,7 @@ QString PlanBackup::restoreDatabase(const QString& folder, const QString& livePa
     SQLite::Database checked = readCheckedCopy(source);
     const QString kept = keptFilePath(livePath);
     try {
-        copyDatabase(livePath, kept);
+        copyDurably(livePath, kept, SourceCheck::AsItIs);
     } catch (const std::exception& error) {
         // The reason names the file that could not be written.
         throw std::runtime_error(QStringLiteral("Die aktuelle Datenbank konnte vor dem Wiederherstellen nicht "

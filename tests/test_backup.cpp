@@ -169,6 +169,7 @@ private slots:
     void failedRestoreWriteKeepsLiveDatabase_data();
     void failedRestoreWriteKeepsLiveDatabase();
     void restoreFromHalfWrittenBackupIsReportedIncomplete();
+    void restoreKeepsADamagedLiveFileAsItIs();
     void failedBackupKeepsTheOldOne_data();
     void failedBackupKeepsTheOldOne();
     void backupReplacesWhatACrashLeft_data();
@@ -564,6 +565,32 @@ void TestBackup::failedRestoreWriteKeepsLiveDatabase()
         addDay(*m_program, "06052014", "nach dem Fehlversuch");
         QCOMPARE(storedDays(*m_program).size(), days.size() + 1);
     }
+}
+
+// A live file whose table and index disagree is the very file a user restores over: it is kept as it is, and
+// the sound backup takes its place.
+void TestBackup::restoreKeepsADamagedLiveFileAsItIs()
+{
+    m_program.reset();
+    QVERIFY(QFile::remove(m_livePath));
+    writeIndexMismatch(m_livePath);
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList damagedDays = storedDays(m_livePath);
+    {
+        SQLite::Database backup(PlanBackup::backupFilePath(m_backupFolder).toStdString(),
+                                SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        backup.exec(CreatePlanSql);
+        addDay(backup, "07052014", "aus der Sicherung");
+    }
+    m_program = std::make_unique<SQLite::Database>(m_livePath.toStdString(), SQLite::OPEN_READWRITE);
+
+    const QString kept = PlanBackup::restoreDatabase(m_backupFolder, m_livePath);
+
+    QCOMPARE(kept, m_liveFolder + QStringLiteral("/Dienstbogen-vor-Wiederherstellung.dbs"));
+    QCOMPARE(storedDays(kept), damagedDays);
+    QVERIFY(checkVerdict(kept, "integrity_check") != "ok");
+    QCOMPARE(storedDays(*m_program), QStringList{QStringLiteral("07052014 aus der Sicherung")});
 }
 
 void TestBackup::restoreFromHalfWrittenBackupIsReportedIncomplete()
