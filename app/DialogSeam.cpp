@@ -18,9 +18,10 @@ QWidget* dialogParent()
 
 } // namespace
 
-void QtDialogs::showMessage(const QString& text)
+void QtDialogs::showMessage(const QString& text, const QString& informativeText)
 {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok, dialogParent());
+    box.setInformativeText(informativeText);
     box.exec();
 }
 

@@ -13,8 +13,9 @@ class DialogSeam
 public:
     virtual ~DialogSeam() = default;
 
-    // A plain message box: the text and one OK button, no icon.
-    virtual void showMessage(const QString& text) = 0;
+    // A plain message box: the text and one OK button, no icon. An informative text shows as a second
+    // paragraph below the text.
+    virtual void showMessage(const QString& text, const QString& informativeText = QString()) = 0;
     // A question with the buttons Yes and No; true for Yes. A question that warns of lost data carries the
     // warning icon instead of the question mark.
     enum class Question { Confirmation, Warning };
@@ -36,7 +37,7 @@ public:
 class QtDialogs final : public DialogSeam
 {
 public:
-    void showMessage(const QString& text) override;
+    void showMessage(const QString& text, const QString& informativeText = QString()) override;
     bool askYesNo(const QString& text, bool yesIsDefault, Question kind) override;
     QString selectDirectory(const QString& caption, const QString& startFolder) override;
     QString saveFileName(const QString& title, const QString& filter, const QString& proposedName) override;

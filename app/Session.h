@@ -1,13 +1,16 @@
 #pragma once
 
-// What every page works with: the plan database, the settings, the month cursor and the dialog seam.
+// What every page works with: the plan database, the settings, the month cursor, the dialog seam and the
+// undo stack of the changes of days.
 // The main window owns one session and hands it to each page it builds.
 
 #include "MonthCursor.h"
 #include "Unit_Var.h"
 
+#include <QDate>
 #include <QObject>
 #include <QString>
+#include <QUndoStack>
 #include <memory>
 
 class DialogSeam;
@@ -41,9 +44,14 @@ public:
     void nextMonth();
     void currentMonth();
 
+    // The changes of days made in this run (DayChange), for undo and redo; not kept across runs.
+    QUndoStack& undoStack() { return m_undoStack; }
+
 signals:
     void setupChanged();
     void monthChanged();
+    // A day's stored row was written or removed by a DayChange (done, undone or redone).
+    void dayChanged(const QDate& day);
 
 private:
     void moveMonth(void (MonthCursor::*move)());
@@ -55,4 +63,5 @@ private:
     std::unique_ptr<PlanDatabase> m_database;
     TPlanSetup m_setup;
     MonthCursor m_month;
+    QUndoStack m_undoStack;
 };

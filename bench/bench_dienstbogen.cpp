@@ -43,7 +43,7 @@ class BenchDialogs final : public DialogSeam
 public:
     QString exportPath;
     QString folder;
-    void showMessage(const QString&) override {}
+    void showMessage(const QString&, const QString&) override {}
     bool askYesNo(const QString&, bool, Question) override { return true; }
     QString selectDirectory(const QString&, const QString&) override { return folder; }
     QString saveFileName(const QString&, const QString&, const QString&) override { return exportPath; }

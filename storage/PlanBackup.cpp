@@ -42,16 +42,22 @@ void refuseSameFile(const QString& source, const QString& destination)
             QStringLiteral("Quelle und Ziel sind dieselbe Datei: \"%1\".").arg(destination).toStdString());
 }
 
-// Opens the live file read-only and reads it whole before any destination is opened: a file that is no
-// sound Dienstbogen database must never replace a backup. Through a memory map the check and the copy read
-// the pages without copying each into a buffer; a medium that went away meanwhile would end the process
-// instead of failing a read, but the live file lies in the documents folder.
-SQLite::Database openCheckedLiveFile(const QString& path)
+// Whether a copy of the live file is made only of a sound Dienstbogen database: a backup must never replace
+// an earlier one with a damaged file, while the copy a restore keeps is taken as the file is, since a damaged
+// live file is a reason to restore.
+enum class SourceCheck { Sound, AsItIs };
+
+// Opens the live file read-only and, for a backup, reads it whole and checks it before any destination is
+// opened. Through a memory map the check and the copy read the pages without copying each into a buffer; a
+// medium that went away meanwhile would end the process instead of failing a read, but the live file lies in
+// the documents folder.
+SQLite::Database openLiveFile(const QString& path, SourceCheck check)
 {
     return DatabaseErrors::translated(path, [&] {
         SQLite::Database source(path.toStdString(), SQLite::OPEN_READONLY, SourceBusyTimeoutMs);
         source.exec("PRAGMA mmap_size = 268435456");
-        PlanFileCheck::checkPlanFile(source, path);
+        if (check == SourceCheck::Sound)
+            PlanFileCheck::checkPlanFile(source, path);
         return source;
     });
 }
@@ -129,13 +135,11 @@ SQLite::Database readCheckedCopy(const QString& path)
     return copy;
 }
 
-// Writes source into destination through SQLite: the destination's journal keeps it whole when the copy
-// stops half-way, and a connection that stays open on it reads the new content at its next statement.
+// Writes the checked copy into destination through SQLite: the destination's journal keeps it whole when the
+// copy stops half-way, and a connection that stays open on it reads the new content at its next statement.
 // Returns the connection to the destination.
-SQLite::Database copyInPlace(const QString& source, const QString& destination)
+SQLite::Database writeInPlace(SQLite::Database& checked, const QString& destination)
 {
-    refuseSameFile(source, destination);
-    SQLite::Database checked = readCheckedCopy(source);
     SQLite::Database destinationDb = DatabaseErrors::translated(destination, [&] {
         SQLite::Database db(destination.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         // As on the program's connection: the folder is synced once the journal is deleted, so that a power
@@ -173,6 +177,34 @@ void writeCopy(SQLite::Database& source, const QString& sourcePath, const QStrin
     copyAllPages(copy, source, sourcePath, destination);
 }
 
+// Where a copy is written before it takes the place of destination: beside it, with ".tmp" appended.
+QString temporaryFileFor(const QString& destination)
+{
+    return destination + QStringLiteral(".tmp");
+}
+
+// The durable copy of the live file at source: a temporary file beside destination, synced and renamed over it,
+// and the folder synced.
+void copyDurably(const QString& source, const QString& destination, SourceCheck check)
+{
+    refuseSameFile(source, destination);
+    refuseForeignFile(destination);
+    SQLite::Database live = openLiveFile(source, check);
+    const QString temporary = temporaryFileFor(destination);
+    // A copy that an earlier crash left unfinished is of no use.
+    QFile::remove(temporary);
+    try {
+        writeCopy(live, source, temporary, destination);
+        // A journal that a crash of an earlier write left beside the old file would be played back into the
+        // new one the next time it is opened for writing; it goes, for good, before the new file takes the name.
+        DurableFile::remove(destination + QStringLiteral("-journal"));
+        DurableFile::replace(temporary, destination);
+    } catch (...) {
+        QFile::remove(temporary);
+        throw;
+    }
+}
+
 } // namespace
 
 QString PlanBackup::backupFilePath(const QString& folder)
@@ -182,39 +214,45 @@ QString PlanBackup::backupFilePath(const QString& folder)
 
 QString PlanBackup::temporaryFilePath(const QString& folder)
 {
-    return backupFilePath(folder) + QStringLiteral(".tmp");
+    return temporaryFileFor(backupFilePath(folder));
+}
+
+QString PlanBackup::keptFilePath(const QString& livePath)
+{
+    return DataPaths::combine(QFileInfo(livePath).absolutePath(),
+                              QStringLiteral("Dienstbogen-vor-Wiederherstellung.dbs"));
 }
 
 void PlanBackup::copyDatabase(const QString& source, const QString& destination)
 {
-    copyInPlace(source, destination);
+    copyDurably(source, destination, SourceCheck::Sound);
 }
 
 QString PlanBackup::backupDatabase(const QString& livePath, const QString& folder)
 {
     const QString destination = backupFilePath(folder);
-    refuseSameFile(livePath, destination);
-    refuseForeignFile(destination);
-    SQLite::Database source = openCheckedLiveFile(livePath);
-    const QString temporary = temporaryFilePath(folder);
-    // A copy that an earlier crash left unfinished is of no use.
-    QFile::remove(temporary);
-    try {
-        writeCopy(source, livePath, temporary, destination);
-        // A journal that a crash of an earlier backup left beside the old file would be played back into the
-        // new one the next time it is opened for writing; it goes, for good, before the new file takes the name.
-        DurableFile::remove(destination + QStringLiteral("-journal"));
-        DurableFile::replace(temporary, destination);
-    } catch (...) {
-        QFile::remove(temporary);
-        throw;
-    }
+    copyDatabase(livePath, destination);
     return destination;
 }
 
-void PlanBackup::restoreDatabase(const QString& folder, const QString& livePath)
+QString PlanBackup::restoreDatabase(const QString& folder, const QString& livePath)
 {
-    SQLite::Database live = copyInPlace(backupFilePath(folder), livePath);
+    const QString source = backupFilePath(folder);
+    refuseSameFile(source, livePath);
+    // A backup that cannot be used leaves an earlier kept copy as it is.
+    SQLite::Database checked = readCheckedCopy(source);
+    const QString kept = keptFilePath(livePath);
+    try {
+        copyDurably(livePath, kept, SourceCheck::AsItIs);
+    } catch (const std::exception& error) {
+        // The reason names the file that could not be written.
+        throw std::runtime_error(QStringLiteral("Die aktuelle Datenbank konnte vor dem Wiederherstellen nicht "
+                                                "aufbewahrt werden; sie wurde nicht ersetzt. ")
+                                     .toStdString() +
+                                 error.what());
+    }
+    SQLite::Database live = writeInPlace(checked, livePath);
     // A backup made before the month selects had their index gets it now rather than at the next start.
     PlanDatabase::createDatumIndex(live);
+    return kept;
 }

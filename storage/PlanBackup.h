@@ -16,20 +16,26 @@ QString backupFilePath(const QString& folder);
 // Where a backup is written before it takes the place of the backup file: beside it, with ".tmp" appended.
 QString temporaryFilePath(const QString& folder);
 
-// Makes destination a complete copy of the database at source, created when missing, writing through
-// SQLite with destination's journal. The source is read once, into memory, and that copy is checked and
-// written; destination is in journal mode DELETE afterwards, also when source was in WAL mode. Refused when
-// source cannot be read, is no sound Dienstbogen database (PlanFileCheck), is the destination itself, or when
-// destination cannot be written or stays locked by another connection for 10 seconds.
+// The copy of the live database that a restore keeps beside it before writing:
+// "Dienstbogen-vor-Wiederherstellung.dbs" in the live file's folder.
+QString keptFilePath(const QString& livePath);
+
+// Copies the live database at source to destination, durably: the copy is written to destination + ".tmp",
+// synced, and renamed over destination, and the folder is synced, so that an earlier file of that name stays
+// whole until the new one is complete; on failure the temporary file is removed. Refused when source is no
+// sound Dienstbogen database (PlanFileCheck), is the destination itself, or when destination exists and is
+// no SQLite database.
 void copyDatabase(const QString& source, const QString& destination);
 
-// Copies the live database into folder; returns the backup file's path. The copy is written to the
-// temporary file, synced, and renamed over the backup file, so that an earlier backup stays whole until
-// the new one is complete; on failure the temporary file is removed.
+// Copies the live database into folder (copyDatabase); returns the backup file's path.
 QString backupDatabase(const QString& livePath, const QString& folder);
 
-// Copies the backup file in folder over the live database through SQLite, as copyDatabase does. An open
-// connection to the live file sees the restored content at its next statement.
-void restoreDatabase(const QString& folder, const QString& livePath);
+// Copies the backup file in folder over the live database through SQLite, writing with the live file's
+// journal; the live file is in journal mode DELETE afterwards, also when the backup was in WAL mode. An open
+// connection to the live file sees the restored content at its next statement. The backup is read and checked
+// first; then the live database is kept at keptFilePath, written as copyDatabase writes but taken as it is,
+// also when it is damaged (a reason to restore); only when that copy is complete is the live file written.
+// Returns the kept file's path.
+QString restoreDatabase(const QString& folder, const QString& livePath);
 
 } // namespace PlanBackup

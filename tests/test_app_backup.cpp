@@ -1,17 +1,22 @@
 // The backup menu on the start page, with real files and the session's connection open.
 
+#include "PlanBackup.h"
 #include "PlanEntries.h"
+#include "ScratchMount.h"
 #include "StartPage.h"
+#include "StoredRows.h"
 #include "TestFiles.h"
 #include "TestSession.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <functional>
 
 namespace {
 
@@ -30,13 +35,24 @@ QStringList storedDays(const QString& path)
     return days;
 }
 
+// Fills the file system of path until no block is left.
+void fillDisk(const QString& path)
+{
+    QFile filler(path);
+    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(4096, 'f');
+    while (filler.write(block) > 0) {
+    }
+}
+
 // The menu's items, top to bottom.
 enum MenuItem { Backup, Restore, Path, Cancel };
 
 // The start page in a window of the program's size, on a fresh session.
 struct StartFixture
 {
-    StartFixture() : page(f.open())
+    // prepareHome runs on the fresh home folder before the session opens its files there.
+    explicit StartFixture(const std::function<void(TestSession&)>& prepareHome = {}) : page(openSession(f, prepareHome))
     {
         page.resize(774, 563);
         page.show();
@@ -57,6 +73,13 @@ struct StartFixture
         QTest::mouseClick(menu->viewport(), button, Qt::NoModifier, rect.center());
     }
 
+    static Session& openSession(TestSession& f, const std::function<void(TestSession&)>& prepareHome)
+    {
+        if (prepareHome)
+            prepareHome(f);
+        return f.open();
+    }
+
     TestSession f;
     StartPage page;
     QPushButton* backupButton;
@@ -72,7 +95,7 @@ private:
     // A start page with three entries in May 2014 and an empty backup folder beside the documents folder.
     struct Scene : StartFixture
     {
-        Scene()
+        explicit Scene(const std::function<void(TestSession&)>& prepareHome = {}) : StartFixture(prepareHome)
         {
             f.store(QDate(2014, 5, 1), QStringLiteral("A"), QStringLiteral("Frühschicht"));
             f.store(QDate(2014, 5, 2), QStringLiteral("F"), QStringLiteral("frei"));
@@ -83,6 +106,17 @@ private:
         Session& session() { return *f.session; }
         QString live() { return session().databasePath(); }
         QString backupFile() const { return stick + QStringLiteral("/Dienstbogen.dbs"); }
+        QString keptFile() { return f.documents() + QStringLiteral("/Dienstbogen-vor-Wiederherstellung.dbs"); }
+        // The user goes on working after a backup: one day deleted, one changed, one added.
+        void changeDays()
+        {
+            session().database().deleteEntry(QStringLiteral("01052014"));
+            PlanDayEntry changed = entryValues(QDate(2014, 5, 2), QStringLiteral("K"), QStringLiteral("krank"));
+            changed.VonZeit = QTime(0, 0);
+            changed.BisZeit = QTime(0, 0);
+            session().database().saveEntry(changed);
+            f.store(QDate(2014, 5, 4), QStringLiteral("A"), QStringLiteral("Spätschicht"), QStringLiteral("7,25"));
+        }
 
         void backup(const QString& folder)
         {
@@ -305,6 +339,67 @@ private slots:
         QCOMPARE(bytesOf(s.live()), liveBytes);
         QCOMPARE(s.mayRemarks(3),
                  (QStringList{QStringLiteral(" "), QStringLiteral("F frei"), QStringLiteral("U Urlaub")}));
+    }
+
+    // A restore keeps the live database beside it before it writes; the success box names the kept file in its
+    // second line. A second restore keeps what was live just before it.
+    void restoreKeepsTheLiveDatabaseBesideIt()
+    {
+        Scene s;
+        s.backup(s.stick);
+        const QStringList backedUp = storedRows(s.backupFile());
+        s.changeDays();
+        const QStringList beforeRestore = storedRows(s.live());
+        QVERIFY(beforeRestore != backedUp);
+        s.f.dialogs.messages.clear();
+        s.f.dialogs.informativeTexts.clear();
+
+        s.restore(s.stick, true);
+
+        QCOMPARE(s.f.dialogs.messages, QStringList{Success});
+        QCOMPARE(s.f.dialogs.informativeTexts,
+                 QStringList{QStringLiteral("Die bisherige Datenbank wurde als \"%1\" aufbewahrt.").arg(s.keptFile())});
+        QVERIFY(QFileInfo(s.keptFile()).isFile());
+        QCOMPARE(storedRows(s.keptFile()), beforeRestore);
+        QCOMPARE(storedRows(s.live()), backedUp);
+        QCOMPARE(QDir(s.f.documents()).entryList({QStringLiteral("*.tmp"), QStringLiteral("*-journal")}, QDir::Files),
+                 QStringList());
+
+        s.f.store(QDate(2014, 5, 5), QStringLiteral("U"), QStringLiteral("Urlaub nach der Wiederherstellung"));
+        const QStringList beforeSecondRestore = storedRows(s.live());
+        s.restore(s.stick, true);
+        QCOMPARE(storedRows(s.keptFile()), beforeSecondRestore);
+        QCOMPARE(storedRows(s.live()), backedUp);
+    }
+
+    // A full disk while the live database is being kept: nothing is written over it, and the user reads why.
+    void restoreWithoutRoomForTheKeptCopyChangesNothing()
+    {
+        ScratchMount disk(QStringLiteral("128k"));
+        if (!disk.mounted())
+            QSKIP("needs root to mount a small tmpfs");
+        Scene s([&](TestSession& f) { QVERIFY(QFile::link(disk.path(), f.documents())); });
+        QCOMPARE(QFileInfo(s.live()).canonicalPath(), QFileInfo(disk.path()).canonicalFilePath());
+        s.backup(s.stick);
+        s.changeDays();
+        const QStringList days = s.mayRemarks(4);
+        fillDisk(disk.filePath(QStringLiteral("voll")));
+        const QByteArray liveBytes = bytesOf(s.live());
+        s.f.dialogs.messages.clear();
+
+        s.restore(s.stick, true);
+
+        QCOMPARE(s.f.dialogs.messages.size(), 1);
+        const QString message = s.f.dialogs.messages.first();
+        QVERIFY2(message.startsWith(QStringLiteral("Die aktuelle Datenbank konnte vor dem Wiederherstellen nicht "
+                                                   "aufbewahrt werden; sie wurde nicht ersetzt. Auf dem Datenträger "
+                                                   "der Datenbankdatei \"%1\" ist kein Platz mehr.")
+                                        .arg(s.keptFile())),
+                 qPrintable(message));
+        QCOMPARE(bytesOf(s.live()), liveBytes);
+        QCOMPARE(s.mayRemarks(4), days);
+        QVERIFY(!QFileInfo::exists(s.keptFile()));
+        QVERIFY(!QFileInfo::exists(s.keptFile() + QStringLiteral(".tmp")));
     }
 
     void restoreAnsweredYesReachesTheOpenConnection()

@@ -170,6 +170,7 @@ private slots:
     void failedRestoreWriteKeepsLiveDatabase_data();
     void failedRestoreWriteKeepsLiveDatabase();
     void restoreFromHalfWrittenBackupIsReportedIncomplete();
+    void restoreKeepsADamagedLiveFileAsItIs();
     void failedBackupKeepsTheOldOne_data();
     void failedBackupKeepsTheOldOne();
     void backupReplacesWhatACrashLeft_data();
@@ -508,33 +509,44 @@ void TestBackup::restoreOfWalFileLeavesJournalModeDelete()
     QCOMPARE(storedDays(*m_program), QStringList{QStringLiteral("07052014 aus der Sicherung")});
     addDay(*m_program, "08052014", "nach der Wiederherstellung");
     m_program.reset();
-    QCOMPARE(QDir(m_liveFolder).entryList(QDir::Files), QStringList{QStringLiteral("Dienstbogen.dbs")});
+    // Beside the live file only the copy the restore kept of it: no journal, no WAL file.
+    QCOMPARE(QDir(m_liveFolder).entryList(QDir::Files),
+             (QStringList{QStringLiteral("Dienstbogen-vor-Wiederherstellung.dbs"), QStringLiteral("Dienstbogen.dbs")}));
     SQLite::Database reopened(m_livePath.toStdString(), SQLite::OPEN_READONLY);
     QCOMPARE(reopened.execAndGet("PRAGMA journal_mode").getString(), std::string("delete"));
     QCOMPARE(storedDays(reopened), (QStringList{QStringLiteral("07052014 aus der Sicherung"),
                                                 QStringLiteral("08052014 nach der Wiederherstellung")}));
 }
 
-// The restore fails while it writes the live file on a small disk of its own: the live file stays byte for
-// byte as it was, no journal is left beside it, and the program's connection goes on working.
+// The restore fails on a small disk of its own: on a full disk while it writes the live file, after the copy
+// of the live file was kept; on a read-only disk already while it keeps that copy. The live file stays byte for
+// byte as it was, no journal or temporary file is left beside it, and the program's connection goes on working.
 void TestBackup::failedRestoreWriteKeepsLiveDatabase_data()
 {
     QTest::addColumn<bool>("readOnly");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("files");
     QTest::newRow("full disk") << false
-                               << QStringLiteral("Auf dem Datenträger der Datenbankdatei \"%1\" ist kein Platz mehr. "
-                                                 "Geben Sie dort Speicherplatz frei und versuchen Sie es noch einmal. "
-                                                 "(database or disk is full)");
-    QTest::newRow("read-only disk") << true
-                                    << QStringLiteral("In die Datenbankdatei \"%1\" kann nicht geschrieben werden. "
-                                                      "Prüfen Sie, ob die Datei, ihr Ordner oder der Datenträger "
-                                                      "schreibgeschützt ist. (attempt to write a readonly database)");
+                               << QStringLiteral(
+                                      "Auf dem Datenträger der Datenbankdatei \"{live}\" ist kein Platz mehr. "
+                                      "Geben Sie dort Speicherplatz frei und versuchen Sie es noch einmal. "
+                                      "(database or disk is full)")
+                               << QStringList{QStringLiteral("Dienstbogen-vor-Wiederherstellung.dbs"),
+                                              QStringLiteral("Dienstbogen.dbs")};
+    QTest::newRow("read-only disk")
+        << true
+        << QStringLiteral(
+               "Die aktuelle Datenbank konnte vor dem Wiederherstellen nicht aufbewahrt werden; sie wurde "
+               "nicht ersetzt. Die Datenbankdatei \"{kept}\" kann nicht geöffnet oder angelegt werden. Prüfen "
+               "Sie, ob ihr Ordner besteht und beschrieben werden darf. (unable to open database file)")
+        << QStringList{QStringLiteral("Dienstbogen.dbs")};
 }
 
 void TestBackup::failedRestoreWriteKeepsLiveDatabase()
 {
     QFETCH(bool, readOnly);
     QFETCH(QString, message);
+    QFETCH(QStringList, files);
     // A sound backup larger than the whole small disk.
     {
         SQLite::Database backup(PlanBackup::backupFilePath(m_backupFolder).toStdString(),
@@ -557,14 +569,44 @@ void TestBackup::failedRestoreWriteKeepsLiveDatabase()
 
     const QString text = exceptionText([&] { PlanBackup::restoreDatabase(m_backupFolder, livePath); });
 
-    QCOMPARE(text, message.arg(livePath));
+    QCOMPARE(text, QString(message)
+                       .replace(QStringLiteral("{live}"), livePath)
+                       .replace(QStringLiteral("{kept}"), PlanBackup::keptFilePath(livePath)));
     QCOMPARE(bytesOf(livePath), liveBytes);
-    QCOMPARE(QDir(smallFolder).entryList(QDir::Files), QStringList{QStringLiteral("Dienstbogen.dbs")});
+    QCOMPARE(QDir(smallFolder).entryList(QDir::Files), files);
+    if (files.size() > 1)
+        QCOMPARE(storedDays(smallFolder + QStringLiteral("/") + files.first()), days);
     QCOMPARE(storedDays(*m_program), days);
     if (!readOnly) {
         addDay(*m_program, "06052014", "nach dem Fehlversuch");
         QCOMPARE(storedDays(*m_program).size(), days.size() + 1);
     }
+}
+
+// A live file whose table and index disagree is the very file a user restores over: it is kept as it is, and
+// the sound backup takes its place.
+void TestBackup::restoreKeepsADamagedLiveFileAsItIs()
+{
+    m_program.reset();
+    QVERIFY(QFile::remove(m_livePath));
+    writeIndexMismatch(m_livePath);
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList damagedDays = storedDays(m_livePath);
+    {
+        SQLite::Database backup(PlanBackup::backupFilePath(m_backupFolder).toStdString(),
+                                SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        backup.exec(CreatePlanSql);
+        addDay(backup, "07052014", "aus der Sicherung");
+    }
+    m_program = std::make_unique<SQLite::Database>(m_livePath.toStdString(), SQLite::OPEN_READWRITE);
+
+    const QString kept = PlanBackup::restoreDatabase(m_backupFolder, m_livePath);
+
+    QCOMPARE(kept, m_liveFolder + QStringLiteral("/Dienstbogen-vor-Wiederherstellung.dbs"));
+    QCOMPARE(storedDays(kept), damagedDays);
+    QVERIFY(checkVerdict(kept, "integrity_check") != "ok");
+    QCOMPARE(storedDays(*m_program), QStringList{QStringLiteral("07052014 aus der Sicherung")});
 }
 
 void TestBackup::restoreFromHalfWrittenBackupIsReportedIncomplete()

@@ -106,11 +106,13 @@ void BackupMenu::lbMenuBackupRestoreMouseUp()
         return;
     // The program's connection stays open: its next statement reads the restored content.
     guarded(dialogs, [&] {
+        QString kept;
         {
             WaitCursor busy;
-            PlanBackup::restoreDatabase(folder, m_session.databasePath());
+            kept = PlanBackup::restoreDatabase(folder, m_session.databasePath());
         }
-        dialogs.showMessage(QStringLiteral("Die Datenbankdatei wurde wieder hergestellt."));
+        dialogs.showMessage(QStringLiteral("Die Datenbankdatei wurde wieder hergestellt."),
+                            QStringLiteral("Die bisherige Datenbank wurde als \"%1\" aufbewahrt.").arg(kept));
     });
 }
 

@@ -12,6 +12,7 @@ class ScriptedDialogs final : public DialogSeam
 {
 public:
     QStringList messages;
+    QStringList informativeTexts; // the informative text of each message, empty when it had none
     QStringList questions;
     QList<bool> questionDefaults;
     QList<bool> warnings;
@@ -26,7 +27,11 @@ public:
     QQueue<QString> directoryAnswers;
     QQueue<QString> saveAnswers;
 
-    void showMessage(const QString& text) override { messages << text; }
+    void showMessage(const QString& text, const QString& informativeText = QString()) override
+    {
+        messages << text;
+        informativeTexts << informativeText;
+    }
     bool askYesNo(const QString& text, bool yesIsDefault, Question kind) override
     {
         questions << text;

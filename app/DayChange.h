@@ -1,0 +1,45 @@
+#pragma once
+
+// One change of a day on the session's undo stack: a save in the editor, a paste or a delete. It keeps the
+// day's row as stored before the change and the row after it (none: no row), and writes either of them back
+// through the one save path (savePlanEntry) or the delete, then tells the session (Session::dayChanged).
+
+#include "PlanDatabase.h"
+
+#include <QDate>
+#include <QUndoCommand>
+#include <memory>
+#include <optional>
+
+class Session;
+
+class DayChange : public QUndoCommand
+{
+public:
+    // Each function reads the day's stored row, writes the change and puts it on the session's undo stack.
+    // They throw std::exception with a German message when the row cannot be read or the write fails; then
+    // nothing is written and the undo stack stays as it was.
+
+    // The editor's save of entry ("Eintrag 16.12.2026 speichern").
+    static void save(Session& session, const PlanDayEntry& entry);
+    // A paste of entry over its day ("Eintrag 16.12.2026 einfügen").
+    static void paste(Session& session, const PlanDayEntry& entry);
+    // The delete of the day's row ("Eintrag 16.12.2026 löschen"); a day without a row is left alone and
+    // nothing is put on the stack.
+    static void remove(Session& session, const QDate& day);
+
+    // Write the row after the change, or the one before it. A write that fails throws, and QUndoStack then
+    // leaves its index where it was.
+    void redo() override;
+    void undo() override;
+
+private:
+    DayChange(Session& session, const QString& action, const QDate& day, std::optional<PlanDayEntry> after);
+    static void push(Session& session, std::unique_ptr<DayChange> change);
+    void write(const std::optional<PlanDayEntry>& row);
+
+    Session& m_session;
+    QDate m_day;
+    std::optional<PlanDayEntry> m_before;
+    std::optional<PlanDayEntry> m_after;
+};

@@ -1,0 +1,26 @@
+#include "StoredDayRow.h"
+
+namespace {
+
+// The rows of the IDs of two days; read with first and last both the day, so only the day's own ID. By ID,
+// as the save and the delete find the row, also when its Datum is not in the program's form.
+const char* const DayRowSql = "SELECT * FROM Plan WHERE ID IN (strftime('%d%m%Y', :first), strftime('%d%m%Y', :last))";
+
+} // namespace
+
+std::optional<PlanDayEntry> readStoredDayRow(PlanDatabase& database, const QDate& day)
+{
+    PlanQuery query(database.connection(), QString::fromUtf8(DayRowSql), day, day);
+    if (query.eof())
+        return std::nullopt;
+    PlanDayEntry row;
+    // The save path stores a day under the ID of its Datum: the row goes back under the ID it was found by.
+    row.Datum = day;
+    row.Kennung = query.textField("Kennung");
+    row.VonZeit = query.timeField("VonZeit");
+    row.BisZeit = query.timeField("BisZeit");
+    row.Stunden = query.textField("Stunden");
+    row.Taetigkeit = query.textField("Taetigkeit");
+    row.Bemerkung = query.textField("Bemerkung");
+    return row;
+}

@@ -1,0 +1,260 @@
+// Changes of days on the session's undo stack, on a real database: each undo writes back the row exactly as
+// it was stored, each redo the row of the change, and a write that fails leaves stack and rows as they were.
+
+#include "DayChange.h"
+#include "StoredRows.h"
+#include "TestSession.h"
+#include "ThrownText.h"
+
+#include <QSignalSpy>
+#include <QUndoStack>
+
+namespace {
+
+enum class Operation { Save, Paste, Delete };
+
+// The entry a change writes: a work day with times the plan's default entry does not have.
+PlanDayEntry newEntry(const QDate& day, const QString& remark = QStringLiteral("neu"))
+{
+    PlanDayEntry entry = entryValues(day, QStringLiteral("A"), remark, QStringLiteral("9,75"), QStringLiteral("Kasse"));
+    entry.VonZeit = QTime(6, 0);
+    entry.BisZeit = QTime(15, 45);
+    return entry;
+}
+
+void change(Session& session, Operation operation, const QDate& day, const QString& remark = QStringLiteral("neu"))
+{
+    switch (operation) {
+    case Operation::Save:
+        DayChange::save(session, newEntry(day, remark));
+        break;
+    case Operation::Paste:
+        DayChange::paste(session, newEntry(day, remark));
+        break;
+    case Operation::Delete:
+        DayChange::remove(session, day);
+        break;
+    }
+}
+
+// A session on a fresh home folder, with the days it was told of recorded.
+struct UndoFixture
+{
+    UndoFixture() : session(f.open()), changedDays(&session, &Session::dayChanged) {}
+
+    QUndoStack& stack() { return session.undoStack(); }
+    QStringList rows() const { return storedRows(session.databasePath()); }
+    QList<QDate> toldDays() const
+    {
+        QList<QDate> days;
+        for (const QList<QVariant>& signal : changedDays)
+            days << signal.at(0).toDate();
+        return days;
+    }
+
+    // A day the plan would read with less than is stored: no work day, yet with working time (seconds and
+    // milliseconds too), hours and activity.
+    void storeFreeDayWithWorkingTime(const QDate& day)
+    {
+        PlanDayEntry stored = entryValues(day, QStringLiteral("F"), QStringLiteral("frei genommen"),
+                                          QStringLiteral("3,5"), QStringLiteral("Schulung"));
+        stored.VonZeit = QTime(7, 15);
+        stored.BisZeit = QTime(10, 45, 30, 250);
+        session.database().saveEntry(stored);
+    }
+
+    TestSession f;
+    Session& session;
+    QSignalSpy changedDays;
+};
+
+} // namespace
+
+class TestUndo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void changeIsUndoneAndRedone_data()
+    {
+        QTest::addColumn<Operation>("operation");
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("writtenRow");
+
+        const QString saved = QStringLiteral("Eintrag 16.12.2026 speichern");
+        const QString pasted = QStringLiteral("Eintrag 16.12.2026 einfügen");
+        const QString entryRow = QStringLiteral("16122026|2026-12-16||A|06:00:00.000|15:45:00.000|9,75|Kasse|neu");
+        QTest::newRow("save on an empty day") << Operation::Save << false << saved << entryRow;
+        QTest::newRow("save over a stored day") << Operation::Save << true << saved << entryRow;
+        QTest::newRow("paste on an empty day") << Operation::Paste << false << pasted << entryRow;
+        QTest::newRow("paste over a stored day") << Operation::Paste << true << pasted << entryRow;
+        QTest::newRow("delete a stored day")
+            << Operation::Delete << true << QStringLiteral("Eintrag 16.12.2026 löschen") << QString();
+    }
+    void changeIsUndoneAndRedone()
+    {
+        QFETCH(Operation, operation);
+        QFETCH(bool, stored);
+        QFETCH(QString, text);
+        QFETCH(QString, writtenRow);
+        UndoFixture x;
+        const QDate day(2026, 12, 16);
+        x.f.store(day.addDays(-1), QStringLiteral("A"), QStringLiteral("davor"));
+        x.f.store(day.addDays(1), QStringLiteral("U"), QStringLiteral("danach"));
+        if (stored)
+            x.storeFreeDayWithWorkingTime(day);
+        const QStringList before = x.rows();
+        QCOMPARE(before.size(), stored ? 3 : 2);
+
+        change(x.session, operation, day);
+
+        QStringList after = before;
+        after.removeIf([](const QString& row) { return row.startsWith(QLatin1String("16122026|")); });
+        if (!writtenRow.isEmpty())
+            after.insert(1, writtenRow);
+        QCOMPARE(x.rows(), after);
+        QCOMPARE(x.stack().count(), 1);
+        QCOMPARE(x.stack().undoText(), text);
+
+        x.stack().undo();
+        QCOMPARE(x.rows(), before);
+        QCOMPARE(x.stack().index(), 0);
+        QCOMPARE(x.stack().redoText(), text);
+
+        x.stack().redo();
+        QCOMPARE(x.rows(), after);
+        QCOMPARE(x.stack().index(), 1);
+        QCOMPARE(x.toldDays(), (QList<QDate>{day, day, day}));
+    }
+
+    // A day without a row has nothing to delete: nothing is written and nothing is put on the stack.
+    void deleteOfAnEmptyDayIsNoChange()
+    {
+        UndoFixture x;
+        x.f.store(QDate(2026, 12, 15), QStringLiteral("A"));
+        const QStringList before = x.rows();
+
+        DayChange::remove(x.session, QDate(2026, 12, 16));
+
+        QCOMPARE(x.rows(), before);
+        QCOMPARE(x.stack().count(), 0);
+        QVERIFY(x.changedDays.isEmpty());
+    }
+
+    // Changes across days and months, one day changed three times: undone one by one, each step gives the
+    // table as it was before the change; redone one by one, each step the table after it. Moving the month
+    // cursor in between keeps the stack.
+    void sequenceAcrossDaysAndMonths()
+    {
+        UndoFixture x;
+        x.storeFreeDayWithWorkingTime(QDate(2026, 12, 16));
+        x.f.store(QDate(2027, 1, 1), QStringLiteral("U"), QStringLiteral("Neujahr frei"));
+        x.session.setMonth(2026, 11);
+
+        struct Step
+        {
+            Operation operation;
+            QDate day;
+            QString remark;
+        };
+        const QList<Step> steps = {
+            {Operation::Save, QDate(2026, 11, 30), QStringLiteral("Monatsende")},
+            {Operation::Paste, QDate(2026, 12, 16), QStringLiteral("eingefügt")},
+            {Operation::Save, QDate(2026, 12, 16), QStringLiteral("nachgetragen")},
+            {Operation::Delete, QDate(2027, 1, 1), QString()},
+            {Operation::Paste, QDate(2026, 12, 1), QStringLiteral("Monatsanfang")},
+            {Operation::Delete, QDate(2026, 12, 16), QString()},
+        };
+        QList<QStringList> tables{x.rows()};
+        for (const Step& step : steps) {
+            change(x.session, step.operation, step.day, step.remark);
+            x.session.nextMonth();
+            tables << x.rows();
+            QVERIFY(tables.last() != tables.at(tables.size() - 2));
+        }
+        QCOMPARE(x.stack().count(), steps.size());
+
+        for (int index = steps.size() - 1; index >= 0; --index) {
+            x.stack().undo();
+            QCOMPARE(x.stack().index(), index);
+            QCOMPARE(x.rows(), tables.at(index));
+        }
+        for (int index = 1; index <= steps.size(); ++index) {
+            x.stack().redo();
+            QCOMPARE(x.stack().index(), index);
+            QCOMPARE(x.rows(), tables.at(index));
+        }
+
+        QList<QDate> told;
+        for (const Step& step : steps)
+            told << step.day;
+        for (auto step = steps.crbegin(); step != steps.crend(); ++step)
+            told << step->day;
+        for (const Step& step : steps)
+            told << step.day;
+        QCOMPARE(x.toldDays(), told);
+    }
+
+    // While another connection holds the write lock, doing, undoing or redoing a change fails with the German
+    // message; the stack's index and count, the rows and the session's word stay as they were. Once the lock
+    // is gone the same step succeeds.
+    void failedWriteLeavesStackAndRows_data()
+    {
+        QTest::addColumn<Operation>("operation");
+        QTest::addColumn<QString>("step");
+
+        for (const auto& [operation, name] : {std::pair(Operation::Save, "save"), std::pair(Operation::Paste, "paste"),
+                                              std::pair(Operation::Delete, "delete")})
+            for (const char* step : {"do", "undo", "redo"})
+                QTest::addRow("%s, %s", name, step) << operation << QString::fromLatin1(step);
+    }
+    void failedWriteLeavesStackAndRows()
+    {
+        QFETCH(Operation, operation);
+        QFETCH(QString, step);
+        UndoFixture x;
+        const QDate day(2026, 12, 16);
+        x.storeFreeDayWithWorkingTime(day);
+        if (step != QLatin1String("do"))
+            change(x.session, operation, day);
+        if (step == QLatin1String("redo"))
+            x.stack().undo();
+        const QStringList rows = x.rows();
+        const int index = x.stack().index();
+        const int count = x.stack().count();
+        const qsizetype told = x.changedDays.size();
+        const auto run = [&] {
+            if (step == QLatin1String("do"))
+                change(x.session, operation, day);
+            else if (step == QLatin1String("undo"))
+                x.stack().undo();
+            else
+                x.stack().redo();
+        };
+
+        // The program's connection gives up at once instead of waiting out its busy timeout.
+        x.session.database().connection().setBusyTimeout(0);
+        auto other = std::make_unique<SQLite::Database>(x.session.databasePath().toStdString(), SQLite::OPEN_READWRITE);
+        other->exec("BEGIN IMMEDIATE");
+        const QString message = exceptionText(run);
+        QVERIFY2(message.startsWith(QStringLiteral("Die Datenbankdatei \"%1\" wird gerade von einem anderen Programm "
+                                                   "benutzt.")
+                                        .arg(x.session.databasePath())),
+                 qPrintable(message));
+        QCOMPARE(x.stack().index(), index);
+        QCOMPARE(x.stack().count(), count);
+        QCOMPARE(x.changedDays.size(), told);
+        other.reset();
+        QCOMPARE(x.rows(), rows);
+
+        QCOMPARE(exceptionText(run), QString());
+        QVERIFY(x.rows() != rows);
+        QCOMPARE(x.stack().index(), step == QLatin1String("undo") ? index - 1 : index + 1);
+        QCOMPARE(x.stack().count(), step == QLatin1String("do") ? count + 1 : count);
+        QCOMPARE(x.changedDays.size(), told + 1);
+    }
+};
+
+QTEST_MAIN(TestUndo)
+#include "test_undo.moc"
