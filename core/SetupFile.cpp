@@ -84,25 +84,24 @@ std::runtime_error fileError(const char* what, const QString& path, const QStrin
                                   .toStdString());
 }
 
-// The lines of the file that decide the settings: the first four. The file is read in growing pieces until
-// a fifth line has begun, so that a huge file costs no more than its first lines. Decoding a longer piece
-// changes nothing in the lines that a shorter one already held whole.
+// The longest line the setup file may have; its lines hold a digit or a number.
+constexpr qsizetype MaxLineLength = 4096;
+
+// The lines of the file that decide the settings: the first four. Only as many bytes are read as four lines
+// of the longest length take with their breaks, at three bytes a character (UTF-8) behind a byte-order mark:
+// a file whose first four lines fit is read whole up to them, and in any other the line that does not fit
+// shows as one longer than allowed. A longer line makes the file a broken one, reported as unreadable.
 QStringList firstSetupLines(QFile& file, const QString& path)
 {
-    QByteArray bytes;
-    qint64 piece = 64 * 1024;
-    QStringList lines;
-    for (;;) {
-        const QByteArray more = file.read(piece);
-        if (file.error() != QFileDevice::NoError)
-            throw fileError("gelesen", path, file.errorString());
-        bytes += more;
-        lines = textLines(decodeSetupText(bytes));
-        if (more.isEmpty() || file.atEnd() || lines.size() > 4)
-            break;
-        piece *= 2;
-    }
-    return lines.mid(0, 4);
+    const QByteArray bytes = file.read(3 + 4 * (MaxLineLength + 2) * 3);
+    if (file.error() != QFileDevice::NoError)
+        throw fileError("gelesen", path, file.errorString());
+    const QStringList lines = textLines(decodeSetupText(bytes)).mid(0, 4);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (lines.at(i).size() > MaxLineLength)
+            throw fileError("gelesen", path,
+                            QStringLiteral("Zeile %1 ist länger als %2 Zeichen.").arg(i + 1).arg(MaxLineLength));
+    return lines;
 }
 
 } // namespace

@@ -8,7 +8,8 @@
 
 // Reads the setup file at path into setup. Returns true when the values came from the file, false when the
 // file is missing or too short and the defaults were set. Throws std::runtime_error when an existing file
-// cannot be read; setup is left as it was then.
+// cannot be read or is broken (one of its first four lines longer than 4096 characters); setup is left as it
+// was then.
 bool LoadPlanSetup(const QString& path, TPlanSetup& setup);
 
 // Writes setup to the setup file at path, replacing it as a whole. Returns true; throws std::runtime_error

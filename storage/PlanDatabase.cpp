@@ -5,6 +5,7 @@
 #include "DayId.h"
 
 #include <QRegularExpression>
+#include <SQLiteCpp/Transaction.h>
 #include <algorithm>
 #include <sqlite3.h>
 #include <stdexcept>
@@ -44,6 +45,11 @@ const char* const SaveSql = "INSERT INTO Plan (ID, Datum, Farbe, Kennung, VonZei
 // The date values are bound as parameters, never spliced into the text.
 const QString OverviewMonthSql =
     QStringLiteral("SELECT * FROM Plan\r\nWHERE Datum BETWEEN :first AND :last\r\nORDER BY Datum");
+// The days' IDs are made one by one and looked up through the key, so the month costs no scan of the table.
+const QString MonthRowsDatedElsewhereSql = QStringLiteral(
+    "WITH RECURSIVE Tage(Tag) AS (SELECT date(:first) UNION ALL SELECT date(Tag, '+1 day') FROM Tage "
+    "WHERE Tag < :last) SELECT Plan.* FROM Tage CROSS JOIN Plan ON Plan.ID = strftime('%d%m%Y', Tage.Tag) "
+    "WHERE Plan.Datum IS NULL OR Plan.Datum NOT BETWEEN :first AND :last");
 const QString ReportSql =
     QStringLiteral("SELECT Datum,Kennung,Stunden FROM Plan\r\nWHERE Datum BETWEEN :first AND :last\r\nORDER BY Datum");
 
@@ -100,15 +106,20 @@ QString PlanQuery::textField(const char* name) const
 QDate PlanQuery::dateField(const char* name) const
 {
     const QString text = textField(name);
+    const QDate date = dateOf(text);
+    if (!date.isValid())
+        unreadable("Datumswert", name, text);
+    return date;
+}
+
+QDate PlanQuery::dateOf(const QString& text)
+{
     // A date with a time of day behind it ("2014-05-15 08:00:00", "2014-05-15T08:00") still names the day.
     static const QRegularExpression form(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})([ T].*)?$"));
     const QRegularExpressionMatch match = form.match(text);
-    if (match.hasMatch()) {
-        const QDate date(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
-        if (date.isValid())
-            return date;
-    }
-    unreadable("Datumswert", name, text);
+    if (!match.hasMatch())
+        return QDate();
+    return QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
 }
 
 QTime PlanQuery::timeField(const char* name) const
@@ -177,6 +188,11 @@ std::unique_ptr<PlanQuery> PlanDatabase::selectOverviewMonth(const QDate& first,
     return std::make_unique<PlanQuery>(m_db, OverviewMonthSql, first, last);
 }
 
+std::unique_ptr<PlanQuery> PlanDatabase::selectMonthRowsDatedElsewhere(const QDate& first, const QDate& last)
+{
+    return std::make_unique<PlanQuery>(m_db, MonthRowsDatedElsewhereSql, first, last);
+}
+
 std::unique_ptr<PlanQuery> PlanDatabase::selectReport(const QDate& first, const QDate& last)
 {
     return std::make_unique<PlanQuery>(m_db, ReportSql, first, last);
@@ -202,6 +218,27 @@ void PlanDatabase::deleteEntry(const QString& dayId)
         SQLite::Statement query(m_db, "DELETE FROM Plan WHERE ID = :id");
         query.bind(":id", utf8(dayId));
         query.exec();
+    });
+}
+
+std::optional<QString> PlanDatabase::storedDatum(const QString& id)
+{
+    return DatabaseErrors::translated(m_path, [&]() -> std::optional<QString> {
+        SQLite::Statement query(m_db, "SELECT Datum FROM Plan WHERE ID = :id");
+        query.bind(":id", utf8(id));
+        if (!query.executeStep())
+            return std::nullopt;
+        const SQLite::Column datum = query.getColumn(0);
+        return datum.isNull() ? QString() : dropTrailingControls(QString::fromUtf8(datum.getText(), datum.getBytes()));
+    });
+}
+
+void PlanDatabase::writeAtomically(const std::function<void()>& work)
+{
+    DatabaseErrors::translated(m_path, [&] {
+        SQLite::Transaction transaction(m_db, SQLite::TransactionBehavior::IMMEDIATE);
+        work();
+        transaction.commit();
     });
 }
 

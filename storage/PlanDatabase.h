@@ -12,6 +12,7 @@
 #include <SQLiteCpp/Statement.h>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // The rows of one select, read one after the other. Values are read in the program's forms;
 // a value that cannot be read so, and a failure of the database, raise std::runtime_error with a German message.
@@ -25,6 +26,8 @@ public:
 
     // Datum as a date: YYYY-MM-DD, optionally followed by a time of day.
     QDate dateField(const char* name) const;
+    // The day a stored Datum text names by the rule of dateField; invalid when it names none.
+    static QDate dateOf(const QString& text);
     // A time of day from HH:MM, HH:MM:SS or HH:MM:SS.f; NULL or empty reads as midnight.
     QTime timeField(const char* name) const;
     // A text without trailing characters below code 33, whole even when it holds a NUL character;
@@ -74,12 +77,20 @@ public:
     std::unique_ptr<PlanQuery> selectPlanMonth(const QDate& first, const QDate& last);
     // Month rows ordered by date (the overview).
     std::unique_ptr<PlanQuery> selectOverviewMonth(const QDate& first, const QDate& last);
+    // Rows whose ID is that of a day from first to last but whose Datum is NULL or lies outside those days.
+    std::unique_ptr<PlanQuery> selectMonthRowsDatedElsewhere(const QDate& first, const QDate& last);
     // Datum, Kennung and Stunden ordered by date (the report, for a month or a year).
     std::unique_ptr<PlanQuery> selectReport(const QDate& first, const QDate& last);
 
     // True when a row with this ID is stored; blanks only give false without asking the database.
     bool PlanEntryExists(const QString& id);
     void deleteEntry(const QString& dayId);
+    // The Datum stored under the ID as text (empty for NULL), or nothing when no row has the ID.
+    std::optional<QString> storedDatum(const QString& id);
+
+    // Runs work in one transaction that holds the write lock from its start: what work reads cannot change
+    // before what it writes is committed. A failure rolls back everything work did.
+    void writeAtomically(const std::function<void()>& work);
 
     // Stores the day under the ID of its Datum in one statement: inserts the row, or updates it when the ID is stored.
     // The statement is prepared once and executed for each save.

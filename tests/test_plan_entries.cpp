@@ -2,6 +2,7 @@
 
 #include "EntryValues.h"
 #include "PlanEntries.h"
+#include "ThrownText.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -28,6 +29,18 @@ private:
     {
         SQLite::Database db(m_path.toStdString(), SQLite::OPEN_READWRITE);
         db.exec(std::string("INSERT INTO Plan VALUES (") + row + ")");
+    }
+
+    // Every stored row as "ID Datum Kennung Bemerkung", Datum quoted as SQL shows it, in the table's order.
+    QStringList storedRows()
+    {
+        SQLite::Database db(m_path.toStdString(), SQLite::OPEN_READONLY);
+        SQLite::Statement query(db, "SELECT ID || ' ' || quote(Datum) || ' ' || Kennung || ' ' || Bemerkung "
+                                    "FROM Plan ORDER BY rowid");
+        QStringList rows;
+        while (query.executeStep())
+            rows << QString::fromUtf8(query.getColumn(0).getText());
+        return rows;
     }
 
     int rowCount()
@@ -130,6 +143,97 @@ private slots:
         savePlanEntry(*m_db, values(day.addDays(1), QStringLiteral("F"), QString()));
         QCOMPARE(rowCount(), 2);
         QCOMPARE(readPlanDay(*m_db, day)->Kennung, QStringLiteral("U"));
+    }
+
+    // Rows whose ID and Datum disagree, written by another program: the plan shows each on one day (its Datum,
+    // or its ID's day when the Datum names none) and reports that day once; the editor reads the same row;
+    // saving or deleting the day whose ID the row holds fails with the German sentence and changes nothing.
+    void mismatchedRowIsShownReportedAndKept_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<int>("shownOn");
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QString>("refusal");
+
+        const QString keep = QStringLiteral(" Damit er erhalten bleibt, wird der 15.12.2026 nicht %1.");
+        QTest::newRow("ID of another day")
+            << "'15122026', '2026-12-12', '', 'U', '', '', '', '', 'fremd'" << 12
+            << "Der Eintrag vom 12.12.2026 ist unstimmig: er trägt die ID \"15122026\" statt \"12122026\"."
+            << "Der Eintrag vom 12.12.2026 ist unstimmig: er trägt die ID \"15122026\" statt \"12122026\"." + keep;
+        QTest::newRow("no Datum") << "'15122026', NULL, '', 'U', '', '', '', '', 'fremd'" << 15
+                                  << "Der Eintrag vom 15.12.2026 ist unstimmig: er hat kein Datum."
+                                  << "Der Eintrag vom 15.12.2026 ist unstimmig: er hat kein Datum." + keep;
+        QTest::newRow("German date") << "'15122026', '12.12.2026', '', 'U', '', '', '', '', 'fremd'" << 15
+                                     << "Der Eintrag vom 15.12.2026 ist unstimmig: sein Datum \"12.12.2026\" nennt "
+                                        "keinen Tag in der Form JJJJ-MM-TT."
+                                     << "Der Eintrag vom 15.12.2026 ist unstimmig: sein Datum \"12.12.2026\" nennt "
+                                        "keinen Tag in der Form JJJJ-MM-TT." +
+                                            keep;
+        QTest::newRow("digits only") << "'15122026', '20261214', '', 'U', '', '', '', '', 'fremd'" << 15
+                                     << "Der Eintrag vom 15.12.2026 ist unstimmig: sein Datum \"20261214\" nennt "
+                                        "keinen Tag in der Form JJJJ-MM-TT."
+                                     << "Der Eintrag vom 15.12.2026 ist unstimmig: sein Datum \"20261214\" nennt "
+                                        "keinen Tag in der Form JJJJ-MM-TT." +
+                                            keep;
+    }
+    void mismatchedRowIsShownReportedAndKept()
+    {
+        QFETCH(QString, row);
+        QFETCH(int, shownOn);
+        QFETCH(QString, report);
+        QFETCH(QString, refusal);
+        insertRaw(row.toUtf8().constData());
+        const QStringList before = storedRows();
+
+        const PlanMonthEntries month = readPlanMonth(*m_db, QDate(2026, 12, 1), QDate(2026, 12, 31));
+        for (int day = 1; day <= 31; ++day)
+            QCOMPARE(month.days[size_t(day - 1)].has_value(), day == shownOn);
+        QCOMPARE(month.days[size_t(shownOn - 1)]->Bemerkung, QStringLiteral("fremd"));
+        QCOMPARE(month.mismatched, QStringList{report});
+        QVERIFY(month.unreadable.isEmpty());
+        QCOMPARE(readPlanDay(*m_db, QDate(2026, 12, shownOn))->Bemerkung, QStringLiteral("fremd"));
+
+        const QDate idDay(2026, 12, 15);
+        QCOMPARE(
+            exceptionText([&] { savePlanEntry(*m_db, values(idDay, QStringLiteral("A"), QStringLiteral("neu"))); }),
+            refusal.arg(QStringLiteral("gespeichert")));
+        QCOMPARE(exceptionText([&] { deletePlanEntry(*m_db, idDay); }), refusal.arg(QStringLiteral("gelöscht")));
+        QCOMPARE(storedRows(), before);
+    }
+
+    // The day that shows another day's row gets a row of its own beside it; the foreign one stays, and the
+    // day shows its own row from then on.
+    void saveWritesTheDaysOwnRowBesideAForeignOne()
+    {
+        insertRaw("'15122026', '2026-12-12', '', 'U', '', '', '', '', 'fremd'");
+        savePlanEntry(*m_db, values(QDate(2026, 12, 12), QStringLiteral("F"), QStringLiteral("eigen")));
+        QCOMPARE(storedRows(), (QStringList{QStringLiteral("15122026 '2026-12-12' U fremd"),
+                                            QStringLiteral("12122026 '2026-12-12' F eigen")}));
+        const PlanMonthEntries month = readPlanMonth(*m_db, QDate(2026, 12, 1), QDate(2026, 12, 31));
+        QCOMPARE(month.days[11]->Bemerkung, QStringLiteral("eigen"));
+        QVERIFY(!month.days[14]);
+        QCOMPARE(month.mismatched,
+                 QStringList{QStringLiteral("Der Eintrag vom 12.12.2026 ist unstimmig: ein zweiter "
+                                            "Eintrag mit der ID \"15122026\" trägt dasselbe Datum.")});
+    }
+
+    // Two rows for one day, the day's own one stored first: the plan and the editor show the own row (the
+    // engine's order would put the other one last), and the save writes that same row.
+    void secondRowForADayIsKeptAndTheOwnOneSaved()
+    {
+        insertRaw("'15122026', '2026-12-15', '', 'U', '', '', '', '', 'eigen'");
+        insertRaw("'X5122026', '2026-12-15', '', 'K', '', '', '', '', 'fremd'");
+        const PlanMonthEntries month = readPlanMonth(*m_db, QDate(2026, 12, 1), QDate(2026, 12, 31));
+        QCOMPARE(month.days[14]->Bemerkung, QStringLiteral("eigen"));
+        QCOMPARE(month.mismatched,
+                 QStringList{QStringLiteral("Der Eintrag vom 15.12.2026 ist unstimmig: ein zweiter "
+                                            "Eintrag mit der ID \"X5122026\" trägt dasselbe Datum.")});
+        QCOMPARE(readPlanDay(*m_db, QDate(2026, 12, 15))->Bemerkung, QStringLiteral("eigen"));
+
+        savePlanEntry(*m_db, values(QDate(2026, 12, 15), QStringLiteral("F"), QStringLiteral("neu")));
+        QCOMPARE(storedRows(), (QStringList{QStringLiteral("15122026 '2026-12-15' F neu"),
+                                            QStringLiteral("X5122026 '2026-12-15' K fremd")}));
+        QCOMPARE(readPlanDay(*m_db, QDate(2026, 12, 15))->Bemerkung, QStringLiteral("neu"));
     }
 
     // Another program adds the same day while the save is on its way: it holds its new row uncommitted, the

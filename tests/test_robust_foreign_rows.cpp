@@ -4,7 +4,10 @@
 #include "FormFixture.h"
 #include "PlanPageFixture.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QTableView>
 #include <QToolButton>
 #include <SQLiteCpp/Database.h>
 
@@ -111,6 +114,43 @@ private slots:
         QCOMPARE(f.model->rowCount(), 30);
         child<QToolButton>(&f.page, "btnPlanPrev")->click();
         QCOMPARE(f.cell(1, 1), QStringLiteral("U"));
+    }
+
+    // A row another program stored under the ID of 15 May with the Datum of 12 May: the plan shows it on the
+    // 12th and says so once; the editor opens the 15th empty, as the plan shows it, and "Speichern" there
+    // does not replace the row shown on the 12th but says why and keeps the editor open.
+    void saveNeverReplacesTheRowShownOnAnotherDay()
+    {
+        FormFixture f;
+        TForm_Dienstbogen& form = f.open();
+        insertRaw(form.session().databasePath(), "'15052014', '2014-05-12', '', 'U', '', '', '', '', 'fremd'");
+        form.session().setMonth(2014, 5);
+        form.showPage(PageId::Plan);
+        const QString mismatch = QStringLiteral(
+            "Der Eintrag vom 12.05.2014 ist unstimmig: er trägt die ID \"15052014\" statt \"12052014\".");
+        QCOMPARE(f.dialogs.messages, QStringList{mismatch});
+        QCOMPARE(f.cell("StringGrid_Plan", 1, 11), QStringLiteral("U"));
+        QCOMPARE(f.cell("StringGrid_Plan", 5, 11), QStringLiteral("fremd"));
+        QCOMPARE(f.cell("StringGrid_Plan", 1, 14), QString());
+
+        f.dialogs.messages.clear();
+        f.find<QTableView>("StringGrid_Plan")->selectRow(14);
+        f.find<QToolButton>("btnEdit")->click();
+        QCOMPARE(form.currentPage(), PageId::Edit);
+        QCOMPARE(f.find<QLineEdit>("Edit_Bemerkung")->text(), QString());
+        f.find<QComboBox>("ComboBox_Kennung")->setCurrentIndex(2);
+        f.find<QLineEdit>("Edit_Bemerkung")->setText(QStringLiteral("neu"));
+        f.find<QToolButton>("btnSaveEdit")->click();
+
+        QCOMPARE(f.dialogs.messages,
+                 QStringList{mismatch +
+                             QStringLiteral(" Damit er erhalten bleibt, wird der 15.05.2014 nicht gespeichert.")});
+        QCOMPARE(form.currentPage(), PageId::Edit);
+        SQLite::Database db(form.session().databasePath().toStdString(), SQLite::OPEN_READONLY);
+        QCOMPARE(
+            db.execAndGet("SELECT group_concat(ID || ' ' || Datum || ' ' || Kennung || ' ' || Bemerkung) FROM Plan")
+                .getString(),
+            std::string("15052014 2014-05-12 U fremd"));
     }
 
     void overviewAndReport_data() { foreignRowTable(); }

@@ -142,28 +142,53 @@ private slots:
         }
     }
 
+    // A line of more than 4096 characters among the first four makes the file a broken one: it is reported
+    // like a file that cannot be read, after reading no more than the first four lines could take.
     void longLinesAndHugeFiles_data()
     {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("error");
         QTest::addColumn<bool>("fromFile");
         QTest::addColumn<bool>("zeige");
         QTest::addColumn<qint64>("region");
-        QTest::newRow("no line ends at all") << QByteArray(1 << 20, '1') << false << true << qint64(0);
+        const QString tooLong = QStringLiteral("Zeile %1 ist länger als 4096 Zeichen.");
+        QTest::newRow("no line ends at all")
+            << QByteArray(1 << 20, '1') << tooLong.arg(1) << false << true << qint64(0);
         QTest::newRow("very long first line") << QByteArray(5 << 20, '1') + "\r\n0\r\n5\r\n1\r\n"
-                                              << true << false << qint64(5);
+                                              << tooLong.arg(1) << false << true << qint64(0);
         QTest::newRow("region after a million blanks") << "1\r\n0\r\n" + QByteArray(1 << 20, ' ') + "9\r\n1\r\n"
-                                                       << true << true << qint64(9);
+                                                       << tooLong.arg(3) << false << true << qint64(0);
+        QTest::newRow("fourth line too long, no line end")
+            << "1\r\n0\r\n7\r\n" + QByteArray(4097, '1') << tooLong.arg(4) << false << true << qint64(0);
+        QTest::newRow("longest line in UTF-8")
+            << "\xEF\xBB\xBF" + QString(4095, QChar(u'€')).toUtf8() + "\r\n0\r\n" + QByteArray(4092, ' ') + "5\r\n1"
+            << QString() << true << false << qint64(5);
+        QTest::newRow("longest line in UTF-16")
+            << QByteArray("\xFF\xFE") + QByteArray("1\0\r\0\n\0", 6).repeated(3) + QByteArray("1\0", 2).repeated(4096)
+            << QString() << true << true << qint64(1);
         QTest::newRow("huge tail after four lines")
-            << "1\r\n0\r\n7\r\n1\r\n" + QByteArray(16 << 20, 'x') << true << true << qint64(7);
-        QTest::newRow("huge file of line ends") << QByteArray(8 << 20, '\n') << true << false << qint64(0);
+            << "1\r\n0\r\n7\r\n1\r\n" + QByteArray(16 << 20, 'x') << QString() << true << true << qint64(7);
+        QTest::newRow("huge file of line ends") << QByteArray(8 << 20, '\n') << QString() << true << false << qint64(0);
     }
     void longLinesAndHugeFiles()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, error);
         QFETCH(bool, fromFile);
         QFETCH(bool, zeige);
         QFETCH(qint64, region);
-        const Values v = load(bytes);
+        Values v{};
+        QString message;
+        try {
+            v = load(bytes);
+        } catch (const std::exception& thrown) {
+            message = QString::fromUtf8(thrown.what());
+        }
+        QCOMPARE(message, error.isEmpty()
+                              ? QString()
+                              : QStringLiteral("Die Datei %1 konnte nicht gelesen werden: %2").arg(m_path, error));
+        if (!error.isEmpty())
+            return;
         QCOMPARE(v.fromFile, fromFile);
         QCOMPARE(v.zeige, zeige);
         QCOMPARE(v.region, region);

@@ -539,6 +539,43 @@ private slots:
                                                         : QStringLiteral("vorher"));
     }
 
+    // The file is deleted, or another file is put in its place, while the program has it open: a save fails
+    // and says what happened to the file, and nothing is written to the path or to the other file.
+    void saveToAFileGoneOrReplacedSaysSo_data()
+    {
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("deleted") << false;
+        QTest::newRow("replaced") << true;
+    }
+    void saveToAFileGoneOrReplacedSaysSo()
+    {
+        QFETCH(bool, replaced);
+        PlanDatabase db(m_path);
+        db.saveEntry(entry(QDate(2014, 5, 15), QStringLiteral("A")));
+        QVERIFY(QFile::remove(m_path));
+        if (replaced) {
+            const QString other = m_dir.filePath(QStringLiteral("other.dbs"));
+            QFile::remove(other);
+            PlanDatabase(other).saveEntry(entry(QDate(2014, 5, 1), QStringLiteral("F")));
+            QVERIFY(QFile::rename(other, m_path));
+        }
+        const QByteArray before = bytesOf(m_path);
+
+        const QString message = exceptionText([&] { db.saveEntry(entry(QDate(2014, 5, 16), QStringLiteral("U"))); });
+
+        const QString expected =
+            replaced ? QStringLiteral("Die Datenbankdatei \"%1\" wurde durch eine andere Datei ersetzt, während "
+                                      "Dienstbogen sie geöffnet hatte. Es wurde nichts gespeichert. Starten Sie "
+                                      "Dienstbogen neu, um mit der Datei zu arbeiten, die jetzt dort liegt.")
+                     : QStringLiteral("Die Datenbankdatei \"%1\" ist nicht mehr da: sie wurde gelöscht oder "
+                                      "verschoben, während Dienstbogen sie geöffnet hatte. Es wurde nichts "
+                                      "gespeichert. Legen Sie die Datei an ihren Platz zurück und starten Sie "
+                                      "Dienstbogen neu.");
+        QVERIFY2(message.startsWith(expected.arg(m_path) + QStringLiteral(" (")), qPrintable(message));
+        QCOMPARE(QFile::exists(m_path), replaced);
+        QCOMPARE(bytesOf(m_path), before);
+    }
+
     void textWithNulCharacterIsReadWhole()
     {
         PlanDatabase db(m_path);

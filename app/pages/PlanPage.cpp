@@ -147,13 +147,17 @@ bool PlanPage::LoadPlanEntries(const QDate& first)
     // One reset for the whole month: day labels and every entry read.
     m_model->setMonth(first, std::move(entries.days));
     // Rows that could not be read are reported once, by the day of the first; the others are shown all the same.
+    // Days whose rows disagree about their day follow in the same message, one sentence each.
+    QStringList report;
     if (!entries.unreadable.isEmpty()) {
         const UnreadablePlanRow& bad = entries.unreadable.first();
-        session().dialogs().showMessage(bad.day.isValid()
-                                            ? QStringLiteral("Der Eintrag vom %1 kann nicht gelesen werden: %2")
-                                                  .arg(GermanFormat::shortDate(bad.day), bad.message)
-                                            : bad.message);
+        report << (bad.day.isValid() ? QStringLiteral("Der Eintrag vom %1 kann nicht gelesen werden: %2")
+                                           .arg(GermanFormat::shortDate(bad.day), bad.message)
+                                     : bad.message);
     }
+    report << entries.mismatched;
+    if (!report.isEmpty())
+        session().dialogs().showMessage(report.join(QLatin1Char('\n')));
     return entries.unreadable.isEmpty();
 }
 

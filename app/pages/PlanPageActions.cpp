@@ -90,7 +90,7 @@ void PlanPage::DeletePlanEntry()
 
     try {
         WaitCursor busy;
-        session().database().deleteEntry(id);
+        deletePlanEntry(session().database(), day);
         // The row is emptied while unselected and then selected again, the day label staying.
         StringGrid_Plan->clearSelection();
         m_model->setEntry(day, std::nullopt);
