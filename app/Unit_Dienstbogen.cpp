@@ -15,14 +15,12 @@
 #include <QStackedWidget>
 #include <utility>
 
-TForm_Dienstbogen::TForm_Dienstbogen(DialogSeam& dialogs, QWidget* parent) : QMainWindow(parent)
+// The database and the setup file come first: when either fails, no page is built and no window shown.
+TForm_Dienstbogen::TForm_Dienstbogen(DialogSeam& dialogs, QWidget* parent) : QMainWindow(parent), m_session(dialogs)
 {
     setObjectName(QStringLiteral("Form_Dienstbogen"));
     setWindowTitle(QStringLiteral("Dienstbogen"));
     resize(774, 563);
-
-    // The database and the setup file come first: when either fails, no page is built and no window shown.
-    m_session = std::make_unique<Session>(dialogs, this);
 
     TabControl1 = new QStackedWidget(this);
     TabControl1->setObjectName(QStringLiteral("TabControl1"));
@@ -33,7 +31,13 @@ TForm_Dienstbogen::TForm_Dienstbogen(DialogSeam& dialogs, QWidget* parent) : QMa
     FormCreate();
 }
 
-TForm_Dienstbogen::~TForm_Dienstbogen() = default;
+TForm_Dienstbogen::~TForm_Dienstbogen()
+{
+    // The pages go while the session they work with is still there; QWidget's destructor would delete them
+    // only after the members, the session among them, are gone. Their removal enters no page.
+    TabControl1->disconnect(this);
+    delete TabControl1;
+}
 
 void TForm_Dienstbogen::FormCreate()
 {
@@ -94,7 +98,7 @@ Page* TForm_Dienstbogen::page(PageId id)
 
 Page* TForm_Dienstbogen::buildPage(PageId id)
 {
-    Session& session = *m_session;
+    Session& session = m_session;
     switch (id) {
     case PageId::Start: {
         auto* start = new StartPage(session, TabControl1);

@@ -7,7 +7,6 @@
 
 #include <QMainWindow>
 #include <array>
-#include <memory>
 
 class DialogSeam;
 class EditPage;
@@ -27,7 +26,7 @@ public:
     explicit TForm_Dienstbogen(DialogSeam& dialogs, QWidget* parent = nullptr);
     ~TForm_Dienstbogen() override;
 
-    Session& session() const { return *m_session; }
+    Session& session() { return m_session; }
 
     // Makes the page current, building it first when it is entered for the first time.
     void showPage(PageId id);
@@ -56,7 +55,8 @@ private:
 
     // The window icon follows the first picture of the window.
     bool m_iconSet = false;
-    std::unique_ptr<Session> m_session;
+    // The one owner of the session. The pages hold references to it: the destructor deletes them first.
+    Session m_session;
     QStackedWidget* TabControl1 = nullptr;
     // Each page once it has been built; until then its slot in the stack holds an empty placeholder.
     std::array<Page*, 7> m_pages{};

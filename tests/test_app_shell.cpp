@@ -327,6 +327,32 @@ private slots:
         QVERIFY(!form.isVisible());
     }
 
+    // The pages hold the session by reference: as the window closes, each page's last act may still read it.
+    void sessionOutlivesEveryPage()
+    {
+        FormFixture f;
+        TForm_Dienstbogen& form = f.open();
+        for (PageId id : {PageId::Plan, PageId::Edit, PageId::View, PageId::Report, PageId::Setup, PageId::Info})
+            form.showPage(id);
+        Session& session = form.session();
+        bool sessionGone = false;
+        QObject::connect(&session, &QObject::destroyed, [&sessionGone] { sessionGone = true; });
+        QStringList pagesAfterSession;
+        QList<int> regionsRead;
+        const QList<Page*> pages = form.findChildren<Page*>();
+        QCOMPARE(pages.size(), 7);
+        for (Page* page : pages)
+            QObject::connect(page, &QObject::destroyed, [&, name = page->objectName()] {
+                if (sessionGone)
+                    pagesAfterSession << name;
+                regionsRead << session.setup().Region;
+            });
+        f.form.reset();
+        QVERIFY(sessionGone);
+        QCOMPARE(pagesAfterSession, QStringList());
+        QCOMPARE(regionsRead.size(), 7);
+    }
+
     void fileThatIsNotADatabaseEndsTheStartUp()
     {
         FormFixture f;

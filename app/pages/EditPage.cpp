@@ -3,7 +3,6 @@
 #include "DayId.h"
 #include "DialogSeam.h"
 #include "GermanFormat.h"
-#include "KeyCodes.h"
 #include "PlanEntries.h"
 #include "ToolBar.h"
 #include "WaitCursor.h"
@@ -30,6 +29,12 @@ namespace {
 const QString KennungLetters[] = {QString(), QStringLiteral("A"), QStringLiteral("F"), QStringLiteral("K"),
                                   QStringLiteral("U")};
 constexpr int KennungArbeit = 1;
+
+// The letter an item stores: none for "Ohne", and none while no item is chosen (index -1).
+QString kennungLetter(int index)
+{
+    return index > 0 && index < int(std::size(KennungLetters)) ? KennungLetters[index] : QString();
+}
 
 int kennungIndex(const QString& trimmedLetter)
 {
@@ -58,7 +63,7 @@ QString longDate(const QDate& date)
            QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0'));
 }
 
-// Only the given characters can be typed or pasted into the edit.
+// Only the given characters can be typed or pasted into the edit; any other key press leaves the text as it is.
 void setFilterChar(QLineEdit* edit, const QString& chars)
 {
     const QRegularExpression allowed(QLatin1Char('[') + QRegularExpression::escape(chars) + QStringLiteral("]*"));
@@ -182,17 +187,6 @@ EditPage::EditPage(Session& session, QWidget* parent) : Page(session, QStringLit
     connect(ComboBox_Kennung, &QComboBox::currentIndexChanged, this, &EditPage::ComboBox_KennungChange);
     onClick(btnSaveEdit, [this] { btnSaveEditClick(); });
     onClick(btnCancelEdit, [this] { btnCancelEditClick(); });
-    hookEvents(Edit_Stunden, [this](QEvent* event) {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        auto* keyEvent = static_cast<QKeyEvent*>(event);
-        quint16 key = virtualKey(keyEvent);
-        const QChar typed = keyChar(keyEvent);
-        QChar character = typed;
-        Edit_StundenKeyDown(key, character);
-        // A cancelled key press never reaches the edit.
-        return !typed.isNull() && character.isNull();
-    });
     // The page takes the size of the window's page area, so it is resized whenever the window is.
     onResize(this, [this] { centrePanel(); });
 
@@ -246,14 +240,6 @@ void EditPage::ComboBox_KennungChange()
         control->setEnabled(arbeit);
 }
 
-void EditPage::Edit_StundenKeyDown(quint16& Key, QChar& KeyChar)
-{
-    if (KeyChar.isNull() || (KeyChar >= QLatin1Char('0') && KeyChar <= QLatin1Char('9')) || KeyChar == QLatin1Char(','))
-        return;
-    Key = 0;
-    KeyChar = QChar();
-}
-
 void EditPage::btnSaveEditClick()
 {
     const int index = ComboBox_Kennung->currentIndex();
@@ -266,7 +252,7 @@ void EditPage::btnSaveEditClick()
     PlanEntryValues values;
     values.ID = DayId(FEditDate);
     values.Datum = FEditDate;
-    values.Kennung = KennungLetters[index];
+    values.Kennung = kennungLetter(index);
     values.VonZeit = arbeit ? Edit_VonZeit->time() : QTime(0, 0);
     values.BisZeit = arbeit ? Edit_BisZeit->time() : QTime(0, 0);
     values.Stunden = arbeit ? Edit_Stunden->text() : QString();

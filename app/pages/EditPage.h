@@ -40,7 +40,6 @@ signals:
 
 private:
     void ComboBox_KennungChange();
-    void Edit_StundenKeyDown(quint16& Key, QChar& KeyChar);
     void btnSaveEditClick();
     void btnCancelEditClick();
     // Centres the panel in the whole window, on every resize and when the editor opens.
