@@ -1,6 +1,7 @@
 // Start-up, lazy pages, navigation between the pages and the back key through the real window.
 
 #include "DienstbogenApplication.h"
+#include "ErrorReport.h"
 #include "FormFixture.h"
 #include "Startup.h"
 #include "ToolBar.h"

@@ -1,7 +1,7 @@
 #include "BackupMenu.h"
 
 #include "DialogSeam.h"
-#include "EventHook.h"
+#include "ErrorReport.h"
 #include "PlanBackup.h"
 #include "Session.h"
 #include "ToolBar.h"
@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <functional>
 
 namespace {
 
@@ -20,16 +19,6 @@ constexpr int ItemHeight = 44;
 constexpr int ItemCount = 4;
 
 const QString DirectoryCaption = QStringLiteral("Verzeichnis wählen...");
-
-// The failure guard of a copy: an error is shown with its own message and ends the action.
-void guarded(DialogSeam& dialogs, const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const std::exception& error) {
-        dialogs.showMessage(QString::fromUtf8(error.what()));
-    }
-}
 
 } // namespace
 
@@ -53,7 +42,7 @@ BackupMenu::BackupMenu(Session& session, QWidget* page)
 
     connect(this, &MenuList::itemClickedOnce, this, [this] { lbMenuBackupBackupClick(); });
     connect(this, &MenuList::itemReleased, this, [this](QListWidgetItem* item) {
-        runReported(m_session.dialogs(), [this, item] {
+        runAction(m_session.dialogs(), [this, item] {
             if (item == lbMenuBackupBackup)
                 lbMenuBackupBackupMouseUp();
             else if (item == lbMenuBackupRestore)
@@ -78,14 +67,17 @@ void BackupMenu::lbMenuBackupBackupMouseUp()
     const QString folder = dialogs.selectDirectory(DirectoryCaption, QString());
     if (folder.isEmpty())
         return;
-    guarded(dialogs, [&] {
-        QString destination;
-        {
-            WaitCursor busy;
-            destination = PlanBackup::backupDatabase(m_session.databasePath(), folder);
-        }
-        dialogs.showMessage(QStringLiteral("Die Datenbankdatei wurde nach \"%1\" gesichert.").arg(destination));
-    });
+    runAction(
+        dialogs,
+        [&] {
+            QString destination;
+            {
+                WaitCursor busy;
+                destination = PlanBackup::backupDatabase(m_session.databasePath(), folder);
+            }
+            dialogs.showMessage(QStringLiteral("Die Datenbankdatei wurde nach \"%1\" gesichert.").arg(destination));
+        },
+        FailureText::AsThrown);
 }
 
 void BackupMenu::lbMenuBackupRestoreMouseUp()
@@ -105,13 +97,16 @@ void BackupMenu::lbMenuBackupRestoreMouseUp()
             DialogSeam::Question::Warning))
         return;
     // The program's connection stays open: its next statement reads the restored content.
-    guarded(dialogs, [&] {
-        {
-            WaitCursor busy;
-            PlanBackup::restoreDatabase(folder, m_session.databasePath());
-        }
-        dialogs.showMessage(QStringLiteral("Die Datenbankdatei wurde wieder hergestellt."));
-    });
+    runAction(
+        dialogs,
+        [&] {
+            {
+                WaitCursor busy;
+                PlanBackup::restoreDatabase(folder, m_session.databasePath());
+            }
+            dialogs.showMessage(QStringLiteral("Die Datenbankdatei wurde wieder hergestellt."));
+        },
+        FailureText::AsThrown);
 }
 
 void BackupMenu::lbMenuBackupPathMouseUp()

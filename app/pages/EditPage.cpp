@@ -2,6 +2,7 @@
 
 #include "DayId.h"
 #include "DialogSeam.h"
+#include "ErrorReport.h"
 #include "GermanFormat.h"
 #include "PlanEntries.h"
 #include "ToolBar.h"
@@ -208,12 +209,9 @@ void EditPage::editDay(const QDate& date)
     if (!date.isValid())
         return;
     EditorValues values;
-    try {
-        values = readEditorValues(session().database(), date);
-    } catch (const std::exception& error) {
-        session().dialogs().showMessage(QString::fromUtf8(error.what()));
+    if (!runAction(
+            session().dialogs(), [&] { values = readEditorValues(session().database(), date); }, FailureText::AsThrown))
         return;
-    }
 
     FEditDate = date;
     Label_Edit_Title->setText(longDate(date));
@@ -258,14 +256,15 @@ void EditPage::btnSaveEditClick()
     values.Stunden = arbeit ? Edit_Stunden->text() : QString();
     values.Taetigkeit = arbeit ? Edit_Taetigkeit->text() : QString();
     values.Bemerkung = Edit_Bemerkung->text();
-    try {
-        WaitCursor busy;
-        savePlanEntry(session().database(), values);
-    } catch (const std::exception& error) {
-        // The editor stays open with what was typed, so that the user can save again.
-        session().dialogs().showMessage(QString::fromUtf8(error.what()));
+    // On a failure the editor stays open with what was typed, so that the user can save again.
+    if (!runAction(
+            session().dialogs(),
+            [&] {
+                WaitCursor busy;
+                savePlanEntry(session().database(), values);
+            },
+            FailureText::AsThrown))
         return;
-    }
 
     emit entrySaved(FEditDate);
     emit pageRequested(PageId::Plan);

@@ -2,13 +2,17 @@
 
 #include "CellPaintDelegate.h"
 #include "DialogSeam.h"
+#include "ErrorReport.h"
 #include "GermanFormat.h"
 #include "MenuList.h"
+#include "MonthToolBar.h"
 #include "PlanMonthModel.h"
 #include "ToolBar.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTableView>
 #include <QToolButton>
@@ -25,15 +29,19 @@ PlanPage::PlanPage(Session& session, QWidget* parent) : Page(session, QStringLit
 {
     QVBoxLayout* page = pageLayout(this);
 
-    const MonthToolBar top =
-        makeMonthToolBar(this, QStringLiteral("ToolBar_Plan_Top"), QStringLiteral("btnPlanPrev"),
-                         QStringLiteral("LabelPlan"), QStringLiteral("Dienstbogen"), QStringLiteral("btnPlanNext"));
-    btnPlanPrev = top.prev;
-    LabelPlan = top.title;
-    btnPlanNext = top.next;
-    page->addWidget(top.bar);
+    auto* top = new MonthToolBar(
+        session,
+        {QStringLiteral("ToolBar_Plan_Top"), QStringLiteral("btnPlanPrev"), QStringLiteral("LabelPlan"),
+         QStringLiteral("btnPlanNext")},
+        QStringLiteral("Dienstbogen"), [this] { ShowPlanMonth(); }, this);
+    btnPlanPrev = top->previousButton();
+    LabelPlan = top->titleLabel();
+    btnPlanNext = top->nextButton();
+    page->addWidget(top);
 
     m_model = new PlanMonthModel(this);
+    m_model->setSetup(session.setup());
+    connect(&session, &Session::setupChanged, this, [this] { m_model->setSetup(this->session().setup()); });
     StringGrid_Plan = new QTableView(this);
     StringGrid_Plan->setObjectName(QStringLiteral("StringGrid_Plan"));
     StringGrid_Plan->setModel(m_model);
@@ -84,19 +92,17 @@ PlanPage::PlanPage(Session& session, QWidget* parent) : Page(session, QStringLit
     toolBarLayout(ToolBar_Plan_Bottom)->addWidget(btnMenu);
     page->addWidget(ToolBar_Plan_Bottom);
 
-    onClick(btnPlanPrev, [this] { btnPlanPrevClick(); });
-    onClick(btnPlanNext, [this] { btnPlanNextClick(); });
-    onClick(btnPlanNow, [this] { btnPlanNowClick(); });
+    top->addCurrentMonthButton(btnPlanNow);
     onClick(btnPlanClose, [this] { emit pageRequested(PageId::Start); });
-    onClick(btnEdit, [this] { EditPlanEntry(); });
-    onClick(btnDelete, [this] { DeletePlanEntry(); });
+    createActions();
+    triggerOnClick(btnEdit, m_editAction);
+    triggerOnClick(btnDelete, m_deleteAction);
     onClick(btnMenu, [this] { btnMenuClick(); });
-    connect(StringGrid_Plan->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &PlanPage::updateEditButtons);
+    connect(StringGrid_Plan->selectionModel(), &QItemSelectionModel::selectionChanged, this, &PlanPage::updateActions);
 
     createMenus();
     hookGrid();
-    updateEditButtons();
+    updateActions();
 }
 
 void PlanPage::enter()
@@ -131,7 +137,7 @@ void PlanPage::ShowPlanMonth()
                                                            QItemSelectionModel::ClearAndSelect |
                                                                QItemSelectionModel::Rows);
     // Resetting the model clears its selection without reporting it.
-    updateEditButtons();
+    updateActions();
 
     StringGrid_Plan->viewport()->update();
 }
@@ -164,29 +170,8 @@ void PlanPage::ClearGrid()
 
 void PlanPage::showSavedEntry(const QDate& day)
 {
-    try {
-        m_model->refreshDay(session().database(), day);
-    } catch (const std::exception& error) {
-        session().dialogs().showMessage(QString::fromUtf8(error.what()));
-    }
-}
-
-void PlanPage::btnPlanPrevClick()
-{
-    session().previousMonth();
-    ShowPlanMonth();
-}
-
-void PlanPage::btnPlanNextClick()
-{
-    session().nextMonth();
-    ShowPlanMonth();
-}
-
-void PlanPage::btnPlanNowClick()
-{
-    session().currentMonth();
-    ShowPlanMonth();
+    runAction(
+        session().dialogs(), [&] { m_model->refreshDay(session().database(), day); }, FailureText::AsThrown);
 }
 
 void PlanPage::StringGrid_PlanResize()
@@ -211,9 +196,48 @@ int PlanPage::selectedPlanRow() const
     return selected.isEmpty() ? -1 : selected.first().row();
 }
 
-void PlanPage::updateEditButtons()
+void PlanPage::createActions()
+{
+    m_editAction = makeAction(QStringLiteral("Bearbeiten"), [this] { EditPlanEntry(); });
+    m_copyAction = makeAction(QStringLiteral("Kopieren"), [this] { CopyPlanEntry(); });
+    m_pasteAction = makeAction(QStringLiteral("Einfügen"), [this] { PastePlanEntry(); });
+    m_deleteAction = makeAction(QStringLiteral("Löschen"), [this] { DeletePlanEntry(); });
+    m_exportAction = makeAction(QStringLiteral("Exportieren"), [this] { ExportPlan(true); });
+    m_printAction = makeAction(QStringLiteral("Drucken…"), [this] {
+        hideMenus();
+        PrintPlan();
+    });
+    m_pdfAction = makeAction(QStringLiteral("Als PDF speichern…"), [this] { SavePlanPdf(); });
+
+    // Enter and Delete act on the selected day when the grid receives them, with any modifier: the grid's key
+    // hook triggers them (triggerByKey). Ctrl+P works anywhere on the page.
+    m_editAction->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    m_deleteAction->setShortcut(QKeySequence(Qt::Key_Delete));
+    m_printAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    m_printAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(m_printAction);
+}
+
+QAction* PlanPage::makeAction(const QString& text, std::function<void()> run)
+{
+    auto* action = new QAction(text, this);
+    connect(action, &QAction::triggered, this, [this, run = std::move(run)] { runAction(session().dialogs(), run); });
+    return action;
+}
+
+void PlanPage::triggerByKey(const QKeyEvent* event)
+{
+    for (QAction* action : {m_editAction, m_deleteAction})
+        for (const QKeySequence& shortcut : action->shortcuts())
+            if (shortcut[0].key() == event->key()) {
+                action->trigger();
+                return;
+            }
+}
+
+void PlanPage::updateActions()
 {
     const bool rowSelected = selectedPlanRow() >= 0;
-    btnEdit->setEnabled(rowSelected);
-    btnDelete->setEnabled(rowSelected);
+    for (QAction* action : {m_editAction, m_copyAction, m_pasteAction, m_deleteAction})
+        action->setEnabled(rowSelected);
 }

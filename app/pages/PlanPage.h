@@ -7,11 +7,13 @@
 #include "PlanEntries.h"
 
 #include <QDate>
+#include <functional>
 
 class MenuList;
+class QAction;
+class QKeyEvent;
 class PlanMonthModel;
 class QLabel;
-class QListWidgetItem;
 class QPainter;
 class QTableView;
 class QToolButton;
@@ -53,32 +55,32 @@ protected:
     void StringGrid_PlanGesture(int GestureID);
 
 private:
+    // The plan's operations as actions; the buttons, both menus and the keys trigger them.
+    void createActions();
+    QAction* makeAction(const QString& text, std::function<void()> run);
+    // A key the grid receives triggers the grid's action whose shortcut key it is.
+    void triggerByKey(const QKeyEvent* event);
     void createMenus();
     void hookGrid();
 
     bool LoadPlanEntries(const QDate& first);
     void ClearGrid();
-    void btnPlanPrevClick();
-    void btnPlanNextClick();
-    void btnPlanNowClick();
     void StringGrid_PlanResize();
     void StringGrid_PlanDrawColumnCell(QPainter* Canvas, int Column, const QRect& Bounds, int Row);
 
     // The selected row, or -1 when no row is selected.
     int selectedPlanRow() const;
-    // Runs on every change of the grid's selection: edit and delete are enabled exactly while a row is selected.
-    void updateEditButtons();
+    // The one enabling rule, run on every change of the grid's selection: edit, copy, paste and delete are
+    // enabled exactly while a row is selected.
+    void updateActions();
     // Runs on a press on the title, the tool bars' buttons (but the menu button) and the bottom tool bar.
     void hideMenus();
 
     void StringGrid_PlanDblClick();
-    void StringGrid_PlanKeyDown(quint16 Key);
     // Points relative to the grid's top-left corner.
     void StringGrid_PlanMouseDown(Qt::MouseButton Button, const QPointF& point);
     void StringGrid_PlanMouseUp(Qt::MouseButton Button, const QPointF& point);
     void btnMenuClick();
-    // The action of a pop-up item, run on every release over it.
-    void popupItemReleased(QListWidgetItem* item);
 
     // Copy, paste and delete start from the day's entry as stored now, never from the grid, which may show
     // a month that failed to load or has changed since. Reads it (into entry, where given); false, with the
@@ -91,7 +93,7 @@ private:
     void DeletePlanEntry();
     void WritePlanCsv(const QString& fileName);
 
-    // The page menu's "Drucken…" and "Als PDF speichern…" and the shortcut Ctrl+P.
+    // The page menu's "Drucken…" and "Als PDF speichern…".
     void createPrintItems();
     // The sheet of the month the grid shows, with the report's counts read now.
     MonthSheet planMonthSheet() const;
@@ -114,15 +116,16 @@ private:
     QToolButton* btnPlanNow = nullptr;
     QToolButton* btnMenu = nullptr;
 
+    QAction* m_editAction = nullptr;
+    QAction* m_copyAction = nullptr;
+    QAction* m_pasteAction = nullptr;
+    QAction* m_deleteAction = nullptr;
+    QAction* m_exportAction = nullptr;
+    QAction* m_printAction = nullptr;
+    QAction* m_pdfAction = nullptr;
+
     MenuList* lbPlanPopup = nullptr;
-    QListWidgetItem* lbPlanPopupEdit = nullptr;
-    QListWidgetItem* lbPlanPopupCopy = nullptr;
-    QListWidgetItem* lbPlanPopupPaste = nullptr;
-    QListWidgetItem* lbPlanPopupDelete = nullptr;
     MenuList* lbPlanMenu = nullptr;
-    QListWidgetItem* lbPlanMenuExport = nullptr;
-    QListWidgetItem* lbPlanMenuPrint = nullptr;
-    QListWidgetItem* lbPlanMenuPdf = nullptr;
     RightBottomAnchor* FPlanMenuAnchor = nullptr;
 
     bool FIsLongTap = false;

@@ -5,6 +5,7 @@
 #include "DataPaths.h"
 #include "DayId.h"
 #include "DialogSeam.h"
+#include "ErrorReport.h"
 #include "GermanFormat.h"
 #include "PlanCsv.h"
 #include "PlanMonthModel.h"
@@ -23,16 +24,15 @@ void PlanPage::EditPlanEntry()
 
 bool PlanPage::readStoredDay(const QDate& day, std::optional<PlanDayEntry>* entry)
 {
-    try {
-        WaitCursor busy;
-        std::optional<PlanDayEntry> stored = readPlanDay(session().database(), day);
-        if (entry)
-            *entry = std::move(stored);
-        return true;
-    } catch (const std::exception& error) {
-        session().dialogs().showMessage(QString::fromUtf8(error.what()));
-        return false;
-    }
+    return runAction(
+        session().dialogs(),
+        [&] {
+            WaitCursor busy;
+            std::optional<PlanDayEntry> stored = readPlanDay(session().database(), day);
+            if (entry)
+                *entry = std::move(stored);
+        },
+        FailureText::AsThrown);
 }
 
 void PlanPage::CopyPlanEntry()
@@ -52,27 +52,28 @@ void PlanPage::PastePlanEntry()
     if (!day.isValid() || !readStoredDay(day))
         return;
 
-    try {
-        WaitCursor busy;
-        // Only a work day carries working time, hours and activity; an empty buffer stores an empty entry.
-        const bool arbeit = FPlanCopyData.isWorkDay();
-        const auto timeOrMidnight = [arbeit](const QTime& time) {
-            return arbeit && time.isValid() ? time : QTime(0, 0);
-        };
-        PlanEntryValues values;
-        values.ID = DayId(day);
-        values.Datum = day;
-        values.Kennung = FPlanCopyData.Kennung;
-        values.VonZeit = timeOrMidnight(FPlanCopyData.VonZeit);
-        values.BisZeit = timeOrMidnight(FPlanCopyData.BisZeit);
-        values.Stunden = arbeit ? FPlanCopyData.Stunden : QString();
-        values.Taetigkeit = arbeit ? FPlanCopyData.Taetigkeit : QString();
-        values.Bemerkung = FPlanCopyData.Bemerkung;
-        savePlanEntry(session().database(), values);
-        m_model->refreshDay(session().database(), day);
-    } catch (const std::exception& error) {
-        session().dialogs().showMessage(QString::fromUtf8(error.what()));
-    }
+    runAction(
+        session().dialogs(),
+        [&] {
+            WaitCursor busy;
+            // Only a work day carries working time, hours and activity; an empty buffer stores an empty entry.
+            const bool arbeit = FPlanCopyData.isWorkDay();
+            const auto timeOrMidnight = [arbeit](const QTime& time) {
+                return arbeit && time.isValid() ? time : QTime(0, 0);
+            };
+            PlanEntryValues values;
+            values.ID = DayId(day);
+            values.Datum = day;
+            values.Kennung = FPlanCopyData.Kennung;
+            values.VonZeit = timeOrMidnight(FPlanCopyData.VonZeit);
+            values.BisZeit = timeOrMidnight(FPlanCopyData.BisZeit);
+            values.Stunden = arbeit ? FPlanCopyData.Stunden : QString();
+            values.Taetigkeit = arbeit ? FPlanCopyData.Taetigkeit : QString();
+            values.Bemerkung = FPlanCopyData.Bemerkung;
+            savePlanEntry(session().database(), values);
+            m_model->refreshDay(session().database(), day);
+        },
+        FailureText::AsThrown);
 }
 
 void PlanPage::DeletePlanEntry()
@@ -89,16 +90,17 @@ void PlanPage::DeletePlanEntry()
             QStringLiteral("Eintrag ") + GermanFormat::shortDate(day) + QStringLiteral(" löschen?"), false))
         return;
 
-    try {
-        WaitCursor busy;
-        session().database().deleteEntry(id);
-        // The row is emptied while unselected and then selected again, the day label staying.
-        StringGrid_Plan->clearSelection();
-        m_model->setEntry(day, std::nullopt);
-        StringGrid_Plan->selectRow(row);
-    } catch (const std::exception& error) {
-        session().dialogs().showMessage(QString::fromUtf8(error.what()));
-    }
+    runAction(
+        session().dialogs(),
+        [&] {
+            WaitCursor busy;
+            session().database().deleteEntry(id);
+            // The row is emptied while unselected and then selected again, the day label staying.
+            StringGrid_Plan->clearSelection();
+            m_model->setEntry(day, std::nullopt);
+            StringGrid_Plan->selectRow(row);
+        },
+        FailureText::AsThrown);
 }
 
 bool PlanPage::ExportPlan(bool ShowMessages)

@@ -3,7 +3,6 @@
 #include "PlanPage.h"
 
 #include "EventHook.h"
-#include "KeyCodes.h"
 #include "MenuList.h"
 #include "RightBottomAnchor.h"
 
@@ -29,13 +28,14 @@ void PlanPage::createMenus()
 {
     lbPlanPopup = new MenuList(this, QStringLiteral("lbPlanPopup"));
     lbPlanPopup->setGeometry(349, 28, 114, 153);
-    lbPlanPopupEdit = lbPlanPopup->addMenuItem(QStringLiteral("Bearbeiten"), 38);
-    lbPlanPopupCopy = lbPlanPopup->addMenuItem(QStringLiteral("Kopieren"), 38);
-    lbPlanPopupPaste = lbPlanPopup->addMenuItem(QStringLiteral("Einfügen"), 38);
-    lbPlanPopupDelete = lbPlanPopup->addMenuItem(QStringLiteral("Löschen"), 38);
+    // Edit and delete have always stayed enabled in the pop-up; without a selected day their actions do nothing.
+    lbPlanPopup->addActionItem(m_editAction, 38, MenuList::ItemEnabling::Always);
+    lbPlanPopup->addActionItem(m_copyAction, 38);
+    lbPlanPopup->addActionItem(m_pasteAction, 38);
+    lbPlanPopup->addActionItem(m_deleteAction, 38, MenuList::ItemEnabling::Always);
     lbPlanMenu = new MenuList(this, QStringLiteral("lbPlanMenu"));
     lbPlanMenu->setGeometry(646, 460, 121, 44);
-    lbPlanMenuExport = lbPlanMenu->addMenuItem(QStringLiteral("Exportieren"), 44);
+    lbPlanMenu->addActionItem(m_exportAction, 44);
     createPrintItems();
 
     FPlanMenuAnchor = new RightBottomAnchor(this, PlanPageDesignSize);
@@ -44,14 +44,7 @@ void PlanPage::createMenus()
 
     // A click on an item hides its menu before the item's action runs on the release.
     connect(lbPlanPopup, &MenuList::itemClickedOnce, lbPlanPopup, &MenuList::close);
-    connect(lbPlanPopup, &MenuList::itemReleased, this, [this](QListWidgetItem* item) {
-        runReported(session().dialogs(), [this, item] { popupItemReleased(item); });
-    });
     connect(lbPlanMenu, &MenuList::itemClickedOnce, lbPlanMenu, &MenuList::close);
-    connect(lbPlanMenu, &MenuList::itemReleased, this, [this](QListWidgetItem* item) {
-        if (item == lbPlanMenuExport)
-            runReported(session().dialogs(), [this] { ExportPlan(true); });
-    });
 
     for (QWidget* control :
          {static_cast<QWidget*>(LabelPlan), static_cast<QWidget*>(btnPlanPrev), static_cast<QWidget*>(btnPlanNext),
@@ -115,7 +108,7 @@ void PlanPage::hookGrid()
 
     hookEvents(StringGrid_Plan, [this](QEvent* event) {
         if (event->type() == QEvent::KeyPress)
-            StringGrid_PlanKeyDown(virtualKey(static_cast<QKeyEvent*>(event)));
+            triggerByKey(static_cast<QKeyEvent*>(event));
         // A press on the grid's frame.
         else if (event->type() == QEvent::MouseButtonPress)
             hideMenus();
@@ -146,14 +139,6 @@ void PlanPage::StringGrid_PlanGesture(int GestureID)
         EditPlanEntry();
 }
 
-void PlanPage::StringGrid_PlanKeyDown(quint16 Key)
-{
-    if (Key == KeyCodes::Enter)
-        EditPlanEntry();
-    else if (Key == KeyCodes::Delete)
-        DeletePlanEntry();
-}
-
 void PlanPage::StringGrid_PlanMouseDown(Qt::MouseButton Button, const QPointF& point)
 {
     hideMenus();
@@ -173,10 +158,6 @@ void PlanPage::StringGrid_PlanMouseUp(Qt::MouseButton Button, const QPointF& poi
     if (!FIsLongTap && Button != Qt::RightButton)
         return;
     FIsLongTap = false;
-
-    const bool rowSelected = selectedPlanRow() >= 0;
-    MenuList::setItemEnabled(lbPlanPopupCopy, rowSelected);
-    MenuList::setItemEnabled(lbPlanPopupPaste, rowSelected);
 
     // The point stays in grid coordinates and is used on the page as it is; only the window's whole size
     // (frame included) limits it.
@@ -211,16 +192,4 @@ void PlanPage::hideMenus()
 {
     lbPlanMenu->hide();
     lbPlanPopup->hide();
-}
-
-void PlanPage::popupItemReleased(QListWidgetItem* item)
-{
-    if (item == lbPlanPopupEdit)
-        EditPlanEntry();
-    else if (item == lbPlanPopupCopy)
-        CopyPlanEntry();
-    else if (item == lbPlanPopupPaste)
-        PastePlanEntry();
-    else if (item == lbPlanPopupDelete)
-        DeletePlanEntry();
 }

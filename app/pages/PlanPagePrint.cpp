@@ -1,9 +1,8 @@
-// The shown month on paper and as PDF: the page menu's "Drucken…" and "Als PDF speichern…", and Ctrl+P.
+// The shown month on paper and as PDF: the page menu's "Drucken…" and "Als PDF speichern…".
 
 #include "PlanPage.h"
 
 #include "DialogSeam.h"
-#include "EventHook.h"
 #include "MenuList.h"
 #include "MonthSheet.h"
 #include "MonthSheetDrawing.h"
@@ -13,9 +12,7 @@
 #include "WholeFileWrite.h"
 
 #include <QDir>
-#include <QKeySequence>
 #include <QPrinter>
-#include <QShortcut>
 
 namespace {
 
@@ -27,8 +24,8 @@ constexpr int MenuWidth = 160;
 
 void PlanPage::createPrintItems()
 {
-    lbPlanMenuPrint = lbPlanMenu->addMenuItem(QStringLiteral("Drucken…"), MenuItemHeight);
-    lbPlanMenuPdf = lbPlanMenu->addMenuItem(QStringLiteral("Als PDF speichern…"), MenuItemHeight);
+    lbPlanMenu->addActionItem(m_printAction, MenuItemHeight);
+    lbPlanMenu->addActionItem(m_pdfAction, MenuItemHeight);
 
     // The menu grows upwards and to the left: its right and bottom edges stay just above the bottom tool bar.
     const QRect before = lbPlanMenu->geometry();
@@ -37,20 +34,6 @@ void PlanPage::createPrintItems()
                             height);
     for (int row = 0; row < lbPlanMenu->count(); ++row)
         lbPlanMenu->item(row)->setSizeHint(QSize(MenuWidth, MenuItemHeight));
-
-    connect(lbPlanMenu, &MenuList::itemReleased, this, [this](QListWidgetItem* item) {
-        if (item == lbPlanMenuPrint)
-            runReported(session().dialogs(), [this] { PrintPlan(); });
-        else if (item == lbPlanMenuPdf)
-            runReported(session().dialogs(), [this] { SavePlanPdf(); });
-    });
-
-    auto* print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
-    print->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(print, &QShortcut::activated, this, [this] {
-        hideMenus();
-        runReported(session().dialogs(), [this] { PrintPlan(); });
-    });
 }
 
 MonthSheet PlanPage::planMonthSheet() const

@@ -1,8 +1,9 @@
 #include "ReportPage.h"
 
 #include "CellPaintDelegate.h"
-#include "DialogSeam.h"
+#include "ErrorReport.h"
 #include "GridSetup.h"
+#include "MonthToolBar.h"
 #include "PlanReport.h"
 #include "ToolBar.h"
 
@@ -17,13 +18,13 @@ ReportPage::ReportPage(Session& session, QWidget* parent) : Page(session, QStrin
 {
     QVBoxLayout* page = pageLayout(this);
 
-    const MonthToolBar top = makeMonthToolBar(this, QStringLiteral("ToolBar_Report_Top"),
-                                              QStringLiteral("btnReportPrev"), QStringLiteral("LabelReportTitle"),
-                                              QStringLiteral("Auswertung"), QStringLiteral("btnReportNext"));
-    btnReportPrev = top.prev;
-    LabelReportTitle = top.title;
-    btnReportNext = top.next;
-    page->addWidget(top.bar);
+    auto* top = new MonthToolBar(
+        session,
+        {QStringLiteral("ToolBar_Report_Top"), QStringLiteral("btnReportPrev"), QStringLiteral("LabelReportTitle"),
+         QStringLiteral("btnReportNext")},
+        QStringLiteral("Auswertung"), [this] { ShowReport(); }, this);
+    LabelReportTitle = top->titleLabel();
+    page->addWidget(top);
 
     StringGrid_Report = new QTableView(this);
     StringGrid_Report->setObjectName(QStringLiteral("StringGrid_Report"));
@@ -44,9 +45,7 @@ ReportPage::ReportPage(Session& session, QWidget* parent) : Page(session, QStrin
     ButtonReportNow = bottom.now;
     page->addWidget(bottom.bar);
 
-    onClick(btnReportPrev, [this] { btnReportPrevClick(); });
-    onClick(btnReportNext, [this] { btnReportNextClick(); });
-    onClick(ButtonReportNow, [this] { ButtonReportNowClick(); });
+    top->addCurrentMonthButton(ButtonReportNow);
     // "Startseite" leaves the rows as they are; the next entry fills the page anew.
     onClick(ButtonReportClose, [this] { emit pageRequested(PageId::Start); });
 }
@@ -75,33 +74,13 @@ void ReportPage::ShowReport()
     LabelReportTitle->setText(reportTitle(cursor.PlanMonth, year));
 
     MonthAndYearTotals totals;
-    try {
-        totals = readReportTotals(session().database(), first);
-    } catch (const std::exception& error) {
-        // No row is written: the rows stay empty, their badges still show.
-        session().dialogs().showMessage(QString::fromUtf8(error.what()));
+    // On a failure no row is written: the rows stay empty, their badges still show.
+    if (!runAction(
+            session().dialogs(), [&] { totals = readReportTotals(session().database(), first); },
+            FailureText::AsThrown))
         return;
-    }
 
     m_rows->setStringList(reportRowTexts(totals.month, totals.year, year));
-}
-
-void ReportPage::btnReportPrevClick()
-{
-    session().previousMonth();
-    ShowReport();
-}
-
-void ReportPage::btnReportNextClick()
-{
-    session().nextMonth();
-    ShowReport();
-}
-
-void ReportPage::ButtonReportNowClick()
-{
-    session().currentMonth();
-    ShowReport();
 }
 
 void ReportPage::StringGrid_ReportResize()

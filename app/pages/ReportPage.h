@@ -27,17 +27,12 @@ public:
 
 private:
     void clearRows();
-    void btnReportPrevClick();
-    void btnReportNextClick();
-    void ButtonReportNowClick();
     void StringGrid_ReportResize();
     void StringGrid_ReportDrawColumnCell(QPainter* Canvas, const QRect& Bounds, int Row);
 
     // The sixteen row texts; the rows and their badges never change.
     QStringListModel* m_rows = nullptr;
-    QToolButton* btnReportPrev = nullptr;
     QLabel* LabelReportTitle = nullptr;
-    QToolButton* btnReportNext = nullptr;
     QTableView* StringGrid_Report = nullptr;
     QToolButton* ButtonReportClose = nullptr;
     QToolButton* ButtonReportNow = nullptr;

@@ -1,5 +1,7 @@
 #include "SetupPage.h"
 
+#include "ErrorReport.h"
+
 #include "DialogSeam.h"
 #include "ToolBar.h"
 
@@ -128,14 +130,10 @@ void SetupPage::ButtonSaveSetupClick()
     newSetup.ZeigeFeiertage = cbSetup_ZeigeFeiertage->isChecked();
     newSetup.FeiertagsNamen = cbSetup_FeiertagsNamen->isChecked();
     newSetup.KennFarben = cbSetup_KennFarben->isChecked();
-    try {
-        session().saveSetup(newSetup);
-    } catch (const std::exception& error) {
-        // The file could not be written: the error shows as the event loop shows it, the page stays open
-        // with the user's choice, and the session keeps the settings it had.
-        ShowUncaughtError(session().dialogs(), QString::fromUtf8(error.what()));
+    // When the file cannot be written, the error shows as the event loop shows it, the page stays open with the
+    // user's choice, and the session keeps the settings it had.
+    if (!runAction(session().dialogs(), [&] { session().saveSetup(newSetup); }))
         return;
-    }
     emit pageRequested(PageId::Start);
 }
 

@@ -2,8 +2,9 @@
 
 #include "CellPaintDelegate.h"
 #include "DialogSeam.h"
+#include "ErrorReport.h"
 #include "GridSetup.h"
-#include "Holidays.h"
+#include "MonthToolBar.h"
 #include "OverviewModel.h"
 #include "ToolBar.h"
 
@@ -26,17 +27,19 @@ ViewPage::ViewPage(Session& session, QWidget* parent) : Page(session, QStringLit
 {
     QVBoxLayout* page = pageLayout(this);
 
-    const MonthToolBar top =
-        makeMonthToolBar(this, QStringLiteral("ToolBar_View_Top"), QStringLiteral("btnViewPrev"),
-                         QStringLiteral("LabelView"), QStringLiteral("Übersicht"), QStringLiteral("btnViewNext"));
-    btnViewPrev = top.prev;
-    LabelView = top.title;
-    btnViewNext = top.next;
-    page->addWidget(top.bar);
+    auto* top = new MonthToolBar(
+        session,
+        {QStringLiteral("ToolBar_View_Top"), QStringLiteral("btnViewPrev"), QStringLiteral("LabelView"),
+         QStringLiteral("btnViewNext")},
+        QStringLiteral("Übersicht"), [this] { ShowOverview(); }, this);
+    LabelView = top->titleLabel();
+    page->addWidget(top);
 
     StringGrid_View = new QTableView(this);
     StringGrid_View->setObjectName(QStringLiteral("StringGrid_View"));
     m_cards = new OverviewModel(StringGrid_View);
+    m_cards->setSetup(session.setup());
+    connect(&session, &Session::setupChanged, this, [this] { m_cards->setSetup(this->session().setup()); });
     StringGrid_View->setModel(m_cards);
     setupPaintedGrid(StringGrid_View, 14, 60);
     StringGrid_View->setItemDelegate(
@@ -53,9 +56,7 @@ ViewPage::ViewPage(Session& session, QWidget* parent) : Page(session, QStringLit
     ButtonViewNow = bottom.now;
     page->addWidget(bottom.bar);
 
-    onClick(btnViewPrev, [this] { btnViewPrevClick(); });
-    onClick(btnViewNext, [this] { btnViewNextClick(); });
-    onClick(ButtonViewNow, [this] { ButtonViewNowClick(); });
+    top->addCurrentMonthButton(ButtonViewNow);
     // "Startseite" leaves the cards as they are; the next entry fills the page anew.
     onClick(ButtonViewClose, [this] { emit pageRequested(PageId::Start); });
 }
@@ -78,33 +79,16 @@ void ViewPage::ShowOverview()
     LabelView->setText(QStringLiteral("Übersicht ") + MonthNames[month.PlanMonth] + QLatin1Char(' ') +
                        QString::number(month.PlanYear));
 
-    try {
-        // A row that cannot be read leaves the rows after it empty while the rows before it are filled.
-        const OverviewMonth read = readOverviewMonth(session().database(), first, last);
-        m_cards->setMonth(read);
-        if (!read.unreadable.isEmpty())
-            session().dialogs().showMessage(read.unreadable);
-    } catch (const std::exception& error) {
-        session().dialogs().showMessage(QString::fromUtf8(error.what()));
-    }
-}
-
-void ViewPage::btnViewPrevClick()
-{
-    session().previousMonth();
-    ShowOverview();
-}
-
-void ViewPage::btnViewNextClick()
-{
-    session().nextMonth();
-    ShowOverview();
-}
-
-void ViewPage::ButtonViewNowClick()
-{
-    session().currentMonth();
-    ShowOverview();
+    runAction(
+        session().dialogs(),
+        [&] {
+            // A row that cannot be read leaves the rows after it empty while the rows before it are filled.
+            const OverviewMonth read = readOverviewMonth(session().database(), first, last);
+            m_cards->setMonth(read);
+            if (!read.unreadable.isEmpty())
+                session().dialogs().showMessage(read.unreadable);
+        },
+        FailureText::AsThrown);
 }
 
 void ViewPage::StringGrid_ViewResize()
@@ -128,21 +112,12 @@ void ViewPage::StringGrid_ViewDrawColumnCell(QPainter* Canvas, const QRect& Boun
 
     // An emptied row, or one that was not read, shows its bottom line only.
     if (const OverviewCard* card = m_cards->card(Row)) {
-        const TPlanSetup& setup = session().setup();
-        const QDate date = card->date;
+        const DayLook look = m_cards->index(Row, 0).data(OverviewModel::DayLookRole).value<DayLook>();
         const QStringList& lines = card->lines;
-        const bool holiday = (setup.ZeigeFeiertage || setup.FeiertagsNamen) && IsHoliday(setup.Region, date);
-        const bool weekend = date.dayOfWeek() >= 6;
 
-        Canvas->fillRect(QRectF(L + 12, T, R - (L + 12), B - 1 - T),
-                         QColor::fromRgba(weekend ? PlanColors::WeekendBackground : PlanColors::White));
+        Canvas->fillRect(QRectF(L + 12, T, R - (L + 12), B - 1 - T), QColor::fromRgba(look.background));
 
-        if (date == QDate::currentDate())
-            setColor(PlanColors::TodayText);
-        else if (date.dayOfWeek() == 7 || holiday)
-            setColor(PlanColors::HolidayText);
-        else
-            setColor(PlanColors::NormalText);
+        setColor(look.dayText);
         Canvas->setFont(arialFont(16));
         drawLine(Canvas, lines.value(0), QRectF(L + 16, T, R - 4 - (L + 16), 20));
 
@@ -153,13 +128,14 @@ void ViewPage::StringGrid_ViewDrawColumnCell(QPainter* Canvas, const QRect& Boun
 
         // A remark takes the third line; only a day without one shows its holiday name there.
         QString third = lines.value(2);
-        if (setup.FeiertagsNamen && third.isEmpty() && holiday)
-            third = HolidayName(setup.Region, date);
+        if (third.isEmpty())
+            third = look.holidayName;
         if (!third.isEmpty())
             drawLine(Canvas, third, QRectF(L + 16, T + 40, R - 4 - (L + 16), 16));
 
-        if (setup.KennFarben)
-            Canvas->fillRect(QRectF(L, T, 12, B - 1 - T), QColor::fromRgba(PlanColors::kennungColor(card->kennung)));
+        // Every identifier gets its strip while the settings ask for colours, white for one without a colour.
+        if (look.identifierFill)
+            Canvas->fillRect(QRectF(L, T, 12, B - 1 - T), QColor::fromRgba(look.identifierFill));
     }
 
     Canvas->setPen(QPen(QColor::fromRgba(PlanColors::NormalText), 1));

@@ -26,16 +26,11 @@ public:
     void ShowOverview();
 
 private:
-    void btnViewPrevClick();
-    void btnViewNextClick();
-    void ButtonViewNowClick();
     void StringGrid_ViewResize();
     void StringGrid_ViewDrawColumnCell(QPainter* Canvas, const QRect& Bounds, int Row);
 
     OverviewModel* m_cards = nullptr;
-    QToolButton* btnViewPrev = nullptr;
     QLabel* LabelView = nullptr;
-    QToolButton* btnViewNext = nullptr;
     QTableView* StringGrid_View = nullptr;
     QToolButton* ButtonViewClose = nullptr;
     QToolButton* ButtonViewNow = nullptr;
