@@ -4,12 +4,12 @@
 #include "DialogSeam.h"
 #include "DienstbogenApplication.h"
 #include "InstanceLock.h"
-#include "Unit_Dienstbogen.h"
+#include "MainWindow.h"
 
 #include <exception>
 #include <memory>
 
-int RunDienstbogen(DienstbogenApplication& app, DialogSeam& dialogs)
+int runDienstbogen(DienstbogenApplication& app, DialogSeam& dialogs)
 {
     app.setDialogs(&dialogs);
     const std::unique_ptr<QLockFile> instance = lockSingleInstance(DataPaths::documentsFolder());
@@ -17,9 +17,9 @@ int RunDienstbogen(DienstbogenApplication& app, DialogSeam& dialogs)
         dialogs.showMessage(QStringLiteral("Dienstbogen läuft bereits."));
         return 1;
     }
-    std::unique_ptr<TForm_Dienstbogen> form;
+    std::unique_ptr<MainWindow> form;
     try {
-        form = std::make_unique<TForm_Dienstbogen>(dialogs);
+        form = std::make_unique<MainWindow>(dialogs);
     } catch (const std::exception& error) {
         dialogs.showCritical(QString::fromUtf8(error.what()));
         return 1;

@@ -5,4 +5,4 @@ class DienstbogenApplication;
 
 // Creates and shows the main window and runs the event loop. A failed start-up is reported in an error box
 // and returns 1 without showing a window; a second start while the program runs says so and returns 1.
-int RunDienstbogen(DienstbogenApplication& app, DialogSeam& dialogs);
+int runDienstbogen(DienstbogenApplication& app, DialogSeam& dialogs);

@@ -4,7 +4,8 @@
 // sheet. One rule, decided from the day, its identifier, today's date and the settings, so that the three
 // never disagree.
 
-#include "Unit_Var.h"
+#include "PlanColors.h"
+#include "PlanSetup.h"
 
 #include <QDate>
 #include <QString>

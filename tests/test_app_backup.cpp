@@ -1,5 +1,6 @@
 // The backup menu on the start page, with real files and the session's connection open.
 
+#include "PlanColors.h"
 #include "PlanEntries.h"
 #include "StartPage.h"
 #include "TestFiles.h"

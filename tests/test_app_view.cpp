@@ -1,7 +1,9 @@
 // The month overview page: its cards, their painting, its buttons and its failures.
 
+#include "GermanNames.h"
 #include "OverviewModel.h"
 #include "PaintRecorder.h"
+#include "PlanColors.h"
 #include "TestSession.h"
 #include "ViewPage.h"
 

@@ -66,7 +66,7 @@ private slots:
         QVERIFY(first.held());
 
         ScriptedDialogs dialogs;
-        QCOMPARE(RunDienstbogen(*static_cast<DienstbogenApplication*>(qApp), dialogs), 1);
+        QCOMPARE(runDienstbogen(*static_cast<DienstbogenApplication*>(qApp), dialogs), 1);
         QCOMPARE(dialogs.messages, QStringList{QStringLiteral("Dienstbogen läuft bereits.")});
         QVERIFY(dialogs.criticals.isEmpty());
         // The second start touched no data file.

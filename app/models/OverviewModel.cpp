@@ -1,8 +1,9 @@
 #include "OverviewModel.h"
 
 #include "GermanFormat.h"
+#include "GermanNames.h"
 #include "PlanDatabase.h"
-#include "Unit_Var.h"
+#include "PlanSetup.h"
 
 #include <exception>
 

@@ -7,6 +7,7 @@
 #include "ToolBar.h"
 #include "WaitCursor.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,39 +30,29 @@ BackupMenu::BackupMenu(Session& session, QWidget* page)
     keepCentredOnPage();
 
     reserveHeader(HeaderHeight);
-    lbMenuBackupHeader = makeToolBar(this, QStringLiteral("lbMenuBackupHeader"), true);
-    lbMenuBackupHeader->setGeometry(0, 0, MenuWidth, HeaderHeight);
-    lbMenuBackupCaption =
-        makeTitleLabel(lbMenuBackupHeader, QStringLiteral("lbMenuBackupCaption"), QStringLiteral("Datensicherung"));
-    toolBarLayout(lbMenuBackupHeader)->addWidget(lbMenuBackupCaption, 1);
+    m_header = makeToolBar(this, QStringLiteral("lbMenuBackupHeader"), true);
+    m_header->setGeometry(0, 0, MenuWidth, HeaderHeight);
+    m_caption = makeTitleLabel(m_header, QStringLiteral("lbMenuBackupCaption"), QStringLiteral("Datensicherung"));
+    toolBarLayout(m_header)->addWidget(m_caption, 1);
 
-    lbMenuBackupBackup = addMenuItem(QStringLiteral("Datenbank sichern"), ItemHeight);
-    lbMenuBackupRestore = addMenuItem(QStringLiteral("Datenbank wiederherstellen"), ItemHeight);
-    lbMenuBackupPath = addMenuItem(QStringLiteral("Sicherungspfad der Datenbank"), ItemHeight);
-    lbMenuBackupCancel = addMenuItem(QStringLiteral("Datensicherung abbechen"), ItemHeight);
+    addItem(QStringLiteral("Datenbank sichern"), &BackupMenu::backUpDatabase);
+    addItem(QStringLiteral("Datenbank wiederherstellen"), &BackupMenu::restoreDatabase);
+    addItem(QStringLiteral("Sicherungspfad der Datenbank"), &BackupMenu::showBackupPathNote);
+    addItem(QStringLiteral("Datensicherung abbechen"), &BackupMenu::close);
 
-    connect(this, &MenuList::itemClickedOnce, this, [this] { lbMenuBackupBackupClick(); });
-    connect(this, &MenuList::itemReleased, this, [this](QListWidgetItem* item) {
-        runAction(m_session.dialogs(), [this, item] {
-            if (item == lbMenuBackupBackup)
-                lbMenuBackupBackupMouseUp();
-            else if (item == lbMenuBackupRestore)
-                lbMenuBackupRestoreMouseUp();
-            else if (item == lbMenuBackupPath)
-                lbMenuBackupPathMouseUp();
-            else if (item == lbMenuBackupCancel)
-                lbMenuBackupCancelMouseUp();
-        });
-    });
+    // Every item's click hides the menu, before the item's own action runs on the release.
+    connect(this, &MenuList::itemClickedOnce, this, &MenuList::close);
 }
 
-// Every item's click hides the menu, before the item's own action runs on the release.
-void BackupMenu::lbMenuBackupBackupClick()
+void BackupMenu::addItem(const QString& text, void (BackupMenu::*run)())
 {
-    close();
+    auto* action = new QAction(text, this);
+    connect(action, &QAction::triggered, this,
+            [this, run] { runAction(m_session.dialogs(), [this, run] { (this->*run)(); }); });
+    addActionItem(action, ItemHeight);
 }
 
-void BackupMenu::lbMenuBackupBackupMouseUp()
+void BackupMenu::backUpDatabase()
 {
     DialogSeam& dialogs = m_session.dialogs();
     const QString folder = dialogs.selectDirectory(DirectoryCaption, QString());
@@ -80,7 +71,7 @@ void BackupMenu::lbMenuBackupBackupMouseUp()
         FailureText::AsThrown);
 }
 
-void BackupMenu::lbMenuBackupRestoreMouseUp()
+void BackupMenu::restoreDatabase()
 {
     DialogSeam& dialogs = m_session.dialogs();
     const QString folder = dialogs.selectDirectory(DirectoryCaption, QString());
@@ -109,13 +100,8 @@ void BackupMenu::lbMenuBackupRestoreMouseUp()
         FailureText::AsThrown);
 }
 
-void BackupMenu::lbMenuBackupPathMouseUp()
+void BackupMenu::showBackupPathNote()
 {
     // Choosing where backups go is a feature of the Android edition only.
     m_session.dialogs().showMessage(QStringLiteral("Nur unter Android verfügbar."));
-}
-
-void BackupMenu::lbMenuBackupCancelMouseUp()
-{
-    close();
 }

@@ -24,16 +24,16 @@ constexpr int MenuWidth = 160;
 
 void PlanPage::createPrintItems()
 {
-    lbPlanMenu->addActionItem(m_printAction, MenuItemHeight);
-    lbPlanMenu->addActionItem(m_pdfAction, MenuItemHeight);
+    m_pageMenu->addActionItem(m_printAction, MenuItemHeight);
+    m_pageMenu->addActionItem(m_pdfAction, MenuItemHeight);
 
     // The menu grows upwards and to the left: its right and bottom edges stay just above the bottom tool bar.
-    const QRect before = lbPlanMenu->geometry();
-    const int height = lbPlanMenu->count() * MenuItemHeight;
-    lbPlanMenu->setGeometry(before.x() + before.width() - MenuWidth, before.y() + before.height() - height, MenuWidth,
+    const QRect before = m_pageMenu->geometry();
+    const int height = m_pageMenu->count() * MenuItemHeight;
+    m_pageMenu->setGeometry(before.x() + before.width() - MenuWidth, before.y() + before.height() - height, MenuWidth,
                             height);
-    for (int row = 0; row < lbPlanMenu->count(); ++row)
-        lbPlanMenu->item(row)->setSizeHint(QSize(MenuWidth, MenuItemHeight));
+    for (int row = 0; row < m_pageMenu->count(); ++row)
+        m_pageMenu->item(row)->setSizeHint(QSize(MenuWidth, MenuItemHeight));
 }
 
 MonthSheet PlanPage::planMonthSheet() const
@@ -43,7 +43,7 @@ MonthSheet PlanPage::planMonthSheet() const
                       QDate::currentDate());
 }
 
-void PlanPage::PrintPlan()
+void PlanPage::printMonth()
 {
     // A grid emptied by the back key shows no month.
     if (!m_model->dateAt(0).isValid())
@@ -54,7 +54,7 @@ void PlanPage::PrintPlan()
     session().dialogs().showPrintPreview(printer, [&sheet](QPrinter& target) { drawMonthSheet(target, sheet); });
 }
 
-bool PlanPage::SavePlanPdf()
+bool PlanPage::saveMonthAsPdf()
 {
     const QDate first = m_model->dateAt(0);
     if (!first.isValid())

@@ -1,5 +1,7 @@
 #include "MonthSheet.h"
 
+#include "GermanNames.h"
+
 MonthSheet monthSheet(const PlanMonthModel& model, const TPlanSetup& setup, const MonthAndYearTotals& totals,
                       const QDate& created)
 {

@@ -7,7 +7,7 @@
 #include "DayLook.h"
 #include "PlanMonthModel.h"
 #include "PlanReport.h"
-#include "Unit_Var.h"
+#include "PlanSetup.h"
 
 #include <QDate>
 #include <QList>

@@ -2,6 +2,7 @@
 
 #include "GermanFormat.h"
 #include "MonthSheet.h"
+#include "PlanColors.h"
 #include "ReportHours.h"
 
 #include <QFontMetricsF>

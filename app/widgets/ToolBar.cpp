@@ -1,6 +1,6 @@
 #include "ToolBar.h"
 
-#include "Unit_Var.h"
+#include "PlanColors.h"
 
 #include <QAction>
 #include <QGuiApplication>
