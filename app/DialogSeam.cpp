@@ -1,5 +1,7 @@
 #include "DialogSeam.h"
 
+#include "ErrorReport.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -7,7 +9,6 @@
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <exception>
 
 namespace {
 
@@ -54,11 +55,7 @@ void QtDialogs::showPrintPreview(QPrinter& printer, const std::function<void(QPr
     QPrintPreviewDialog dialog(&printer, dialogParent());
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [this, &paint](QPrinter* target) {
         // The request comes from inside Qt's dialog: an error is shown here and never unwinds through it.
-        try {
-            paint(*target);
-        } catch (const std::exception& error) {
-            ShowUncaughtError(*this, QString::fromUtf8(error.what()));
-        }
+        runAction(*this, [&paint, target] { paint(*target); });
     });
     dialog.exec();
 }
@@ -70,16 +67,4 @@ bool confirmReplace(DialogSeam& dialogs, const QString& path)
     return dialogs.askYesNo(QStringLiteral("Die Datei \"%1\" existiert bereits. Soll sie ersetzt werden?")
                                 .arg(QDir::toNativeSeparators(path)),
                             false);
-}
-
-QString withFullStop(const QString& message)
-{
-    if (message.isEmpty() || message.back().unicode() <= u'.')
-        return message;
-    return message + QLatin1Char('.');
-}
-
-void ShowUncaughtError(DialogSeam& dialogs, const QString& message)
-{
-    dialogs.showMessage(withFullStop(message));
 }

@@ -48,10 +48,3 @@ public:
 // Asks whether an existing file at path may be replaced (Yes/No, No preselected); true when there is no
 // such file or the user said Yes.
 bool confirmReplace(DialogSeam& dialogs, const QString& path);
-
-// An error message as the event loop shows it: a full stop is added unless the text is empty or already
-// ends in a character whose code is at most that of the full stop.
-QString withFullStop(const QString& message);
-
-// Shows the error of a failed handler, with the full-stop rule.
-void ShowUncaughtError(DialogSeam& dialogs, const QString& message);

@@ -1,6 +1,6 @@
 #include "DienstbogenApplication.h"
 
-#include "DialogSeam.h"
+#include "ErrorReport.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
@@ -28,7 +28,7 @@ bool DienstbogenApplication::notify(QObject* receiver, QEvent* event)
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
         if (m_dialogs)
-            ShowUncaughtError(*m_dialogs, QString::fromUtf8(error.what()));
+            showFailure(*m_dialogs, error, FailureText::Uncaught);
     }
     return false;
 }

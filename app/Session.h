@@ -5,7 +5,7 @@
 // The main window owns one session and hands it to each page it builds.
 
 #include "MonthCursor.h"
-#include "Unit_Var.h"
+#include "PlanSetup.h"
 
 #include <QDate>
 #include <QObject>

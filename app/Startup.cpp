@@ -5,8 +5,8 @@
 #include "DialogSeam.h"
 #include "DienstbogenApplication.h"
 #include "InstanceLock.h"
+#include "MainWindow.h"
 #include "PlanDatabase.h"
-#include "Unit_Dienstbogen.h"
 
 #include <SQLiteCpp/Transaction.h>
 #include <exception>
@@ -66,7 +66,7 @@ bool mayStart(InstanceLock& instance, const QString& folder, DialogSeam& dialogs
 
 } // namespace
 
-int RunDienstbogen(DienstbogenApplication& app, DialogSeam& dialogs)
+int runDienstbogen(DienstbogenApplication& app, DialogSeam& dialogs)
 {
     app.setDialogs(&dialogs);
     QString folder;
@@ -79,9 +79,9 @@ int RunDienstbogen(DienstbogenApplication& app, DialogSeam& dialogs)
     InstanceLock instance(folder);
     if (!mayStart(instance, folder, dialogs))
         return 1;
-    std::unique_ptr<TForm_Dienstbogen> form;
+    std::unique_ptr<MainWindow> form;
     try {
-        form = std::make_unique<TForm_Dienstbogen>(dialogs);
+        form = std::make_unique<MainWindow>(dialogs);
     } catch (const std::exception& error) {
         dialogs.showCritical(QString::fromUtf8(error.what()));
         return 1;

@@ -8,4 +8,4 @@ class DienstbogenApplication;
 // program on this machine that holds the lock ends the start with "Dienstbogen läuft bereits."; a lock in the name
 // of another machine asks whether to start anyway; a lock that cannot be made is reported, and the program then
 // runs without it only when it can save into its database.
-int RunDienstbogen(DienstbogenApplication& app, DialogSeam& dialogs);
+int runDienstbogen(DienstbogenApplication& app, DialogSeam& dialogs);

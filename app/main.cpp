@@ -6,5 +6,5 @@ int main(int argc, char* argv[])
 {
     DienstbogenApplication app(argc, argv);
     QtDialogs dialogs;
-    return RunDienstbogen(app, dialogs);
+    return runDienstbogen(app, dialogs);
 }

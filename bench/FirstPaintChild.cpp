@@ -2,8 +2,8 @@
 
 #include "DialogSeam.h"
 #include "DienstbogenApplication.h"
+#include "MainWindow.h"
 #include "ToolBar.h"
-#include "Unit_Dienstbogen.h"
 #include "WindowPaint.h"
 
 #include <QCoreApplication>
@@ -50,7 +50,7 @@ Q_NEVER_INLINE std::unique_ptr<QMainWindow> buildAndPaint(FirstPaintWindow kind,
 {
     std::unique_ptr<QMainWindow> window;
     if (kind == FirstPaintWindow::Program) {
-        window = std::make_unique<TForm_Dienstbogen>(dialogs);
+        window = std::make_unique<MainWindow>(dialogs);
     } else {
         window = std::make_unique<QMainWindow>();
         window->resize(774, 563);

@@ -2,8 +2,9 @@
 
 #include "Holidays.h"
 #include "OverviewModel.h"
+#include "PlanColors.h"
 #include "PlanMonthModel.h"
-#include "Unit_Var.h"
+#include "PlanSetup.h"
 
 #include <QHeaderView>
 #include <QTableView>

@@ -4,6 +4,7 @@
 #include "DialogSeam.h"
 #include "DienstbogenApplication.h"
 #include "FirstPaintChild.h"
+#include "MainWindow.h"
 #include "OverviewModel.h"
 #include "PlanBackup.h"
 #include "PlanDatabase.h"
@@ -11,7 +12,6 @@
 #include "QtFloorGrids.h"
 #include "ReportPage.h"
 #include "SetupFile.h"
-#include "Unit_Dienstbogen.h"
 #include "ViewPage.h"
 #include "WindowPaint.h"
 
@@ -295,7 +295,7 @@ int main(int argc, char** argv)
 
     // The same start again and again in this process: everything loaded once is loaded already.
     const double startup = medianMs([&] {
-        TForm_Dienstbogen form(dialogs);
+        MainWindow form(dialogs);
         form.show();
         waitForPaint(&form);
     });
@@ -308,7 +308,7 @@ int main(int argc, char** argv)
     rows.push_back(
         {QStringLiteral("Start, wiederholt"), startup, QStringLiteral("leeres QMainWindow, wdh."), emptyWindow});
 
-    TForm_Dienstbogen form(dialogs);
+    MainWindow form(dialogs);
     form.show();
     waitForPaint(&form);
     const TPlanSetup& setup = form.session().setup();
@@ -321,11 +321,11 @@ int main(int argc, char** argv)
     std::vector<ReadyRows> switchedMonths;
     for (int i = 1; i <= Runs + 1; ++i) {
         form.session().setMonth(2000 + (i / 12), i % 12 + 1);
-        planPage->ShowPlanMonth();
+        planPage->showMonth();
         switchedMonths.push_back(planCells(*planGrid->model(), setup));
     }
     form.session().setMonth(2000, 1);
-    planPage->ShowPlanMonth();
+    planPage->showMonth();
     waitForPaint(&form);
 
     const double monthSwitch = medianMs([&] {
@@ -355,7 +355,7 @@ int main(int argc, char** argv)
     auto* viewPage = form.findChild<ViewPage*>(QStringLiteral("TabItem_View"));
     auto* viewGrid = form.findChild<QTableView*>(QStringLiteral("StringGrid_View"));
     const double overview = medianMs([&] {
-        viewPage->ShowOverview();
+        viewPage->showOverview();
         viewGrid->viewport()->repaint();
     });
     const MonthCursor shown = form.session().month();
@@ -384,7 +384,7 @@ int main(int argc, char** argv)
     auto* reportPage = form.findChild<ReportPage*>(QStringLiteral("TabItem_Report"));
     auto* reportGrid = form.findChild<QAbstractItemView*>(QStringLiteral("StringGrid_Report"));
     const double report = medianMs([&] {
-        reportPage->ShowReport();
+        reportPage->showReport();
         reportGrid->viewport()->repaint();
     });
     const double reportSelects = medianMs([&] {
@@ -397,7 +397,7 @@ int main(int argc, char** argv)
 
     form.showPage(PageId::Plan);
     dialogs.exportPath = home.filePath(QStringLiteral("Plan.csv"));
-    const double exportCsv = medianMs([&] { planPage->ExportPlan(false); });
+    const double exportCsv = medianMs([&] { planPage->exportCsv(false); });
     QFile exported(dialogs.exportPath);
     exported.open(QIODevice::ReadOnly);
     const QByteArray csvBytes = exported.readAll();

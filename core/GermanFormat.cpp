@@ -1,6 +1,6 @@
 #include "GermanFormat.h"
 
-#include "Unit_Var.h"
+#include "GermanNames.h"
 
 #include <QLocale>
 

@@ -1,7 +1,5 @@
 #include "MonthCursor.h"
 
-#include "Unit_Var.h"
-
 void MonthCursor::previous()
 {
     if (PlanMonth > 1) {
@@ -31,5 +29,8 @@ void MonthCursor::now()
 
 QDate MonthCursor::firstDay() const
 {
-    return TryEncodeDate(PlanYear, PlanMonth, 1);
+    // The program's calendar knows the years 1 to 9999.
+    if (PlanYear < 1 || PlanYear > 9999)
+        return QDate();
+    return QDate(PlanYear, PlanMonth, 1);
 }

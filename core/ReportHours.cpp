@@ -1,6 +1,7 @@
 #include "ReportHours.h"
 
-#include "Unit_Var.h"
+#include "GermanNames.h"
+#include "PlanColors.h"
 
 #include <QLocale>
 #include <cmath>

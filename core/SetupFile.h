@@ -2,7 +2,7 @@
 
 // The setup file: the user's four settings as four text lines.
 
-#include "Unit_Var.h"
+#include "PlanSetup.h"
 
 #include <QString>
 

@@ -1,6 +1,7 @@
 // The backup menu on the start page, with real files and the session's connection open.
 
 #include "PlanBackup.h"
+#include "PlanColors.h"
 #include "PlanEntries.h"
 #include "ScratchMount.h"
 #include "StartPage.h"

@@ -213,6 +213,29 @@ private slots:
                  (QStringList{"2014-05-08", "F", "00:00:00.000", "00:00:00.000", "", "", "Brückentag"}));
     }
 
+    // "Ohne" and a box with no item chosen at all (index -1, as after a programmatic reset) both store the
+    // day without an identifier and without working time.
+    void noIdentifierStoresNone_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::newRow("Ohne") << 0;
+        QTest::newRow("no item chosen") << -1;
+    }
+    void noIdentifierStoresNone()
+    {
+        QFETCH(int, index);
+        EditFixture e;
+        e.page.editDay(QDate(2014, 5, 6));
+        e.kennung->setCurrentIndex(index);
+        QCOMPARE(e.kennung->currentIndex(), index);
+        e.bemerkung->setText(QStringLiteral("ohne Kennung"));
+        e.save->click();
+        QVERIFY(e.f.dialogs.messages.isEmpty());
+        QCOMPARE(e.signalled, (QStringList{"Edit", "saved 2014-05-06", "Plan"}));
+        QCOMPARE(e.storedRow(QDate(2014, 5, 6)),
+                 (QStringList{"2014-05-06", "", "00:00:00.000", "00:00:00.000", "", "", "ohne Kennung"}));
+    }
+
     // With no plan loaded at all, the editor reads the day's stored entry, and reads it anew on each opening.
     void storedDayOffOpensFromTheDatabase()
     {

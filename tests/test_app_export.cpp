@@ -1,5 +1,6 @@
 // The CSV export of the month plan from the plan page.
 
+#include "GermanNames.h"
 #include "PlanPageFixture.h"
 #include "ScratchMount.h"
 
@@ -74,7 +75,7 @@ private slots:
         f.showMonth(year, month);
         const QString path = f.f.home.filePath(QStringLiteral("plan.csv"));
         f.f.dialogs.saveAnswers.enqueue(path);
-        QVERIFY(f.page.ExportPlan(true));
+        QVERIFY(f.page.exportCsv(true));
 
         const QByteArray bytes = readAll(path);
         QList<QByteArray> fileLines = bytes.split('\n');
@@ -114,7 +115,7 @@ private slots:
         f.session.database().deleteEntry(QStringLiteral("03112014"));
         const QString path = f.f.home.filePath(QStringLiteral("plan.csv"));
         f.f.dialogs.saveAnswers.enqueue(path);
-        QVERIFY(f.page.ExportPlan(false));
+        QVERIFY(f.page.exportCsv(false));
         const QList<QByteArray> lines = readAll(path).split('\n');
         QCOMPARE(lines[1], QByteArray("\"01 Sa\";\"\";\"\";\"\";\"\";\"\";\r"));
         QCOMPARE(lines[3], QByteArray("\"03 Mo\";\"U\";\"\";\"\";\"\";\"Ferien\";\r"));
@@ -138,7 +139,7 @@ private slots:
         PlanPageFixture f;
         f.showMonth(2014, 5);
         f.f.dialogs.saveAnswers.enqueue(f.f.home.filePath(chosen));
-        QVERIFY(f.page.ExportPlan(false));
+        QVERIFY(f.page.exportCsv(false));
         QVERIFY(QFileInfo::exists(f.f.home.filePath(written)));
         QCOMPARE(QFileInfo::exists(f.f.home.filePath(chosen)), chosen == written);
         QVERIFY(f.f.dialogs.messages.isEmpty());
@@ -178,7 +179,7 @@ private slots:
         f.f.dialogs.saveAnswers.enqueue(f.f.home.filePath(chosen));
         f.f.dialogs.yesNoAnswers.enqueue(yes);
 
-        QCOMPARE(f.page.ExportPlan(true), written);
+        QCOMPARE(f.page.exportCsv(true), written);
         const QString question = QStringLiteral("Die Datei \"%1\" existiert bereits. Soll sie ersetzt werden?")
                                      .arg(QDir::toNativeSeparators(csv));
         QCOMPARE(f.f.dialogs.questions, asked ? QStringList{question} : QStringList());
@@ -210,9 +211,9 @@ private slots:
     {
         PlanPageFixture f;
         f.showMonth(2014, 5);
-        QVERIFY(!f.page.ExportPlan(true));
+        QVERIFY(!f.page.exportCsv(true));
         QCOMPARE(f.f.dialogs.messages, QStringList{QStringLiteral("Der Plan wurde nicht exportiert!")});
-        QVERIFY(!f.page.ExportPlan(false));
+        QVERIFY(!f.page.exportCsv(false));
         QCOMPARE(f.f.dialogs.messages.size(), 1);
         QCOMPARE(QDir(f.f.home.path()).entryList(QStringList{QStringLiteral("*.csv")}, QDir::Files), QStringList());
     }
@@ -226,7 +227,7 @@ private slots:
         QVERIFY(QDir().mkpath(folder + QStringLiteral("/Plan.csv")));
         f.f.dialogs.saveAnswers.enqueue(folder + QStringLiteral("/Plan.csv"));
         f.f.dialogs.yesNoAnswers.enqueue(true);
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, f.page.ExportPlan(true));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, f.page.exportCsv(true));
         QVERIFY(f.f.dialogs.messages.isEmpty());
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList{QStringLiteral("Plan.csv")});

@@ -1,5 +1,6 @@
 // The painted month plan, read back as pixels of the grid, and its column layout.
 
+#include "PlanColors.h"
 #include "PlanPageFixture.h"
 #include "ToolBar.h"
 

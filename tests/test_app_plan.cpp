@@ -234,7 +234,7 @@ private slots:
         f.f.store(QDate(2014, 5, 2), QStringLiteral("U"));
         f.showMonth(2014, 5);
         f.session.setMonth(10000, 5);
-        f.page.ShowPlanMonth();
+        f.page.showMonth();
         QCOMPARE(child<QLabel>(&f.page, "LabelPlan")->text(), QStringLiteral("Dienstbogen Mai 2014"));
         QCOMPARE(f.model->rowCount(), 31);
         QCOMPARE(f.cell(0, 0), QStringLiteral("01 Do"));

@@ -52,8 +52,8 @@ class GesturePlanPage : public PlanPage
 public:
     using PlanPage::GestureDoubleTap;
     using PlanPage::GestureLongTap;
+    using PlanPage::handleGesture;
     using PlanPage::PlanPage;
-    using PlanPage::StringGrid_PlanGesture;
 };
 
 struct InputFixture : PlanPageFixture
@@ -274,14 +274,14 @@ private slots:
         auto* popup = child<QListWidget>(&page, "lbPlanPopup");
         QSignalSpy edits(&page, &PlanPage::editDayRequested);
 
-        page.StringGrid_PlanGesture(GesturePlanPage::GestureLongTap);
+        page.handleGesture(GesturePlanPage::GestureLongTap);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowPoint(grid, 7));
         QVERIFY(popup->isVisible());
         QCOMPARE(grid->selectionModel()->selectedRows().first().row(), 7);
         // Once only.
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowPoint(grid, 8));
         QVERIFY(popup->isHidden());
-        page.StringGrid_PlanGesture(GesturePlanPage::GestureDoubleTap);
+        page.handleGesture(GesturePlanPage::GestureDoubleTap);
         QCOMPARE(edits.size(), 1);
         QCOMPARE(edits.first().first().toDate(), QDate(2014, 5, 9));
     }

@@ -5,6 +5,7 @@
 #include "MonthSheet.h"
 #include "MonthSheetDrawing.h"
 #include "PaintRecorder.h"
+#include "PlanColors.h"
 #include "PlanPageFixture.h"
 #include "ScratchMount.h"
 

@@ -1,6 +1,8 @@
 // The month and year report page: counts, sums, the year range, painting, leaving and failures.
 
+#include "GermanNames.h"
 #include "PaintRecorder.h"
+#include "PlanColors.h"
 #include "ReportPage.h"
 #include "TestSession.h"
 

@@ -1,6 +1,7 @@
 // Start-up, lazy pages, navigation between the pages and the back key through the real window.
 
 #include "DienstbogenApplication.h"
+#include "ErrorReport.h"
 #include "FormFixture.h"
 #include "Startup.h"
 #include "ToolBar.h"
@@ -21,7 +22,7 @@ class TestAppShell : public QObject
 
 private:
     // Escape pressed and released on the window, as a desktop user leaves a page.
-    static void pressBack(TForm_Dienstbogen& form) { QTest::keyClick(&form, Qt::Key_Escape); }
+    static void pressBack(MainWindow& form) { QTest::keyClick(&form, Qt::Key_Escape); }
 
     // Where the keyboard's events go now: the open drop-down list, otherwise the focused widget.
     static QWidget* keyTarget()
@@ -40,7 +41,7 @@ private slots:
     void startsOnTheStartPage()
     {
         FormFixture f;
-        TForm_Dienstbogen& form = f.open();
+        MainWindow& form = f.open();
         QCOMPARE(current(f), PageId::Start);
         // The backup menu is built when it is first opened.
         QVERIFY(!form.findChild<QWidget*>(QStringLiteral("lbMenuBackup")));
@@ -63,7 +64,7 @@ private slots:
     void pagesAreBuiltWhenFirstEntered()
     {
         FormFixture f;
-        TForm_Dienstbogen& form = f.open();
+        MainWindow& form = f.open();
         const QStringList later = {"TabItem_Plan",   "TabItem_Edit",  "TabItem_View",
                                    "TabItem_Report", "TabItem_Setup", "TabItem_Info"};
         for (const QString& name : later)
@@ -81,7 +82,7 @@ private slots:
     void iconButtonsSpeakGerman()
     {
         FormFixture f;
-        TForm_Dienstbogen& form = f.open();
+        MainWindow& form = f.open();
         for (PageId page : {PageId::Plan, PageId::View, PageId::Report})
             form.showPage(page);
         const QList<QPair<const char*, const char*>> expected = {{"btnPlanPrev", "Vorheriger Monat"},
@@ -122,7 +123,7 @@ private slots:
         QFETCH(int, page);
         QFETCH(QString, closeButton);
         FormFixture f;
-        TForm_Dienstbogen& form = f.open();
+        MainWindow& form = f.open();
         form.findChild<QPushButton*>(startButton)->click();
         QCOMPARE(int(current(f)), page);
         auto* close = form.findChild<QToolButton*>(closeButton);
@@ -137,7 +138,7 @@ private slots:
     void startseiteKeepsThePlanBackKeyEmptiesIt()
     {
         FormFixture f;
-        TForm_Dienstbogen& form = f.open();
+        MainWindow& form = f.open();
         const QDate first = form.session().month().firstDay();
         f.store(first, QStringLiteral("U"), QStringLiteral("Urlaub"));
         f.find<QPushButton>("btn_StartPlan")->click();
@@ -173,7 +174,7 @@ private slots:
         QFETCH(int, page);
         QFETCH(int, after);
         FormFixture f;
-        TForm_Dienstbogen& form = f.open();
+        MainWindow& form = f.open();
         f.store(form.session().month().firstDay(), QStringLiteral("F"), QStringLiteral("frei"));
         // Every page once, so that each shows its content, then the page under test.
         for (PageId id : {PageId::Plan, PageId::View, PageId::Report, PageId::Setup, PageId::Info, PageId::Start})
@@ -187,9 +188,7 @@ private slots:
         }
         QCOMPARE(int(current(f)), page);
 
-        quint16 key = TForm_Dienstbogen::BackKey;
-        form.FormKeyUp(key);
-        QCOMPARE(key, quint16(0));
+        QVERIFY(form.handleBackKey(Qt::Key_Back));
         QCOMPARE(int(current(f)), after);
         QCOMPARE(f.cell("StringGrid_View", 0, 0).isEmpty(), page == 3);
         QCOMPARE(f.cell("StringGrid_Report", 0, 1).isEmpty(), page == 4);
@@ -200,18 +199,16 @@ private slots:
     void otherKeysAreNotConsumed()
     {
         FormFixture f;
-        TForm_Dienstbogen& form = f.open();
+        MainWindow& form = f.open();
         form.showPage(PageId::View);
-        quint16 key = Qt::Key_A & 0xFFFF;
-        form.FormKeyUp(key);
-        QCOMPARE(key, quint16(Qt::Key_A & 0xFFFF));
+        QVERIFY(!form.handleBackKey(Qt::Key_A));
         QCOMPARE(current(f), PageId::View);
     }
 
     void backKeyOnlyClosesTheBackupMenu()
     {
         FormFixture f;
-        TForm_Dienstbogen& form = f.open();
+        MainWindow& form = f.open();
         f.find<QPushButton>("btnStartBackup")->click();
         QVERIFY(f.find("lbMenuBackup")->isVisible());
         pressBack(form);
@@ -235,7 +232,7 @@ private slots:
         QFETCH(QString, list);
         QFETCH(int, after);
         FormFixture f;
-        TForm_Dienstbogen& form = f.open();
+        MainWindow& form = f.open();
         QApplication::setActiveWindow(&form);
         QLineEdit* remark = nullptr;
         if (PageId(page) == PageId::Edit) {
@@ -272,7 +269,7 @@ private slots:
     void escapeClosingTheSaveErrorStaysOnTheSettings()
     {
         FormFixture f;
-        TForm_Dienstbogen& form = f.open();
+        MainWindow& form = f.open();
         QApplication::setActiveWindow(&form);
         // A folder where the settings file should be: the save fails.
         QFile::remove(form.session().setupPath());
@@ -303,7 +300,7 @@ private slots:
     void editorSavesIntoThePlan()
     {
         FormFixture f;
-        TForm_Dienstbogen& form = f.open();
+        MainWindow& form = f.open();
         form.session().setMonth(2014, 5);
         form.showPage(PageId::Plan);
         f.find<QTableView>("StringGrid_Plan")->selectRow(14);
@@ -321,10 +318,36 @@ private slots:
     void beendenClosesTheWindow()
     {
         FormFixture f;
-        TForm_Dienstbogen& form = f.open();
+        MainWindow& form = f.open();
         QVERIFY(form.isVisible());
         f.find<QPushButton>("btnStartClose")->click();
         QVERIFY(!form.isVisible());
+    }
+
+    // The pages hold the session by reference: as the window closes, each page's last act may still read it.
+    void sessionOutlivesEveryPage()
+    {
+        FormFixture f;
+        MainWindow& form = f.open();
+        for (PageId id : {PageId::Plan, PageId::Edit, PageId::View, PageId::Report, PageId::Setup, PageId::Info})
+            form.showPage(id);
+        Session& session = form.session();
+        bool sessionGone = false;
+        QObject::connect(&session, &QObject::destroyed, [&sessionGone] { sessionGone = true; });
+        QStringList pagesAfterSession;
+        QList<int> regionsRead;
+        const QList<Page*> pages = form.findChildren<Page*>();
+        QCOMPARE(pages.size(), 7);
+        for (Page* page : pages)
+            QObject::connect(page, &QObject::destroyed, [&, name = page->objectName()] {
+                if (sessionGone)
+                    pagesAfterSession << name;
+                regionsRead << session.setup().Region;
+            });
+        f.form.reset();
+        QVERIFY(sessionGone);
+        QCOMPARE(pagesAfterSession, QStringList());
+        QCOMPARE(regionsRead.size(), 7);
     }
 
     void fileThatIsNotADatabaseEndsTheStartUp()
@@ -338,7 +361,7 @@ private slots:
         file.write(content);
         file.close();
 
-        const int exitCode = RunDienstbogen(*static_cast<DienstbogenApplication*>(qApp), f.dialogs);
+        const int exitCode = runDienstbogen(*static_cast<DienstbogenApplication*>(qApp), f.dialogs);
         QVERIFY(exitCode != 0);
         QCOMPARE(f.dialogs.criticals.size(), 1);
         QVERIFY(!f.dialogs.criticals.first().isEmpty());

@@ -1,9 +1,9 @@
 // The start page: its tool bar, its seven buttons and where they lead, and the backup menu's opening and
 // closing by entry, by the back key and by a click beside the buttons.
 
+#include "PlanColors.h"
 #include "StartPage.h"
 #include "TestSession.h"
-#include "Unit_Var.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -132,7 +132,7 @@ private slots:
         // The page's first picture does without the menu: it is built when it is first opened.
         QVERIFY(!f.menu());
         f.page.enter();
-        f.page.btnStartBackupClick();
+        f.page.showBackupMenu();
         QVERIFY(f.menuShown());
 
         // Left by a button while the menu is open, then entered again.
@@ -148,7 +148,7 @@ private slots:
         QSignalSpy requests(&f.page, &Page::pageRequested);
         QVERIFY(!f.page.closeMenuByBackKey());
 
-        f.page.btnStartBackupClick();
+        f.page.showBackupMenu();
         QVERIFY(f.page.closeMenuByBackKey());
         QVERIFY(!f.menuShown());
         QVERIFY(!f.page.closeMenuByBackKey());
@@ -159,7 +159,7 @@ private slots:
     {
         StartFixture f;
         QSignalSpy requests(&f.page, &Page::pageRequested);
-        f.page.btnStartBackupClick();
+        f.page.showBackupMenu();
         // The left end of "Übersicht" lies beside the menu; the button takes the click, the box never sees it.
         QPushButton* view = f.button(QStringLiteral("btnStartView"));
         QVERIFY(!f.menu()->geometry().contains(view->mapTo(&f.page, QPoint(10, 24))));

@@ -1,7 +1,9 @@
 // The month overview page: its cards, their painting, its buttons and its failures.
 
+#include "GermanNames.h"
 #include "OverviewModel.h"
 #include "PaintRecorder.h"
+#include "PlanColors.h"
 #include "TestSession.h"
 #include "ViewPage.h"
 
@@ -372,6 +374,27 @@ private slots:
         QCOMPARE(cell.texts.first().color, QColor::fromRgba(PlanColors::TodayText));
         QCOMPARE(cell.fills.first().color,
                  QColor::fromRgba(today.dayOfWeek() >= 6 ? PlanColors::WeekendBackground : PlanColors::White));
+    }
+
+    // The cards follow the settings as soon as they are saved; the page is not entered again.
+    void cardsFollowTheSettingsAtOnce()
+    {
+        ViewFixture f;
+        f.store(QDate(2014, 5, 1), QStringLiteral("K"));
+        f.setSetup(false, false, 0, false);
+        f.open(2014, 5);
+        const auto painted = [&f](QRgb color) {
+            const PaintedCell cell = f.paint(0);
+            return std::any_of(cell.fills.cbegin(), cell.fills.cend(),
+                               [color](const RecordedFill& fill) { return fill.color == QColor::fromRgba(color); }) ||
+                   std::any_of(cell.texts.cbegin(), cell.texts.cend(),
+                               [color](const RecordedText& text) { return text.color == QColor::fromRgba(color); });
+        };
+        QVERIFY(!painted(PlanColors::KennungK));
+        QVERIFY(!painted(PlanColors::HolidayText));
+        f.setSetup(true, false, 0, true);
+        QVERIFY(painted(PlanColors::KennungK));
+        QVERIFY(painted(PlanColors::HolidayText));
     }
 
     // A card drawn at another place of the grid keeps its layout relative to the cell.

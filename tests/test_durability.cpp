@@ -4,8 +4,8 @@
 // the save returned; the killed child's row must be there.
 
 #include "DienstbogenApplication.h"
+#include "MainWindow.h"
 #include "ScriptedDialogs.h"
-#include "Unit_Dienstbogen.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -52,7 +52,7 @@ int saveAndWait(const char* home)
     char* argv[] = {name, nullptr};
     DienstbogenApplication app(argc, argv);
     ScriptedDialogs dialogs;
-    TForm_Dienstbogen form(dialogs);
+    MainWindow form(dialogs);
     form.show();
     form.session().setMonth(2014, 5);
     form.showPage(PageId::Plan);

@@ -344,7 +344,7 @@ private:
             QCoreApplication::quit();
         });
         running.start(0);
-        return RunDienstbogen(*static_cast<DienstbogenApplication*>(qApp), dialogs);
+        return runDienstbogen(*static_cast<DienstbogenApplication*>(qApp), dialogs);
     }
 
     std::unique_ptr<QTemporaryDir> m_home;

@@ -101,7 +101,7 @@ private slots:
         f.f.dialogs.messages.clear();
         const QString csv = f.f.home.filePath(QStringLiteral("Plan.csv"));
         f.f.dialogs.saveAnswers.enqueue(csv);
-        QVERIFY(f.page.ExportPlan(false));
+        QVERIFY(f.page.exportCsv(false));
         QFile file(csv);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = file.readAll().split('\n');
@@ -122,7 +122,7 @@ private slots:
     void saveNeverReplacesTheRowShownOnAnotherDay()
     {
         FormFixture f;
-        TForm_Dienstbogen& form = f.open();
+        MainWindow& form = f.open();
         insertRaw(form.session().databasePath(), "'15052014', '2014-05-12', '', 'U', '', '', '', '', 'fremd'");
         form.session().setMonth(2014, 5);
         form.showPage(PageId::Plan);
@@ -162,7 +162,7 @@ private slots:
         QFETCH(QString, hours);
 
         FormFixture f;
-        TForm_Dienstbogen& form = f.open();
+        MainWindow& form = f.open();
         f.store(QDate(2014, 5, 2), QStringLiteral("U"), QStringLiteral("gut"));
         insertRaw(form.session().databasePath(), row);
         form.session().setMonth(2014, 5);

@@ -2,8 +2,8 @@
 // no line ends and huge files. It never crashes and gives the values its rules promise.
 
 #include "InfoTexts.h"
+#include "PlanSetup.h"
 #include "SetupFile.h"
-#include "Unit_Var.h"
 
 #include <QFile>
 #include <QRandomGenerator>

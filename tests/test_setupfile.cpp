@@ -2,8 +2,8 @@
 // when the file cannot be read or written. Also the line structure of the information page's texts.
 
 #include "InfoTexts.h"
+#include "PlanSetup.h"
 #include "SetupFile.h"
-#include "Unit_Var.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -1,9 +1,10 @@
 #include "OverviewModel.h"
 
 #include "GermanFormat.h"
+#include "GermanNames.h"
 #include "PlanDatabase.h"
+#include "PlanSetup.h"
 #include "TextLines.h"
-#include "Unit_Var.h"
 
 #include <exception>
 
@@ -74,10 +75,19 @@ int OverviewModel::columnCount(const QModelIndex& parent) const
 
 QVariant OverviewModel::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid())
+    if (!index.isValid())
         return QVariant();
     const OverviewCard* shown = card(index.row());
-    return shown ? shown->text : QString();
+    switch (role) {
+    case Qt::DisplayRole:
+        return shown ? shown->text : QString();
+    case DayLookRole:
+        if (shown)
+            return QVariant::fromValue(dayLook(shown->date, shown->kennung, QDate::currentDate(), m_setup));
+        return QVariant();
+    default:
+        return QVariant();
+    }
 }
 
 const OverviewCard* OverviewModel::card(int row) const
@@ -102,4 +112,11 @@ void OverviewModel::setMonth(const OverviewMonth& month)
     for (qsizetype row = 0; row < month.cards.size() && row < month.rowCount; ++row)
         m_rows[size_t(row)] = month.cards[row];
     endResetModel();
+}
+
+void OverviewModel::setSetup(const TPlanSetup& setup)
+{
+    m_setup = setup;
+    if (!m_rows.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {DayLookRole});
 }

@@ -2,6 +2,8 @@
 
 // The overview's rows: one card per stored entry of a month, in date order, held as typed values.
 
+#include "DayLook.h"
+
 #include <QAbstractTableModel>
 #include <QDate>
 #include <QList>
@@ -47,11 +49,17 @@ class OverviewModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
+    enum Role {
+        // How the card's day looks (DayLook) by the settings given last and today's date; an invalid QVariant
+        // for an empty row.
+        DayLookRole = Qt::UserRole + 1
+    };
+
     explicit OverviewModel(QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    // DisplayRole: the card's display text; empty for an empty row.
+    // DisplayRole: the card's display text; empty for an empty row. DayLookRole: the day's look.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
     // The card of the row, or nullptr for an empty row.
@@ -61,7 +69,10 @@ public:
     void clear();
     // The month's rows: as many as it counted, the first ones holding its cards, the rest empty.
     void setMonth(const OverviewMonth& month);
+    // The settings the day looks follow; every card's look changes at once.
+    void setSetup(const TPlanSetup& setup);
 
 private:
     std::vector<std::optional<OverviewCard>> m_rows;
+    TPlanSetup m_setup;
 };

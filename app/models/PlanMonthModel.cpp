@@ -38,6 +38,9 @@ QVariant PlanMonthModel::data(const QModelIndex& index, int role) const
         if (const std::optional<PlanDayEntry>& entry = entryAt(index.row()))
             return QVariant::fromValue(*entry);
         return QVariant();
+    case DayLookRole:
+        return QVariant::fromValue(
+            dayLook(dateAt(index.row()), text(index.row(), PlanColumn::Kennung), QDate::currentDate(), m_setup));
     default:
         return QVariant();
     }
@@ -91,6 +94,13 @@ void PlanMonthModel::clearTexts()
     for (Day& day : m_days)
         day = Day();
     emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+}
+
+void PlanMonthModel::setSetup(const TPlanSetup& setup)
+{
+    m_setup = setup;
+    if (!m_days.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1), {DayLookRole});
 }
 
 QDate PlanMonthModel::dateAt(int row) const

@@ -4,6 +4,7 @@
 // The display texts are the plan's cells ("07 Sa", the identifier as stored, "08:00-16:30" on work days);
 // everything else reads the typed values through the date and entry roles or the accessors.
 
+#include "DayLook.h"
 #include "PlanEntries.h"
 
 #include <QAbstractTableModel>
@@ -24,7 +25,9 @@ public:
         // The row's day as a QDate; invalid on a row emptied by clearTexts().
         DateRole = Qt::UserRole + 1,
         // The row's PlanDayEntry; an invalid QVariant for a day without one.
-        EntryRole
+        EntryRole,
+        // How the row's day looks (DayLook) by the settings given last and today's date.
+        DayLookRole
     };
 
     static constexpr int ColumnCount = 6;
@@ -46,6 +49,8 @@ public:
     void refreshDay(PlanDatabase& database, const QDate& day);
     // Every cell empty, dates included; the row count stays.
     void clearTexts();
+    // The settings the day looks follow; every row's look changes at once.
+    void setSetup(const TPlanSetup& setup);
 
     // The day of a row, or an invalid date for a row out of range or emptied.
     QDate dateAt(int row) const;
@@ -63,6 +68,8 @@ private:
         std::optional<PlanDayEntry> entry;
     };
     std::vector<Day> m_days;
+    TPlanSetup m_setup;
 };
 
 Q_DECLARE_METATYPE(PlanDayEntry)
+Q_DECLARE_METATYPE(DayLook)

@@ -1,16 +1,16 @@
 #include "BackupMenu.h"
 
 #include "DialogSeam.h"
-#include "EventHook.h"
+#include "ErrorReport.h"
 #include "PlanBackup.h"
 #include "Session.h"
 #include "ToolBar.h"
 #include "WaitCursor.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <functional>
 
 namespace {
 
@@ -21,16 +21,6 @@ constexpr int ItemCount = 4;
 
 const QString DirectoryCaption = QStringLiteral("Verzeichnis wählen...");
 
-// The failure guard of a copy: an error is shown with its own message and ends the action.
-void guarded(DialogSeam& dialogs, const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const std::exception& error) {
-        dialogs.showMessage(QString::fromUtf8(error.what()));
-    }
-}
-
 } // namespace
 
 BackupMenu::BackupMenu(Session& session, QWidget* page)
@@ -40,55 +30,48 @@ BackupMenu::BackupMenu(Session& session, QWidget* page)
     keepCentredOnPage();
 
     reserveHeader(HeaderHeight);
-    lbMenuBackupHeader = makeToolBar(this, QStringLiteral("lbMenuBackupHeader"), true);
-    lbMenuBackupHeader->setGeometry(0, 0, MenuWidth, HeaderHeight);
-    lbMenuBackupCaption =
-        makeTitleLabel(lbMenuBackupHeader, QStringLiteral("lbMenuBackupCaption"), QStringLiteral("Datensicherung"));
-    toolBarLayout(lbMenuBackupHeader)->addWidget(lbMenuBackupCaption, 1);
+    m_header = makeToolBar(this, QStringLiteral("lbMenuBackupHeader"), true);
+    m_header->setGeometry(0, 0, MenuWidth, HeaderHeight);
+    m_caption = makeTitleLabel(m_header, QStringLiteral("lbMenuBackupCaption"), QStringLiteral("Datensicherung"));
+    toolBarLayout(m_header)->addWidget(m_caption, 1);
 
-    lbMenuBackupBackup = addMenuItem(QStringLiteral("Datenbank sichern"), ItemHeight);
-    lbMenuBackupRestore = addMenuItem(QStringLiteral("Datenbank wiederherstellen"), ItemHeight);
-    lbMenuBackupPath = addMenuItem(QStringLiteral("Sicherungspfad der Datenbank"), ItemHeight);
-    lbMenuBackupCancel = addMenuItem(QStringLiteral("Datensicherung abbechen"), ItemHeight);
+    addItem(QStringLiteral("Datenbank sichern"), &BackupMenu::backUpDatabase);
+    addItem(QStringLiteral("Datenbank wiederherstellen"), &BackupMenu::restoreDatabase);
+    addItem(QStringLiteral("Sicherungspfad der Datenbank"), &BackupMenu::showBackupPathNote);
+    addItem(QStringLiteral("Datensicherung abbechen"), &BackupMenu::close);
 
-    connect(this, &MenuList::itemClickedOnce, this, [this] { lbMenuBackupBackupClick(); });
-    connect(this, &MenuList::itemReleased, this, [this](QListWidgetItem* item) {
-        runReported(m_session.dialogs(), [this, item] {
-            if (item == lbMenuBackupBackup)
-                lbMenuBackupBackupMouseUp();
-            else if (item == lbMenuBackupRestore)
-                lbMenuBackupRestoreMouseUp();
-            else if (item == lbMenuBackupPath)
-                lbMenuBackupPathMouseUp();
-            else if (item == lbMenuBackupCancel)
-                lbMenuBackupCancelMouseUp();
-        });
-    });
+    // Every item's click hides the menu, before the item's own action runs on the release.
+    connect(this, &MenuList::itemClickedOnce, this, &MenuList::close);
 }
 
-// Every item's click hides the menu, before the item's own action runs on the release.
-void BackupMenu::lbMenuBackupBackupClick()
+void BackupMenu::addItem(const QString& text, void (BackupMenu::*run)())
 {
-    close();
+    auto* action = new QAction(text, this);
+    connect(action, &QAction::triggered, this,
+            [this, run] { runAction(m_session.dialogs(), [this, run] { (this->*run)(); }); });
+    addActionItem(action, ItemHeight);
 }
 
-void BackupMenu::lbMenuBackupBackupMouseUp()
+void BackupMenu::backUpDatabase()
 {
     DialogSeam& dialogs = m_session.dialogs();
     const QString folder = dialogs.selectDirectory(DirectoryCaption, QString());
     if (folder.isEmpty())
         return;
-    guarded(dialogs, [&] {
-        QString destination;
-        {
-            WaitCursor busy;
-            destination = PlanBackup::backupDatabase(m_session.databasePath(), folder);
-        }
-        dialogs.showMessage(QStringLiteral("Die Datenbankdatei wurde nach \"%1\" gesichert.").arg(destination));
-    });
+    runAction(
+        dialogs,
+        [&] {
+            QString destination;
+            {
+                WaitCursor busy;
+                destination = PlanBackup::backupDatabase(m_session.databasePath(), folder);
+            }
+            dialogs.showMessage(QStringLiteral("Die Datenbankdatei wurde nach \"%1\" gesichert.").arg(destination));
+        },
+        FailureText::AsThrown);
 }
 
-void BackupMenu::lbMenuBackupRestoreMouseUp()
+void BackupMenu::restoreDatabase()
 {
     DialogSeam& dialogs = m_session.dialogs();
     const QString folder = dialogs.selectDirectory(DirectoryCaption, QString());
@@ -105,24 +88,22 @@ void BackupMenu::lbMenuBackupRestoreMouseUp()
             DialogSeam::Question::Warning))
         return;
     // The program's connection stays open: its next statement reads the restored content.
-    guarded(dialogs, [&] {
-        QString kept;
-        {
-            WaitCursor busy;
-            kept = PlanBackup::restoreDatabase(folder, m_session.databasePath());
-        }
-        dialogs.showMessage(QStringLiteral("Die Datenbankdatei wurde wieder hergestellt."),
-                            QStringLiteral("Die bisherige Datenbank wurde als \"%1\" aufbewahrt.").arg(kept));
-    });
+    runAction(
+        dialogs,
+        [&] {
+            QString kept;
+            {
+                WaitCursor busy;
+                kept = PlanBackup::restoreDatabase(folder, m_session.databasePath());
+            }
+            dialogs.showMessage(QStringLiteral("Die Datenbankdatei wurde wieder hergestellt."),
+                                QStringLiteral("Die bisherige Datenbank wurde als \"%1\" aufbewahrt.").arg(kept));
+        },
+        FailureText::AsThrown);
 }
 
-void BackupMenu::lbMenuBackupPathMouseUp()
+void BackupMenu::showBackupPathNote()
 {
     // Choosing where backups go is a feature of the Android edition only.
     m_session.dialogs().showMessage(QStringLiteral("Nur unter Android verfügbar."));
-}
-
-void BackupMenu::lbMenuBackupCancelMouseUp()
-{
-    close();
 }

@@ -17,17 +17,13 @@ public:
     BackupMenu(Session& session, QWidget* page);
 
 private:
-    void lbMenuBackupBackupClick();
-    void lbMenuBackupBackupMouseUp();
-    void lbMenuBackupRestoreMouseUp();
-    void lbMenuBackupPathMouseUp();
-    void lbMenuBackupCancelMouseUp();
+    // An item that runs the handler as a user's action on every release over it.
+    void addItem(const QString& text, void (BackupMenu::*run)());
+    void backUpDatabase();
+    void restoreDatabase();
+    void showBackupPathNote();
 
     Session& m_session;
-    QWidget* lbMenuBackupHeader = nullptr;
-    QLabel* lbMenuBackupCaption = nullptr;
-    QListWidgetItem* lbMenuBackupBackup = nullptr;
-    QListWidgetItem* lbMenuBackupRestore = nullptr;
-    QListWidgetItem* lbMenuBackupPath = nullptr;
-    QListWidgetItem* lbMenuBackupCancel = nullptr;
+    QWidget* m_header = nullptr;
+    QLabel* m_caption = nullptr;
 };

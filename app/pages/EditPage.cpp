@@ -2,8 +2,8 @@
 
 #include "DayId.h"
 #include "DialogSeam.h"
+#include "ErrorReport.h"
 #include "GermanFormat.h"
-#include "KeyCodes.h"
 #include "PlanEntries.h"
 #include "ToolBar.h"
 #include "WaitCursor.h"
@@ -26,10 +26,16 @@
 
 namespace {
 
-// The identifier letter of each item of ComboBox_Kennung; "Ohne" stores none.
+// The identifier letter of each item of m_identifier; "Ohne" stores none.
 const QString KennungLetters[] = {QString(), QStringLiteral("A"), QStringLiteral("F"), QStringLiteral("K"),
                                   QStringLiteral("U")};
 constexpr int KennungArbeit = 1;
+
+// The letter an item stores: none for "Ohne", and none while no item is chosen (index -1).
+QString kennungLetter(int index)
+{
+    return index > 0 && index < int(std::size(KennungLetters)) ? KennungLetters[index] : QString();
+}
 
 int kennungIndex(const QString& trimmedLetter)
 {
@@ -58,7 +64,7 @@ QString longDate(const QDate& date)
            QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0'));
 }
 
-// Only the given characters can be typed or pasted into the edit.
+// Only the given characters can be typed or pasted into the edit; any other key press leaves the text as it is.
 void setFilterChar(QLineEdit* edit, const QString& chars)
 {
     const QRegularExpression allowed(QLatin1Char('[') + QRegularExpression::escape(chars) + QStringLiteral("]*"));
@@ -111,88 +117,76 @@ EditPage::EditPage(Session& session, QWidget* parent) : Page(session, QStringLit
 {
     QVBoxLayout* page = pageLayout(this);
 
-    ToolBar_Edit_Top = makeToolBar(this, QStringLiteral("ToolBar_Edit_Top"), true);
-    Label_Edit_Title =
-        makeTitleLabel(ToolBar_Edit_Top, QStringLiteral("Label_Edit_Title"), QStringLiteral("15. Mai 2014"));
-    toolBarLayout(ToolBar_Edit_Top)->addWidget(Label_Edit_Title, 1);
-    page->addWidget(ToolBar_Edit_Top);
+    m_topBar = makeToolBar(this, QStringLiteral("ToolBar_Edit_Top"), true);
+    m_title = makeTitleLabel(m_topBar, QStringLiteral("Label_Edit_Title"), QStringLiteral("15. Mai 2014"));
+    toolBarLayout(m_topBar)->addWidget(m_title, 1);
+    page->addWidget(m_topBar);
 
-    VertScrollBox_Edit = new QScrollArea(this);
-    VertScrollBox_Edit->setObjectName(QStringLiteral("VertScrollBox_Edit"));
-    VertScrollBox_Edit->setFrameShape(QFrame::NoFrame);
-    VertScrollBox_Edit->setWidgetResizable(true);
-    VertScrollBox_Edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* content = new QWidget(VertScrollBox_Edit);
+    m_scrollBox = new QScrollArea(this);
+    m_scrollBox->setObjectName(QStringLiteral("VertScrollBox_Edit"));
+    m_scrollBox->setFrameShape(QFrame::NoFrame);
+    m_scrollBox->setWidgetResizable(true);
+    m_scrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* content = new QWidget(m_scrollBox);
     content->setObjectName(QStringLiteral("VertScrollBox_EditContent"));
 
-    Panel_Edit = new QWidget(content);
-    Panel_Edit->setObjectName(QStringLiteral("Panel_Edit"));
-    Panel_Edit->setGeometry(32, 0, 241, 217);
+    m_panel = new QWidget(content);
+    m_panel->setObjectName(QStringLiteral("Panel_Edit"));
+    m_panel->setGeometry(32, 0, 241, 217);
     // The controls take the panel's font: set once before they exist, it costs nothing per control, while
     // setting it on a combo box afterwards makes Qt build the box's pop-up list at once.
-    Panel_Edit->setFont(arialFont(14));
+    m_panel->setFont(arialFont(14));
     // The panel can be scrolled into view when the on-screen keyboard leaves little room.
-    content->setMinimumHeight(Panel_Edit->height());
+    content->setMinimumHeight(m_panel->height());
 
-    Edit_VonZeit = place(new QTimeEdit(QTime(8, 0), Panel_Edit), "Edit_VonZeit", 22, 10, 65);
-    Label_EditZeit = place(new QLabel(QStringLiteral("bis"), Panel_Edit), "Label_EditZeit", 104, 10, 33);
-    Label_EditZeit->setAlignment(Qt::AlignCenter);
-    Edit_BisZeit = place(new QTimeEdit(QTime(16, 0), Panel_Edit), "Edit_BisZeit", 152, 10, 65);
-    for (QTimeEdit* timeEdit : {Edit_VonZeit, Edit_BisZeit})
+    m_fromTime = place(new QTimeEdit(QTime(8, 0), m_panel), "Edit_VonZeit", 22, 10, 65);
+    m_toLabel = place(new QLabel(QStringLiteral("bis"), m_panel), "Label_EditZeit", 104, 10, 33);
+    m_toLabel->setAlignment(Qt::AlignCenter);
+    m_toTime = place(new QTimeEdit(QTime(16, 0), m_panel), "Edit_BisZeit", 152, 10, 65);
+    for (QTimeEdit* timeEdit : {m_fromTime, m_toTime})
         timeEdit->setDisplayFormat(QStringLiteral("HH:mm"));
-    Label_EditStunden = place(new QLabel(QStringLiteral("Stunden:"), Panel_Edit), "Label_EditStunden", 66, 50, 73);
-    Label_EditStunden->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Edit_Stunden = place(new QLineEdit(QStringLiteral("8,0"), Panel_Edit), "Edit_Stunden", 150, 50, 67);
-    Edit_Stunden->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    setFilterChar(Edit_Stunden, QStringLiteral("0123456789,"));
-    Edit_Taetigkeit = place(new QLineEdit(Panel_Edit), "Edit_Taetigkeit", 22, 90, 195);
-    Edit_Taetigkeit->setPlaceholderText(QStringLiteral("Tätigkeit"));
-    Edit_Bemerkung = place(new QLineEdit(Panel_Edit), "Edit_Bemerkung", 22, 130, 195);
-    Edit_Bemerkung->setPlaceholderText(QStringLiteral("Bemerkung"));
+    m_hoursLabel = place(new QLabel(QStringLiteral("Stunden:"), m_panel), "Label_EditStunden", 66, 50, 73);
+    m_hoursLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_hours = place(new QLineEdit(QStringLiteral("8,0"), m_panel), "Edit_Stunden", 150, 50, 67);
+    m_hours->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    setFilterChar(m_hours, QStringLiteral("0123456789,"));
+    m_activity = place(new QLineEdit(m_panel), "Edit_Taetigkeit", 22, 90, 195);
+    m_activity->setPlaceholderText(QStringLiteral("Tätigkeit"));
+    m_remark = place(new QLineEdit(m_panel), "Edit_Bemerkung", 22, 130, 195);
+    m_remark->setPlaceholderText(QStringLiteral("Bemerkung"));
     // A stored text of any length opens and saves whole; Qt's default limit would cut it silently.
-    for (QLineEdit* text : {Edit_Taetigkeit, Edit_Bemerkung})
+    for (QLineEdit* text : {m_activity, m_remark})
         text->setMaxLength(std::numeric_limits<int>::max());
-    Label_Kennung = place(new QLabel(QStringLiteral("Kennung:"), Panel_Edit), "Label_Kennung", 20, 170, 85);
-    ComboBox_Kennung = place(new QComboBox(Panel_Edit), "ComboBox_Kennung", 96, 170, 121);
-    ComboBox_Kennung->addItems({QStringLiteral("Ohne"), QStringLiteral("A - Arbeit"), QStringLiteral("F - Frei"),
-                                QStringLiteral("K - Krank"), QStringLiteral("U - Urlaub")});
-    ComboBox_Kennung->setCurrentIndex(KennungArbeit);
+    m_identifierLabel = place(new QLabel(QStringLiteral("Kennung:"), m_panel), "Label_Kennung", 20, 170, 85);
+    m_identifier = place(new QComboBox(m_panel), "ComboBox_Kennung", 96, 170, 121);
+    m_identifier->addItems({QStringLiteral("Ohne"), QStringLiteral("A - Arbeit"), QStringLiteral("F - Frei"),
+                            QStringLiteral("K - Krank"), QStringLiteral("U - Urlaub")});
+    m_identifier->setCurrentIndex(KennungArbeit);
 
-    setTabOrder(Edit_VonZeit, Edit_BisZeit);
-    setTabOrder(Edit_BisZeit, Edit_Stunden);
-    setTabOrder(Edit_Stunden, Edit_Taetigkeit);
-    setTabOrder(Edit_Taetigkeit, Edit_Bemerkung);
-    setTabOrder(Edit_Bemerkung, ComboBox_Kennung);
+    setTabOrder(m_fromTime, m_toTime);
+    setTabOrder(m_toTime, m_hours);
+    setTabOrder(m_hours, m_activity);
+    setTabOrder(m_activity, m_remark);
+    setTabOrder(m_remark, m_identifier);
 
-    VertScrollBox_Edit->setWidget(content);
-    page->addWidget(VertScrollBox_Edit, 1);
+    m_scrollBox->setWidget(content);
+    page->addWidget(m_scrollBox, 1);
 
-    ToolBar_Edit_Bottom = makeToolBar(this, QStringLiteral("ToolBar_Edit_Bottom"), false);
-    btnCancelEdit = makeTextButton(ToolBar_Edit_Bottom, QStringLiteral("btnCancelEdit"), QStringLiteral("delete"),
-                                   QStringLiteral("Abbrechen"));
-    btnSaveEdit = makeTextButton(ToolBar_Edit_Bottom, QStringLiteral("btnSaveEdit"), QStringLiteral("done"),
-                                 QStringLiteral("Speichern"));
-    for (QToolButton* button : {btnCancelEdit, btnSaveEdit}) {
-        toolBarLayout(ToolBar_Edit_Bottom)->addWidget(button);
-        toolBarLayout(ToolBar_Edit_Bottom)->addSpacing(5);
+    m_bottomBar = makeToolBar(this, QStringLiteral("ToolBar_Edit_Bottom"), false);
+    m_cancelButton = makeTextButton(m_bottomBar, QStringLiteral("btnCancelEdit"), QStringLiteral("delete"),
+                                    QStringLiteral("Abbrechen"));
+    m_saveButton =
+        makeTextButton(m_bottomBar, QStringLiteral("btnSaveEdit"), QStringLiteral("done"), QStringLiteral("Speichern"));
+    for (QToolButton* button : {m_cancelButton, m_saveButton}) {
+        toolBarLayout(m_bottomBar)->addWidget(button);
+        toolBarLayout(m_bottomBar)->addSpacing(5);
     }
-    toolBarLayout(ToolBar_Edit_Bottom)->addStretch(1);
-    page->addWidget(ToolBar_Edit_Bottom);
+    toolBarLayout(m_bottomBar)->addStretch(1);
+    page->addWidget(m_bottomBar);
 
-    connect(ComboBox_Kennung, &QComboBox::currentIndexChanged, this, &EditPage::ComboBox_KennungChange);
-    onClick(btnSaveEdit, [this] { btnSaveEditClick(); });
-    onClick(btnCancelEdit, [this] { btnCancelEditClick(); });
-    hookEvents(Edit_Stunden, [this](QEvent* event) {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        auto* keyEvent = static_cast<QKeyEvent*>(event);
-        quint16 key = virtualKey(keyEvent);
-        const QChar typed = keyChar(keyEvent);
-        QChar character = typed;
-        Edit_StundenKeyDown(key, character);
-        // A cancelled key press never reaches the edit.
-        return !typed.isNull() && character.isNull();
-    });
+    connect(m_identifier, &QComboBox::currentIndexChanged, this, &EditPage::enableWorkDayFields);
+    onClick(m_saveButton, [this] { saveEntry(); });
+    onClick(m_cancelButton, [this] { cancelEditing(); });
     // The page takes the size of the window's page area, so it is resized whenever the window is.
     onResize(this, [this] { centrePanel(); });
 
@@ -214,77 +208,67 @@ void EditPage::editDay(const QDate& date)
     if (!date.isValid())
         return;
     EditorValues values;
-    try {
-        values = readEditorValues(session().database(), date);
-    } catch (const std::exception& error) {
-        session().dialogs().showMessage(QString::fromUtf8(error.what()));
+    if (!runAction(
+            session().dialogs(), [&] { values = readEditorValues(session().database(), date); }, FailureText::AsThrown))
         return;
-    }
 
-    FEditDate = date;
-    Label_Edit_Title->setText(longDate(date));
-    ComboBox_Kennung->setCurrentIndex(values.stored ? kennungIndex(values.kennung) : KennungArbeit);
+    m_day = date;
+    m_title->setText(longDate(date));
+    m_identifier->setCurrentIndex(values.stored ? kennungIndex(values.kennung) : KennungArbeit);
     // A day without working time keeps the times of the last opening.
     if (values.von.isValid())
-        Edit_VonZeit->setTime(values.von);
+        m_fromTime->setTime(values.von);
     if (values.bis.isValid())
-        Edit_BisZeit->setTime(values.bis);
-    Edit_Stunden->setText(values.stunden);
-    Edit_Taetigkeit->setText(values.taetigkeit);
-    Edit_Bemerkung->setText(values.bemerkung);
+        m_toTime->setTime(values.bis);
+    m_hours->setText(values.stunden);
+    m_activity->setText(values.taetigkeit);
+    m_remark->setText(values.bemerkung);
 
     emit pageRequested(PageId::Edit);
     centrePanel();
 }
 
-void EditPage::ComboBox_KennungChange()
+void EditPage::enableWorkDayFields()
 {
-    const bool arbeit = ComboBox_Kennung->currentIndex() == KennungArbeit;
-    for (QWidget* control : {static_cast<QWidget*>(Edit_VonZeit), static_cast<QWidget*>(Edit_BisZeit),
-                             static_cast<QWidget*>(Label_EditZeit), static_cast<QWidget*>(Label_EditStunden),
-                             static_cast<QWidget*>(Edit_Stunden), static_cast<QWidget*>(Edit_Taetigkeit)})
+    const bool arbeit = m_identifier->currentIndex() == KennungArbeit;
+    for (QWidget* control :
+         {static_cast<QWidget*>(m_fromTime), static_cast<QWidget*>(m_toTime), static_cast<QWidget*>(m_toLabel),
+          static_cast<QWidget*>(m_hoursLabel), static_cast<QWidget*>(m_hours), static_cast<QWidget*>(m_activity)})
         control->setEnabled(arbeit);
 }
 
-void EditPage::Edit_StundenKeyDown(quint16& Key, QChar& KeyChar)
+void EditPage::saveEntry()
 {
-    if (KeyChar.isNull() || (KeyChar >= QLatin1Char('0') && KeyChar <= QLatin1Char('9')) || KeyChar == QLatin1Char(','))
-        return;
-    Key = 0;
-    KeyChar = QChar();
-}
-
-void EditPage::btnSaveEditClick()
-{
-    const int index = ComboBox_Kennung->currentIndex();
+    const int index = m_identifier->currentIndex();
     const bool arbeit = index == KennungArbeit;
-    if (arbeit && hoursValue(Edit_Stunden->text()) == -1) {
+    if (arbeit && hoursValue(m_hours->text()) == -1) {
         session().dialogs().showMessage(QStringLiteral("Bei Stunden sind nur Zahlen und Komma erlaubt!"));
         return;
     }
 
     PlanDayEntry values;
-    values.Datum = FEditDate;
-    values.Kennung = KennungLetters[index];
-    values.VonZeit = arbeit ? Edit_VonZeit->time() : QTime(0, 0);
-    values.BisZeit = arbeit ? Edit_BisZeit->time() : QTime(0, 0);
-    values.Stunden = arbeit ? Edit_Stunden->text() : QString();
-    values.Taetigkeit = arbeit ? Edit_Taetigkeit->text() : QString();
-    values.Bemerkung = Edit_Bemerkung->text();
-    try {
-        WaitCursor busy;
-        savePlanEntry(session().database(), values);
-    } catch (const std::exception& error) {
-        // The editor stays open with what was typed, so that the user can save again.
-        session().dialogs().showMessage(QString::fromUtf8(error.what()));
+    values.Datum = m_day;
+    values.Kennung = kennungLetter(index);
+    values.VonZeit = arbeit ? m_fromTime->time() : QTime(0, 0);
+    values.BisZeit = arbeit ? m_toTime->time() : QTime(0, 0);
+    values.Stunden = arbeit ? m_hours->text() : QString();
+    values.Taetigkeit = arbeit ? m_activity->text() : QString();
+    values.Bemerkung = m_remark->text();
+    // On a failure the editor stays open with what was typed, so that the user can save again.
+    if (!runAction(
+            session().dialogs(),
+            [&] {
+                WaitCursor busy;
+                savePlanEntry(session().database(), values);
+            },
+            FailureText::AsThrown))
         return;
-    }
 
-    emit entrySaved(FEditDate);
+    emit entrySaved(m_day);
     emit pageRequested(PageId::Plan);
 }
 
-void EditPage::btnCancelEditClick()
+void EditPage::cancelEditing()
 {
     emit pageRequested(PageId::Plan);
 }
@@ -292,22 +276,22 @@ void EditPage::btnCancelEditClick()
 void EditPage::centrePanel()
 {
     // Centred in the whole window, frame included, as the positions of the plan's pop-up are.
-    const int x = qFloor(window()->frameGeometry().width() / 2.0 - Panel_Edit->width() / 2.0);
-    Panel_Edit->move(x, Panel_Edit->y());
+    const int x = qFloor(window()->frameGeometry().width() / 2.0 - m_panel->width() / 2.0);
+    m_panel->move(x, m_panel->y());
 }
 
 void EditPage::virtualKeyboardShown(const QRect& bounds)
 {
-    FIsKeyboardShow = true;
-    const int height = std::max(40, window()->frameGeometry().height() - bounds.height() - ToolBar_Edit_Top->height());
-    VertScrollBox_Edit->setFixedHeight(height);
-    layout()->setAlignment(VertScrollBox_Edit, Qt::AlignTop);
+    m_keyboardShown = true;
+    const int height = std::max(40, window()->frameGeometry().height() - bounds.height() - m_topBar->height());
+    m_scrollBox->setFixedHeight(height);
+    layout()->setAlignment(m_scrollBox, Qt::AlignTop);
 }
 
 void EditPage::virtualKeyboardHidden()
 {
-    FIsKeyboardShow = false;
-    VertScrollBox_Edit->setMinimumHeight(0);
-    VertScrollBox_Edit->setMaximumHeight(QWIDGETSIZE_MAX);
-    layout()->setAlignment(VertScrollBox_Edit, Qt::Alignment());
+    m_keyboardShown = false;
+    m_scrollBox->setMinimumHeight(0);
+    m_scrollBox->setMaximumHeight(QWIDGETSIZE_MAX);
+    layout()->setAlignment(m_scrollBox, Qt::Alignment());
 }

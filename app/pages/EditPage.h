@@ -22,7 +22,7 @@ public:
     explicit EditPage(Session& session, QWidget* parent = nullptr);
 
     // True while the platform's on-screen keyboard is shown; the back key is left to the keyboard then.
-    bool keyboardShown() const { return FIsKeyboardShow; }
+    bool keyboardShown() const { return m_keyboardShown; }
 
 public slots:
     // Opens the editor on the day's entry as stored now. When the entry cannot be read, the message shows
@@ -39,31 +39,30 @@ signals:
     void entrySaved(const QDate& date);
 
 private:
-    void ComboBox_KennungChange();
-    void Edit_StundenKeyDown(quint16& Key, QChar& KeyChar);
-    void btnSaveEditClick();
-    void btnCancelEditClick();
+    void enableWorkDayFields();
+    void saveEntry();
+    void cancelEditing();
     // Centres the panel in the whole window, on every resize and when the editor opens.
     void centrePanel();
 
-    QWidget* ToolBar_Edit_Top = nullptr;
-    QLabel* Label_Edit_Title = nullptr;
-    QScrollArea* VertScrollBox_Edit = nullptr;
-    QWidget* Panel_Edit = nullptr;
-    QTimeEdit* Edit_VonZeit = nullptr;
-    QLabel* Label_EditZeit = nullptr;
-    QTimeEdit* Edit_BisZeit = nullptr;
-    QLabel* Label_EditStunden = nullptr;
-    QLineEdit* Edit_Stunden = nullptr;
-    QLineEdit* Edit_Taetigkeit = nullptr;
-    QLineEdit* Edit_Bemerkung = nullptr;
-    QLabel* Label_Kennung = nullptr;
-    QComboBox* ComboBox_Kennung = nullptr;
-    QWidget* ToolBar_Edit_Bottom = nullptr;
-    QToolButton* btnCancelEdit = nullptr;
-    QToolButton* btnSaveEdit = nullptr;
+    QWidget* m_topBar = nullptr;
+    QLabel* m_title = nullptr;
+    QScrollArea* m_scrollBox = nullptr;
+    QWidget* m_panel = nullptr;
+    QTimeEdit* m_fromTime = nullptr;
+    QLabel* m_toLabel = nullptr;
+    QTimeEdit* m_toTime = nullptr;
+    QLabel* m_hoursLabel = nullptr;
+    QLineEdit* m_hours = nullptr;
+    QLineEdit* m_activity = nullptr;
+    QLineEdit* m_remark = nullptr;
+    QLabel* m_identifierLabel = nullptr;
+    QComboBox* m_identifier = nullptr;
+    QWidget* m_bottomBar = nullptr;
+    QToolButton* m_cancelButton = nullptr;
+    QToolButton* m_saveButton = nullptr;
 
     // The day being edited.
-    QDate FEditDate;
-    bool FIsKeyboardShow = false;
+    QDate m_day;
+    bool m_keyboardShown = false;
 };

@@ -40,63 +40,63 @@ InfoPage::InfoPage(Session& session, QWidget* parent) : Page(session, QStringLit
     QVBoxLayout* page = pageLayout(this);
 
     QWidget* top = makeToolBar(this, QStringLiteral("ToolBar_Info_Top"), true);
-    Label_Info_Title = makeTitleLabel(top, QStringLiteral("Label_Info_Title"), QStringLiteral("Informationen"));
-    toolBarLayout(top)->addWidget(Label_Info_Title, 1);
+    m_title = makeTitleLabel(top, QStringLiteral("Label_Info_Title"), QStringLiteral("Informationen"));
+    toolBarLayout(top)->addWidget(m_title, 1);
     page->addWidget(top);
 
-    Memo_Info = new QPlainTextEdit(this);
-    Memo_Info->setObjectName(QStringLiteral("Memo_Info"));
-    Memo_Info->setReadOnly(true);
-    Memo_Info->setFocusPolicy(Qt::NoFocus);
-    Memo_Info->setFrameShape(QFrame::NoFrame);
-    Memo_Info->setFont(arialFont(16));
+    m_text = new QPlainTextEdit(this);
+    m_text->setObjectName(QStringLiteral("Memo_Info"));
+    m_text->setReadOnly(true);
+    m_text->setFocusPolicy(Qt::NoFocus);
+    m_text->setFrameShape(QFrame::NoFrame);
+    m_text->setFont(arialFont(16));
     // Black on white whatever the platform style says.
-    QPalette palette = Memo_Info->palette();
+    QPalette palette = m_text->palette();
     palette.setColor(QPalette::Text, Qt::black);
     palette.setColor(QPalette::Base, Qt::white);
-    Memo_Info->setPalette(palette);
-    Memo_Info->document()->setDocumentMargin(5);
-    Memo_Info->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo_Info->setWordWrapMode(QTextOption::WordWrap);
-    Memo_Info->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    showText(Memo_Info, {}, Qt::AlignHCenter);
-    page->addWidget(Memo_Info, 1);
+    m_text->setPalette(palette);
+    m_text->document()->setDocumentMargin(5);
+    m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_text->setWordWrapMode(QTextOption::WordWrap);
+    m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    showText(m_text, {}, Qt::AlignHCenter);
+    page->addWidget(m_text, 1);
 
     QWidget* bottom = makeToolBar(this, QStringLiteral("ToolBar_Info_Bottom"), false);
-    ButtonInfoClose = makeBackButton(bottom, QStringLiteral("ButtonInfoClose"));
-    ButtonInfoText = makeInfoButton(bottom, QStringLiteral("ButtonInfoText"), QStringLiteral("Information"), 99);
-    ButtonHelpText = makeInfoButton(bottom, QStringLiteral("ButtonHelpText"), QStringLiteral("Anleitung"), 88);
-    toolBarLayout(bottom)->addWidget(ButtonInfoClose);
+    m_closeButton = makeBackButton(bottom, QStringLiteral("ButtonInfoClose"));
+    m_infoButton = makeInfoButton(bottom, QStringLiteral("ButtonInfoText"), QStringLiteral("Information"), 99);
+    m_helpButton = makeInfoButton(bottom, QStringLiteral("ButtonHelpText"), QStringLiteral("Anleitung"), 88);
+    toolBarLayout(bottom)->addWidget(m_closeButton);
     toolBarLayout(bottom)->addStretch(1);
     toolBarLayout(bottom)->addSpacing(5);
-    toolBarLayout(bottom)->addWidget(ButtonInfoText);
+    toolBarLayout(bottom)->addWidget(m_infoButton);
     toolBarLayout(bottom)->addSpacing(5);
-    toolBarLayout(bottom)->addWidget(ButtonHelpText);
+    toolBarLayout(bottom)->addWidget(m_helpButton);
     page->addWidget(bottom);
 
     // "Startseite" leaves the text as it is; the next entry shows the information text again.
-    onClick(ButtonInfoClose, [this] { emit pageRequested(PageId::Start); });
-    onClick(ButtonInfoText, [this] { ButtonInfoTextClick(); });
-    onClick(ButtonHelpText, [this] { ButtonHelpTextClick(); });
+    onClick(m_closeButton, [this] { emit pageRequested(PageId::Start); });
+    onClick(m_infoButton, [this] { showInformation(); });
+    onClick(m_helpButton, [this] { showHelp(); });
 }
 
 void InfoPage::leaveByBackKey()
 {
-    Memo_Info->clear();
+    m_text->clear();
 }
 
-void InfoPage::ButtonInfoTextClick()
+void InfoPage::showInformation()
 {
-    Label_Info_Title->setText(QStringLiteral("Information"));
+    m_title->setText(QStringLiteral("Information"));
     QStringList lines;
     FillInfoText(lines);
-    showText(Memo_Info, lines, Qt::AlignHCenter);
+    showText(m_text, lines, Qt::AlignHCenter);
 }
 
-void InfoPage::ButtonHelpTextClick()
+void InfoPage::showHelp()
 {
-    Label_Info_Title->setText(QStringLiteral("Anleitung"));
+    m_title->setText(QStringLiteral("Anleitung"));
     QStringList lines;
     FillHelpText(lines);
-    showText(Memo_Info, lines, Qt::AlignLeft);
+    showText(m_text, lines, Qt::AlignLeft);
 }

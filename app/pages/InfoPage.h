@@ -16,16 +16,16 @@ public:
     explicit InfoPage(Session& session, QWidget* parent = nullptr);
 
     // Every entry starts with the information text.
-    void enter() override { ButtonInfoTextClick(); }
+    void enter() override { showInformation(); }
     void leaveByBackKey() override;
 
-    void ButtonInfoTextClick();
-    void ButtonHelpTextClick();
+    void showInformation();
+    void showHelp();
 
 private:
-    QLabel* Label_Info_Title = nullptr;
-    QPlainTextEdit* Memo_Info = nullptr;
-    QToolButton* ButtonInfoClose = nullptr;
-    QToolButton* ButtonInfoText = nullptr;
-    QToolButton* ButtonHelpText = nullptr;
+    QLabel* m_title = nullptr;
+    QPlainTextEdit* m_text = nullptr;
+    QToolButton* m_closeButton = nullptr;
+    QToolButton* m_infoButton = nullptr;
+    QToolButton* m_helpButton = nullptr;
 };

@@ -2,13 +2,18 @@
 
 #include "CellPaintDelegate.h"
 #include "DialogSeam.h"
+#include "ErrorReport.h"
 #include "GermanFormat.h"
+#include "GermanNames.h"
 #include "MenuList.h"
+#include "MonthToolBar.h"
 #include "PlanMonthModel.h"
 #include "ToolBar.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTableView>
 #include <QToolButton>
@@ -25,118 +30,118 @@ PlanPage::PlanPage(Session& session, QWidget* parent) : Page(session, QStringLit
 {
     QVBoxLayout* page = pageLayout(this);
 
-    const MonthToolBar top =
-        makeMonthToolBar(this, QStringLiteral("ToolBar_Plan_Top"), QStringLiteral("btnPlanPrev"),
-                         QStringLiteral("LabelPlan"), QStringLiteral("Dienstbogen"), QStringLiteral("btnPlanNext"));
-    btnPlanPrev = top.prev;
-    LabelPlan = top.title;
-    btnPlanNext = top.next;
-    page->addWidget(top.bar);
+    auto* top = new MonthToolBar(
+        session,
+        {QStringLiteral("ToolBar_Plan_Top"), QStringLiteral("btnPlanPrev"), QStringLiteral("LabelPlan"),
+         QStringLiteral("btnPlanNext")},
+        QStringLiteral("Dienstbogen"), [this] { showMonth(); }, this);
+    m_previousButton = top->previousButton();
+    m_title = top->titleLabel();
+    m_nextButton = top->nextButton();
+    page->addWidget(top);
 
     m_model = new PlanMonthModel(this);
-    StringGrid_Plan = new QTableView(this);
-    StringGrid_Plan->setObjectName(QStringLiteral("StringGrid_Plan"));
-    StringGrid_Plan->setModel(m_model);
-    StringGrid_Plan->setFont(arialFont(14));
-    StringGrid_Plan->setSelectionBehavior(QAbstractItemView::SelectRows);
-    StringGrid_Plan->setSelectionMode(QAbstractItemView::SingleSelection);
-    StringGrid_Plan->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StringGrid_Plan->setTabKeyNavigation(true);
-    StringGrid_Plan->setAlternatingRowColors(false);
-    StringGrid_Plan->setShowGrid(true);
-    StringGrid_Plan->setWordWrap(false);
-    StringGrid_Plan->verticalHeader()->hide();
-    StringGrid_Plan->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    StringGrid_Plan->verticalHeader()->setMinimumSectionSize(1);
-    StringGrid_Plan->verticalHeader()->setDefaultSectionSize(21);
-    StringGrid_Plan->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    StringGrid_Plan->horizontalHeader()->setSectionsMovable(false);
-    StringGrid_Plan->horizontalHeader()->setHighlightSections(false);
-    StringGrid_Plan->horizontalHeader()->setMinimumSectionSize(0);
-    StringGrid_Plan->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    StringGrid_Plan->horizontalHeader()->setFont(arialFont(14));
-    StringGrid_Plan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_model->setSetup(session.setup());
+    connect(&session, &Session::setupChanged, this, [this] { m_model->setSetup(this->session().setup()); });
+    m_grid = new QTableView(this);
+    m_grid->setObjectName(QStringLiteral("StringGrid_Plan"));
+    m_grid->setModel(m_model);
+    m_grid->setFont(arialFont(14));
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setTabKeyNavigation(true);
+    m_grid->setAlternatingRowColors(false);
+    m_grid->setShowGrid(true);
+    m_grid->setWordWrap(false);
+    m_grid->verticalHeader()->hide();
+    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grid->verticalHeader()->setMinimumSectionSize(1);
+    m_grid->verticalHeader()->setDefaultSectionSize(21);
+    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grid->horizontalHeader()->setSectionsMovable(false);
+    m_grid->horizontalHeader()->setHighlightSections(false);
+    m_grid->horizontalHeader()->setMinimumSectionSize(0);
+    m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_grid->horizontalHeader()->setFont(arialFont(14));
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int col = 0; col < PlanMonthModel::ColumnCount; ++col)
-        StringGrid_Plan->setColumnWidth(col, DesignWidths[col]);
-    StringGrid_Plan->setItemDelegate(
-        new CellPaintDelegate([this](QPainter* canvas, int column, const QRect& bounds,
-                                     int row) { StringGrid_PlanDrawColumnCell(canvas, column, bounds, row); },
-                              StringGrid_Plan));
-    onResize(StringGrid_Plan, [this] { StringGrid_PlanResize(); });
-    StringGrid_PlanResize();
-    page->addWidget(StringGrid_Plan, 1);
+        m_grid->setColumnWidth(col, DesignWidths[col]);
+    m_grid->setItemDelegate(new CellPaintDelegate([this](QPainter* canvas, int column, const QRect& bounds,
+                                                         int row) { paintDayCell(canvas, column, bounds, row); },
+                                                  m_grid));
+    onResize(m_grid, [this] { fitColumnsToWidth(); });
+    fitColumnsToWidth();
+    page->addWidget(m_grid, 1);
 
-    ToolBar_Plan_Bottom = makeToolBar(this, QStringLiteral("ToolBar_Plan_Bottom"), false);
-    btnPlanClose = makeBackButton(ToolBar_Plan_Bottom, QStringLiteral("btnPlanClose"));
-    btnEdit = makeIconButton(ToolBar_Plan_Bottom, QStringLiteral("btnEdit"), QStringLiteral("compose"),
-                             QStringLiteral("Bearbeiten"));
-    btnDelete = makeIconButton(ToolBar_Plan_Bottom, QStringLiteral("btnDelete"), QStringLiteral("trash"),
-                               QStringLiteral("Löschen"));
-    btnPlanNow = makeIconButton(ToolBar_Plan_Bottom, QStringLiteral("btnPlanNow"), QStringLiteral("arrow-up"),
-                                QStringLiteral("Aktueller Monat"));
-    btnMenu = makeIconButton(ToolBar_Plan_Bottom, QStringLiteral("btnMenu"), QStringLiteral("details"),
-                             QStringLiteral("Menü"));
-    for (QToolButton* button : {btnPlanClose, btnEdit, btnDelete, btnPlanNow}) {
-        toolBarLayout(ToolBar_Plan_Bottom)->addSpacing(5);
-        toolBarLayout(ToolBar_Plan_Bottom)->addWidget(button);
+    m_bottomBar = makeToolBar(this, QStringLiteral("ToolBar_Plan_Bottom"), false);
+    m_closeButton = makeBackButton(m_bottomBar, QStringLiteral("btnPlanClose"));
+    m_editButton =
+        makeIconButton(m_bottomBar, QStringLiteral("btnEdit"), QStringLiteral("compose"), QStringLiteral("Bearbeiten"));
+    m_deleteButton =
+        makeIconButton(m_bottomBar, QStringLiteral("btnDelete"), QStringLiteral("trash"), QStringLiteral("Löschen"));
+    m_currentMonthButton = makeIconButton(m_bottomBar, QStringLiteral("btnPlanNow"), QStringLiteral("arrow-up"),
+                                          QStringLiteral("Aktueller Monat"));
+    m_menuButton =
+        makeIconButton(m_bottomBar, QStringLiteral("btnMenu"), QStringLiteral("details"), QStringLiteral("Menü"));
+    for (QToolButton* button : {m_closeButton, m_editButton, m_deleteButton, m_currentMonthButton}) {
+        toolBarLayout(m_bottomBar)->addSpacing(5);
+        toolBarLayout(m_bottomBar)->addWidget(button);
     }
-    toolBarLayout(ToolBar_Plan_Bottom)->addStretch(1);
-    toolBarLayout(ToolBar_Plan_Bottom)->addWidget(btnMenu);
-    page->addWidget(ToolBar_Plan_Bottom);
+    toolBarLayout(m_bottomBar)->addStretch(1);
+    toolBarLayout(m_bottomBar)->addWidget(m_menuButton);
+    page->addWidget(m_bottomBar);
 
-    onClick(btnPlanPrev, [this] { btnPlanPrevClick(); });
-    onClick(btnPlanNext, [this] { btnPlanNextClick(); });
-    onClick(btnPlanNow, [this] { btnPlanNowClick(); });
-    onClick(btnPlanClose, [this] { emit pageRequested(PageId::Start); });
-    onClick(btnEdit, [this] { EditPlanEntry(); });
-    onClick(btnDelete, [this] { DeletePlanEntry(); });
-    onClick(btnMenu, [this] { btnMenuClick(); });
-    connect(StringGrid_Plan->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &PlanPage::updateEditButtons);
+    top->addCurrentMonthButton(m_currentMonthButton);
+    onClick(m_closeButton, [this] { emit pageRequested(PageId::Start); });
+    createActions();
+    triggerOnClick(m_editButton, m_editAction);
+    triggerOnClick(m_deleteButton, m_deleteAction);
+    onClick(m_menuButton, [this] { togglePageMenu(); });
+    connect(m_grid->selectionModel(), &QItemSelectionModel::selectionChanged, this, &PlanPage::updateActions);
 
     createMenus();
     hookGrid();
-    updateEditButtons();
+    updateActions();
 }
 
 void PlanPage::enter()
 {
-    ShowPlanMonth();
+    showMonth();
     hideMenus();
 }
 
 void PlanPage::leaveByBackKey()
 {
     hideMenus();
-    ClearGrid();
+    clearGrid();
 }
 
-void PlanPage::ShowPlanMonth()
+void PlanPage::showMonth()
 {
     const MonthCursor& month = session().month();
     const QDate first = month.firstDay();
     if (!first.isValid())
         return;
 
-    LabelPlan->setText(QStringLiteral("Dienstbogen ") + MonthNames[month.PlanMonth] + QLatin1Char(' ') +
-                       QString::number(month.PlanYear));
+    m_title->setText(QStringLiteral("Dienstbogen ") + MonthNames[month.PlanMonth] + QLatin1Char(' ') +
+                     QString::number(month.PlanYear));
 
     // The grid's selected row stays selected while the new month has it, as it does in a grid whose rows
     // are only rewritten.
-    const int selected = selectedPlanRow();
-    const int currentColumn = StringGrid_Plan->currentIndex().column();
-    LoadPlanEntries(first);
+    const int selected = selectedRow();
+    const int currentColumn = m_grid->currentIndex().column();
+    loadMonth(first);
     if (selected >= 0 && selected < m_model->rowCount())
-        StringGrid_Plan->selectionModel()->setCurrentIndex(m_model->index(selected, std::max(0, currentColumn)),
-                                                           QItemSelectionModel::ClearAndSelect |
-                                                               QItemSelectionModel::Rows);
+        m_grid->selectionModel()->setCurrentIndex(m_model->index(selected, std::max(0, currentColumn)),
+                                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     // Resetting the model clears its selection without reporting it.
-    updateEditButtons();
+    updateActions();
 
-    StringGrid_Plan->viewport()->update();
+    m_grid->viewport()->update();
 }
 
-bool PlanPage::LoadPlanEntries(const QDate& first)
+bool PlanPage::loadMonth(const QDate& first)
 {
     PlanMonthEntries entries;
     try {
@@ -161,63 +166,81 @@ bool PlanPage::LoadPlanEntries(const QDate& first)
     return entries.unreadable.isEmpty();
 }
 
-void PlanPage::ClearGrid()
+void PlanPage::clearGrid()
 {
     m_model->clearTexts();
 }
 
 void PlanPage::showSavedEntry(const QDate& day)
 {
-    try {
-        m_model->refreshDay(session().database(), day);
-    } catch (const std::exception& error) {
-        session().dialogs().showMessage(QString::fromUtf8(error.what()));
-    }
+    runAction(
+        session().dialogs(), [&] { m_model->refreshDay(session().database(), day); }, FailureText::AsThrown);
 }
 
-void PlanPage::btnPlanPrevClick()
-{
-    session().previousMonth();
-    ShowPlanMonth();
-}
-
-void PlanPage::btnPlanNextClick()
-{
-    session().nextMonth();
-    ShowPlanMonth();
-}
-
-void PlanPage::btnPlanNowClick()
-{
-    session().currentMonth();
-    ShowPlanMonth();
-}
-
-void PlanPage::StringGrid_PlanResize()
+void PlanPage::fitColumnsToWidth()
 {
     constexpr int Activity = int(PlanColumn::Taetigkeit);
     constexpr int Remark = int(PlanColumn::Bemerkung);
-    StringGrid_Plan->setColumnWidth(Activity, 120);
-    int rest = StringGrid_Plan->width() - 6;
+    m_grid->setColumnWidth(Activity, 120);
+    int rest = m_grid->width() - 6;
     for (int col = 0; col <= Activity; ++col)
-        rest -= StringGrid_Plan->columnWidth(col);
+        rest -= m_grid->columnWidth(col);
     if (rest < 0)
-        StringGrid_Plan->setColumnWidth(Activity, std::max(0, 120 + rest));
+        m_grid->setColumnWidth(Activity, std::max(0, 120 + rest));
     const bool showRemarks = rest > 10;
-    StringGrid_Plan->setColumnHidden(Remark, !showRemarks);
+    m_grid->setColumnHidden(Remark, !showRemarks);
     if (showRemarks)
-        StringGrid_Plan->setColumnWidth(Remark, rest - 10);
+        m_grid->setColumnWidth(Remark, rest - 10);
 }
 
-int PlanPage::selectedPlanRow() const
+int PlanPage::selectedRow() const
 {
-    const QModelIndexList selected = StringGrid_Plan->selectionModel()->selectedIndexes();
+    const QModelIndexList selected = m_grid->selectionModel()->selectedIndexes();
     return selected.isEmpty() ? -1 : selected.first().row();
 }
 
-void PlanPage::updateEditButtons()
+void PlanPage::createActions()
 {
-    const bool rowSelected = selectedPlanRow() >= 0;
-    btnEdit->setEnabled(rowSelected);
-    btnDelete->setEnabled(rowSelected);
+    m_editAction = makeAction(QStringLiteral("Bearbeiten"), [this] { editSelectedDay(); });
+    m_copyAction = makeAction(QStringLiteral("Kopieren"), [this] { copySelectedDay(); });
+    m_pasteAction = makeAction(QStringLiteral("Einfügen"), [this] { pasteIntoSelectedDay(); });
+    m_deleteAction = makeAction(QStringLiteral("Löschen"), [this] { deleteSelectedDay(); });
+    m_exportAction = makeAction(QStringLiteral("Exportieren"), [this] { exportCsv(true); });
+    m_printAction = makeAction(QStringLiteral("Drucken…"), [this] {
+        hideMenus();
+        printMonth();
+    });
+    m_pdfAction = makeAction(QStringLiteral("Als PDF speichern…"), [this] { saveMonthAsPdf(); });
+
+    // Enter and Delete act on the selected day when the grid receives them, with any modifier: the grid's key
+    // hook triggers them (triggerByKey). Ctrl+P works anywhere on the page.
+    m_editAction->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    m_deleteAction->setShortcut(QKeySequence(Qt::Key_Delete));
+    m_printAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    m_printAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(m_printAction);
+}
+
+QAction* PlanPage::makeAction(const QString& text, std::function<void()> run)
+{
+    auto* action = new QAction(text, this);
+    connect(action, &QAction::triggered, this, [this, run = std::move(run)] { runAction(session().dialogs(), run); });
+    return action;
+}
+
+void PlanPage::triggerByKey(const QKeyEvent* event)
+{
+    for (QAction* action : {m_editAction, m_deleteAction})
+        for (const QKeySequence& shortcut : action->shortcuts())
+            if (shortcut[0].key() == event->key()) {
+                action->trigger();
+                return;
+            }
+}
+
+void PlanPage::updateActions()
+{
+    const bool rowSelected = selectedRow() >= 0;
+    for (QAction* action : {m_editAction, m_copyAction, m_pasteAction, m_deleteAction})
+        action->setEnabled(rowSelected);
 }

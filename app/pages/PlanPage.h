@@ -7,11 +7,13 @@
 #include "PlanEntries.h"
 
 #include <QDate>
+#include <functional>
 
 class MenuList;
+class QAction;
+class QKeyEvent;
 class PlanMonthModel;
 class QLabel;
-class QListWidgetItem;
 class QPainter;
 class QTableView;
 class QToolButton;
@@ -32,10 +34,10 @@ public:
 
     // Rebuilds the title and the grid for the cursor month from the database; a year outside the calendar
     // keeps what the page showed.
-    void ShowPlanMonth();
-    // Asks for a file name and writes the grid to it; true when the file was written. With ShowMessages the
+    void showMonth();
+    // Asks for a file name and writes the grid to it; true when the file was written. With showMessages the
     // outcome is reported. A file that cannot be written raises std::runtime_error.
-    bool ExportPlan(bool ShowMessages);
+    bool exportCsv(bool showMessages);
 
 public slots:
     // Shows the day's entry as stored now, when the day belongs to the shown month.
@@ -50,84 +52,85 @@ protected:
     static constexpr int GestureLongTap = 264;
     static constexpr int GestureDoubleTap = 265;
     // A long tap arms the pop-up for the next release on the grid; a double tap opens the day editor.
-    void StringGrid_PlanGesture(int GestureID);
+    void handleGesture(int gestureId);
 
 private:
+    // The plan's operations as actions; the buttons, both menus and the keys trigger them.
+    void createActions();
+    QAction* makeAction(const QString& text, std::function<void()> run);
+    // A key the grid receives triggers the grid's action whose shortcut key it is.
+    void triggerByKey(const QKeyEvent* event);
     void createMenus();
     void hookGrid();
 
-    bool LoadPlanEntries(const QDate& first);
-    void ClearGrid();
-    void btnPlanPrevClick();
-    void btnPlanNextClick();
-    void btnPlanNowClick();
-    void StringGrid_PlanResize();
-    void StringGrid_PlanDrawColumnCell(QPainter* Canvas, int Column, const QRect& Bounds, int Row);
+    bool loadMonth(const QDate& first);
+    void clearGrid();
+    void fitColumnsToWidth();
+    void paintDayCell(QPainter* painter, int columnIndex, const QRect& bounds, int row);
 
     // The selected row, or -1 when no row is selected.
-    int selectedPlanRow() const;
-    // Runs on every change of the grid's selection: edit and delete are enabled exactly while a row is selected.
-    void updateEditButtons();
+    int selectedRow() const;
+    // The one enabling rule, run on every change of the grid's selection: edit, copy, paste and delete are
+    // enabled exactly while a row is selected.
+    void updateActions();
     // Runs on a press on the title, the tool bars' buttons (but the menu button) and the bottom tool bar.
     void hideMenus();
 
-    void StringGrid_PlanDblClick();
-    void StringGrid_PlanKeyDown(quint16 Key);
+    void editOnDoubleClick();
     // Points relative to the grid's top-left corner.
-    void StringGrid_PlanMouseDown(Qt::MouseButton Button, const QPointF& point);
-    void StringGrid_PlanMouseUp(Qt::MouseButton Button, const QPointF& point);
-    void btnMenuClick();
-    // The action of a pop-up item, run on every release over it.
-    void popupItemReleased(QListWidgetItem* item);
+    void handleGridPress(Qt::MouseButton button, const QPointF& point);
+    void handleGridRelease(Qt::MouseButton button, const QPointF& point);
+    void togglePageMenu();
 
     // Copy, paste and delete start from the day's entry as stored now, never from the grid, which may show
     // a month that failed to load or has changed since. Reads it (into entry, where given); false, with the
     // message shown, when it cannot be read (a lock, a value this program cannot read): the operation then
     // ends there, and nothing is copied or written.
     bool readStoredDay(const QDate& day, std::optional<PlanDayEntry>* entry = nullptr);
-    void EditPlanEntry();
-    void CopyPlanEntry();
-    void PastePlanEntry();
-    void DeletePlanEntry();
-    void WritePlanCsv(const QString& fileName);
+    void editSelectedDay();
+    void copySelectedDay();
+    void pasteIntoSelectedDay();
+    void deleteSelectedDay();
+    void writeCsv(const QString& fileName);
 
-    // The page menu's "Drucken…" and "Als PDF speichern…" and the shortcut Ctrl+P.
+    // The page menu's "Drucken…" and "Als PDF speichern…".
     void createPrintItems();
     // The sheet of the month the grid shows, with the report's counts read now.
     MonthSheet planMonthSheet() const;
     // Opens the print preview of the shown month.
-    void PrintPlan();
+    void printMonth();
     // Asks for a file name and writes the shown month's sheet there as PDF, then names the written file; true
     // when it was written. A file that cannot be written raises std::runtime_error and leaves no file behind.
-    bool SavePlanPdf();
+    bool saveMonthAsPdf();
 
     PlanMonthModel* m_model = nullptr;
 
-    QLabel* LabelPlan = nullptr;
-    QToolButton* btnPlanPrev = nullptr;
-    QToolButton* btnPlanNext = nullptr;
-    QTableView* StringGrid_Plan = nullptr;
-    QWidget* ToolBar_Plan_Bottom = nullptr;
-    QToolButton* btnPlanClose = nullptr;
-    QToolButton* btnEdit = nullptr;
-    QToolButton* btnDelete = nullptr;
-    QToolButton* btnPlanNow = nullptr;
-    QToolButton* btnMenu = nullptr;
+    QLabel* m_title = nullptr;
+    QToolButton* m_previousButton = nullptr;
+    QToolButton* m_nextButton = nullptr;
+    QTableView* m_grid = nullptr;
+    QWidget* m_bottomBar = nullptr;
+    QToolButton* m_closeButton = nullptr;
+    QToolButton* m_editButton = nullptr;
+    QToolButton* m_deleteButton = nullptr;
+    QToolButton* m_currentMonthButton = nullptr;
+    QToolButton* m_menuButton = nullptr;
 
-    MenuList* lbPlanPopup = nullptr;
-    QListWidgetItem* lbPlanPopupEdit = nullptr;
-    QListWidgetItem* lbPlanPopupCopy = nullptr;
-    QListWidgetItem* lbPlanPopupPaste = nullptr;
-    QListWidgetItem* lbPlanPopupDelete = nullptr;
-    MenuList* lbPlanMenu = nullptr;
-    QListWidgetItem* lbPlanMenuExport = nullptr;
-    QListWidgetItem* lbPlanMenuPrint = nullptr;
-    QListWidgetItem* lbPlanMenuPdf = nullptr;
-    RightBottomAnchor* FPlanMenuAnchor = nullptr;
+    QAction* m_editAction = nullptr;
+    QAction* m_copyAction = nullptr;
+    QAction* m_pasteAction = nullptr;
+    QAction* m_deleteAction = nullptr;
+    QAction* m_exportAction = nullptr;
+    QAction* m_printAction = nullptr;
+    QAction* m_pdfAction = nullptr;
 
-    bool FIsLongTap = false;
+    MenuList* m_popup = nullptr;
+    MenuList* m_pageMenu = nullptr;
+    RightBottomAnchor* m_menuAnchor = nullptr;
+
+    bool m_longTapArmed = false;
     // The last press on the grid came from a touch screen: only then is a long tap a touch's.
     bool m_pressedByTouch = false;
     // The copied day; it lives as long as the page, across months. Its date is never used.
-    PlanDayEntry FPlanCopyData;
+    PlanDayEntry m_copiedEntry;
 };

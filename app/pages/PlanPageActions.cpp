@@ -5,6 +5,7 @@
 #include "DataPaths.h"
 #include "DayId.h"
 #include "DialogSeam.h"
+#include "ErrorReport.h"
 #include "GermanFormat.h"
 #include "PlanCsv.h"
 #include "PlanMonthModel.h"
@@ -14,69 +15,69 @@
 #include <QDir>
 #include <QTableView>
 
-void PlanPage::EditPlanEntry()
+void PlanPage::editSelectedDay()
 {
-    const QDate day = m_model->dateAt(selectedPlanRow());
+    const QDate day = m_model->dateAt(selectedRow());
     if (day.isValid())
         emit editDayRequested(day);
 }
 
 bool PlanPage::readStoredDay(const QDate& day, std::optional<PlanDayEntry>* entry)
 {
-    try {
-        WaitCursor busy;
-        std::optional<PlanDayEntry> stored = readPlanDay(session().database(), day);
-        if (entry)
-            *entry = std::move(stored);
-        return true;
-    } catch (const std::exception& error) {
-        session().dialogs().showMessage(QString::fromUtf8(error.what()));
-        return false;
-    }
+    return runAction(
+        session().dialogs(),
+        [&] {
+            WaitCursor busy;
+            std::optional<PlanDayEntry> stored = readPlanDay(session().database(), day);
+            if (entry)
+                *entry = std::move(stored);
+        },
+        FailureText::AsThrown);
 }
 
-void PlanPage::CopyPlanEntry()
+void PlanPage::copySelectedDay()
 {
-    const QDate day = m_model->dateAt(selectedPlanRow());
+    const QDate day = m_model->dateAt(selectedRow());
     std::optional<PlanDayEntry> stored;
     if (!day.isValid() || !readStoredDay(day, &stored))
         return;
     // A day without an entry copies as an empty one.
-    FPlanCopyData = stored.value_or(PlanDayEntry());
-    FPlanCopyData.Datum = QDate();
+    m_copiedEntry = stored.value_or(PlanDayEntry());
+    m_copiedEntry.Datum = QDate();
 }
 
-void PlanPage::PastePlanEntry()
+void PlanPage::pasteIntoSelectedDay()
 {
-    const QDate day = m_model->dateAt(selectedPlanRow());
+    const QDate day = m_model->dateAt(selectedRow());
     if (!day.isValid() || !readStoredDay(day))
         return;
 
-    try {
-        WaitCursor busy;
-        // Only a work day carries working time, hours and activity; an empty buffer stores an empty entry.
-        const bool arbeit = FPlanCopyData.isWorkDay();
-        const auto timeOrMidnight = [arbeit](const QTime& time) {
-            return arbeit && time.isValid() ? time : QTime(0, 0);
-        };
-        PlanDayEntry values;
-        values.Datum = day;
-        values.Kennung = FPlanCopyData.Kennung;
-        values.VonZeit = timeOrMidnight(FPlanCopyData.VonZeit);
-        values.BisZeit = timeOrMidnight(FPlanCopyData.BisZeit);
-        values.Stunden = arbeit ? FPlanCopyData.Stunden : QString();
-        values.Taetigkeit = arbeit ? FPlanCopyData.Taetigkeit : QString();
-        values.Bemerkung = FPlanCopyData.Bemerkung;
-        savePlanEntry(session().database(), values);
-        m_model->refreshDay(session().database(), day);
-    } catch (const std::exception& error) {
-        session().dialogs().showMessage(QString::fromUtf8(error.what()));
-    }
+    runAction(
+        session().dialogs(),
+        [&] {
+            WaitCursor busy;
+            // Only a work day carries working time, hours and activity; an empty buffer stores an empty entry.
+            const bool arbeit = m_copiedEntry.isWorkDay();
+            const auto timeOrMidnight = [arbeit](const QTime& time) {
+                return arbeit && time.isValid() ? time : QTime(0, 0);
+            };
+            PlanDayEntry values;
+            values.Datum = day;
+            values.Kennung = m_copiedEntry.Kennung;
+            values.VonZeit = timeOrMidnight(m_copiedEntry.VonZeit);
+            values.BisZeit = timeOrMidnight(m_copiedEntry.BisZeit);
+            values.Stunden = arbeit ? m_copiedEntry.Stunden : QString();
+            values.Taetigkeit = arbeit ? m_copiedEntry.Taetigkeit : QString();
+            values.Bemerkung = m_copiedEntry.Bemerkung;
+            savePlanEntry(session().database(), values);
+            m_model->refreshDay(session().database(), day);
+        },
+        FailureText::AsThrown);
 }
 
-void PlanPage::DeletePlanEntry()
+void PlanPage::deleteSelectedDay()
 {
-    const int row = selectedPlanRow();
+    const int row = selectedRow();
     const QDate day = m_model->dateAt(row);
     if (!day.isValid() || !readStoredDay(day))
         return;
@@ -88,19 +89,20 @@ void PlanPage::DeletePlanEntry()
             QStringLiteral("Eintrag ") + GermanFormat::shortDate(day) + QStringLiteral(" löschen?"), false))
         return;
 
-    try {
-        WaitCursor busy;
-        deletePlanEntry(session().database(), day);
-        // The row is emptied while unselected and then selected again, the day label staying.
-        StringGrid_Plan->clearSelection();
-        m_model->setEntry(day, std::nullopt);
-        StringGrid_Plan->selectRow(row);
-    } catch (const std::exception& error) {
-        session().dialogs().showMessage(QString::fromUtf8(error.what()));
-    }
+    runAction(
+        session().dialogs(),
+        [&] {
+            WaitCursor busy;
+            deletePlanEntry(session().database(), day);
+            // The row is emptied while unselected and then selected again, the day label staying.
+            m_grid->clearSelection();
+            m_model->setEntry(day, std::nullopt);
+            m_grid->selectRow(row);
+        },
+        FailureText::AsThrown);
 }
 
-bool PlanPage::ExportPlan(bool ShowMessages)
+bool PlanPage::exportCsv(bool showMessages)
 {
     const MonthCursor& month = session().month();
     // The dialog opens in the documents folder, beside the program's own files.
@@ -114,12 +116,12 @@ bool PlanPage::ExportPlan(bool ShowMessages)
         // The extension rule makes the name that is written; the question is about that file.
         fileName = PlanCsv::withCsvExtension(chosen);
         if (confirmReplace(session().dialogs(), fileName)) {
-            WritePlanCsv(fileName);
+            writeCsv(fileName);
             exported = true;
         }
     }
 
-    if (ShowMessages) {
+    if (showMessages) {
         if (exported)
             session().dialogs().showMessage(QStringLiteral("Der Plan wurden nach \"") +
                                             QDir::toNativeSeparators(fileName) + QStringLiteral("\" exportiert."));
@@ -129,7 +131,7 @@ bool PlanPage::ExportPlan(bool ShowMessages)
     return exported;
 }
 
-void PlanPage::WritePlanCsv(const QString& fileName)
+void PlanPage::writeCsv(const QString& fileName)
 {
     // The file mirrors the grid: its header, then every row's cells as shown.
     QStringList lines;

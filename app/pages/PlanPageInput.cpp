@@ -3,7 +3,6 @@
 #include "PlanPage.h"
 
 #include "EventHook.h"
-#include "KeyCodes.h"
 #include "MenuList.h"
 #include "RightBottomAnchor.h"
 
@@ -27,36 +26,30 @@ constexpr int PopupBottomMargin = 30;
 
 void PlanPage::createMenus()
 {
-    lbPlanPopup = new MenuList(this, QStringLiteral("lbPlanPopup"));
-    lbPlanPopup->setGeometry(349, 28, 114, 153);
-    lbPlanPopupEdit = lbPlanPopup->addMenuItem(QStringLiteral("Bearbeiten"), 38);
-    lbPlanPopupCopy = lbPlanPopup->addMenuItem(QStringLiteral("Kopieren"), 38);
-    lbPlanPopupPaste = lbPlanPopup->addMenuItem(QStringLiteral("Einfügen"), 38);
-    lbPlanPopupDelete = lbPlanPopup->addMenuItem(QStringLiteral("Löschen"), 38);
-    lbPlanMenu = new MenuList(this, QStringLiteral("lbPlanMenu"));
-    lbPlanMenu->setGeometry(646, 460, 121, 44);
-    lbPlanMenuExport = lbPlanMenu->addMenuItem(QStringLiteral("Exportieren"), 44);
+    m_popup = new MenuList(this, QStringLiteral("lbPlanPopup"));
+    m_popup->setGeometry(349, 28, 114, 153);
+    // Edit and delete have always stayed enabled in the pop-up; without a selected day their actions do nothing.
+    m_popup->addActionItem(m_editAction, 38, MenuList::ItemEnabling::Always);
+    m_popup->addActionItem(m_copyAction, 38);
+    m_popup->addActionItem(m_pasteAction, 38);
+    m_popup->addActionItem(m_deleteAction, 38, MenuList::ItemEnabling::Always);
+    m_pageMenu = new MenuList(this, QStringLiteral("lbPlanMenu"));
+    m_pageMenu->setGeometry(646, 460, 121, 44);
+    m_pageMenu->addActionItem(m_exportAction, 44);
     createPrintItems();
 
-    FPlanMenuAnchor = new RightBottomAnchor(this, PlanPageDesignSize);
-    FPlanMenuAnchor->add(lbPlanPopup);
-    FPlanMenuAnchor->add(lbPlanMenu);
+    m_menuAnchor = new RightBottomAnchor(this, PlanPageDesignSize);
+    m_menuAnchor->add(m_popup);
+    m_menuAnchor->add(m_pageMenu);
 
     // A click on an item hides its menu before the item's action runs on the release.
-    connect(lbPlanPopup, &MenuList::itemClickedOnce, lbPlanPopup, &MenuList::close);
-    connect(lbPlanPopup, &MenuList::itemReleased, this, [this](QListWidgetItem* item) {
-        runReported(session().dialogs(), [this, item] { popupItemReleased(item); });
-    });
-    connect(lbPlanMenu, &MenuList::itemClickedOnce, lbPlanMenu, &MenuList::close);
-    connect(lbPlanMenu, &MenuList::itemReleased, this, [this](QListWidgetItem* item) {
-        if (item == lbPlanMenuExport)
-            runReported(session().dialogs(), [this] { ExportPlan(true); });
-    });
+    connect(m_popup, &MenuList::itemClickedOnce, m_popup, &MenuList::close);
+    connect(m_pageMenu, &MenuList::itemClickedOnce, m_pageMenu, &MenuList::close);
 
     for (QWidget* control :
-         {static_cast<QWidget*>(LabelPlan), static_cast<QWidget*>(btnPlanPrev), static_cast<QWidget*>(btnPlanNext),
-          ToolBar_Plan_Bottom, static_cast<QWidget*>(btnPlanClose), static_cast<QWidget*>(btnEdit),
-          static_cast<QWidget*>(btnDelete), static_cast<QWidget*>(btnPlanNow)})
+         {static_cast<QWidget*>(m_title), static_cast<QWidget*>(m_previousButton), static_cast<QWidget*>(m_nextButton),
+          m_bottomBar, static_cast<QWidget*>(m_closeButton), static_cast<QWidget*>(m_editButton),
+          static_cast<QWidget*>(m_deleteButton), static_cast<QWidget*>(m_currentMonthButton)})
         hookEvents(control, [this](QEvent* event) {
             if (event->type() == QEvent::MouseButtonPress)
                 hideMenus();
@@ -66,11 +59,11 @@ void PlanPage::createMenus()
 
 void PlanPage::hookGrid()
 {
-    QWidget* viewport = StringGrid_Plan->viewport();
+    QWidget* viewport = m_grid->viewport();
     viewport->grabGesture(Qt::TapAndHoldGesture);
 
     // The header belongs to the grid as well: its presses and releases count as the grid's.
-    for (QWidget* surface : {viewport, StringGrid_Plan->horizontalHeader()->viewport()}) {
+    for (QWidget* surface : {viewport, m_grid->horizontalHeader()->viewport()}) {
         hookEvents(surface, [this, surface](QEvent* event) {
             const QEvent::Type type = event->type();
             // Qt recognises a mouse button held down as a long tap too; only a touch may arm the pop-up, a
@@ -81,14 +74,14 @@ void PlanPage::hookGrid()
             if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
                 type == QEvent::MouseButtonRelease) {
                 const auto* mouse = static_cast<QMouseEvent*>(event);
-                const QPointF point = surface->mapTo(StringGrid_Plan, mouse->position());
+                const QPointF point = surface->mapTo(m_grid, mouse->position());
                 if (type == QEvent::MouseButtonRelease) {
-                    StringGrid_PlanMouseUp(mouse->button(), point);
+                    handleGridRelease(mouse->button(), point);
                 } else {
                     // Qt reports the second press of a double click as the double click itself.
-                    StringGrid_PlanMouseDown(mouse->button(), point);
+                    handleGridPress(mouse->button(), point);
                     if (type == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton)
-                        StringGrid_PlanDblClick();
+                        editOnDoubleClick();
                 }
                 // The right button is the pop-up's alone: the grid would otherwise clear its selection on a
                 // press below the last row.
@@ -106,16 +99,16 @@ void PlanPage::hookGrid()
                 // Accepted in every state, so that the finished gesture is delivered too.
                 gestures->accept(tapAndHold);
                 if (tapAndHold->state() == Qt::GestureFinished)
-                    StringGrid_PlanGesture(GestureLongTap);
+                    handleGesture(GestureLongTap);
                 return true;
             }
             return false;
         });
     }
 
-    hookEvents(StringGrid_Plan, [this](QEvent* event) {
+    hookEvents(m_grid, [this](QEvent* event) {
         if (event->type() == QEvent::KeyPress)
-            StringGrid_PlanKeyDown(virtualKey(static_cast<QKeyEvent*>(event)));
+            triggerByKey(static_cast<QKeyEvent*>(event));
         // A press on the grid's frame.
         else if (event->type() == QEvent::MouseButtonPress)
             hideMenus();
@@ -124,7 +117,7 @@ void PlanPage::hookGrid()
 
     // The scroll bar is part of the grid: a press on it hides the menus as any press on the grid does, and
     // it opens no menu of its own beside the plan's (nor hands its right click on to the page).
-    QScrollBar* scrollBar = StringGrid_Plan->verticalScrollBar();
+    QScrollBar* scrollBar = m_grid->verticalScrollBar();
     scrollBar->setContextMenuPolicy(Qt::PreventContextMenu);
     hookEvents(scrollBar, [this](QEvent* event) {
         if (event->type() == QEvent::MouseButtonPress)
@@ -133,50 +126,38 @@ void PlanPage::hookGrid()
     });
 }
 
-void PlanPage::StringGrid_PlanDblClick()
+void PlanPage::editOnDoubleClick()
 {
-    EditPlanEntry();
+    editSelectedDay();
 }
 
-void PlanPage::StringGrid_PlanGesture(int GestureID)
+void PlanPage::handleGesture(int gestureId)
 {
-    if (GestureID == GestureLongTap)
-        FIsLongTap = true;
-    else if (GestureID == GestureDoubleTap)
-        EditPlanEntry();
+    if (gestureId == GestureLongTap)
+        m_longTapArmed = true;
+    else if (gestureId == GestureDoubleTap)
+        editSelectedDay();
 }
 
-void PlanPage::StringGrid_PlanKeyDown(quint16 Key)
-{
-    if (Key == KeyCodes::Enter)
-        EditPlanEntry();
-    else if (Key == KeyCodes::Delete)
-        DeletePlanEntry();
-}
-
-void PlanPage::StringGrid_PlanMouseDown(Qt::MouseButton Button, const QPointF& point)
+void PlanPage::handleGridPress(Qt::MouseButton button, const QPointF& point)
 {
     hideMenus();
-    if (Button != Qt::RightButton)
+    if (button != Qt::RightButton)
         return;
     // The header row and the space below the last row hold no day: the selection then stays.
-    QWidget* viewport = StringGrid_Plan->viewport();
-    const QPoint inViewport = viewport->mapFrom(StringGrid_Plan, point).toPoint();
+    QWidget* viewport = m_grid->viewport();
+    const QPoint inViewport = viewport->mapFrom(m_grid, point).toPoint();
     if (!viewport->rect().contains(inViewport))
         return;
-    if (const int row = StringGrid_Plan->rowAt(inViewport.y()); row >= 0)
-        StringGrid_Plan->selectRow(row);
+    if (const int row = m_grid->rowAt(inViewport.y()); row >= 0)
+        m_grid->selectRow(row);
 }
 
-void PlanPage::StringGrid_PlanMouseUp(Qt::MouseButton Button, const QPointF& point)
+void PlanPage::handleGridRelease(Qt::MouseButton button, const QPointF& point)
 {
-    if (!FIsLongTap && Button != Qt::RightButton)
+    if (!m_longTapArmed && button != Qt::RightButton)
         return;
-    FIsLongTap = false;
-
-    const bool rowSelected = selectedPlanRow() >= 0;
-    MenuList::setItemEnabled(lbPlanPopupCopy, rowSelected);
-    MenuList::setItemEnabled(lbPlanPopupPaste, rowSelected);
+    m_longTapArmed = false;
 
     // The point stays in grid coordinates and is used on the page as it is; only the window's whole size
     // (frame included) limits it.
@@ -184,43 +165,31 @@ void PlanPage::StringGrid_PlanMouseUp(Qt::MouseButton Button, const QPointF& poi
     const int height = window()->frameGeometry().height();
     double x = std::max(0.0, point.x());
     double y = std::max(0.0, point.y());
-    if (x + lbPlanPopup->width() > width)
-        x = width - lbPlanPopup->width();
-    if (y + lbPlanPopup->height() > height - PopupBottomMargin)
-        y = height - PopupBottomMargin - lbPlanPopup->height();
-    FPlanMenuAnchor->place(lbPlanPopup, QPoint(qFloor(x), qFloor(y)));
+    if (x + m_popup->width() > width)
+        x = width - m_popup->width();
+    if (y + m_popup->height() > height - PopupBottomMargin)
+        y = height - PopupBottomMargin - m_popup->height();
+    m_menuAnchor->place(m_popup, QPoint(qFloor(x), qFloor(y)));
 
-    lbPlanPopup->popUp();
+    m_popup->popUp();
 }
 
-void PlanPage::btnMenuClick()
+void PlanPage::togglePageMenu()
 {
-    lbPlanPopup->hide();
-    if (!lbPlanMenu->isHidden()) {
-        lbPlanMenu->clearSelection();
-        lbPlanMenu->hide();
+    m_popup->hide();
+    if (!m_pageMenu->isHidden()) {
+        m_pageMenu->clearSelection();
+        m_pageMenu->hide();
         return;
     }
-    lbPlanMenu->popUp();
+    m_pageMenu->popUp();
     // Laid out again, so that its item has its full size as soon as the menu shows.
-    lbPlanMenu->doItemsLayout();
+    m_pageMenu->doItemsLayout();
 }
 
 // Hidden, not only closed while shown: a menu of a page that is not on screen must not reappear with it.
 void PlanPage::hideMenus()
 {
-    lbPlanMenu->hide();
-    lbPlanPopup->hide();
-}
-
-void PlanPage::popupItemReleased(QListWidgetItem* item)
-{
-    if (item == lbPlanPopupEdit)
-        EditPlanEntry();
-    else if (item == lbPlanPopupCopy)
-        CopyPlanEntry();
-    else if (item == lbPlanPopupPaste)
-        PastePlanEntry();
-    else if (item == lbPlanPopupDelete)
-        DeletePlanEntry();
+    m_pageMenu->hide();
+    m_popup->hide();
 }

@@ -1,10 +1,10 @@
 // Painting of the month plan over the grid's own cell drawing: weekends, today and holidays in the day
-// column, holiday names in empty remark cells and the identifier colours. Everything is decided from the
-// row's day and entry and the settings at each paint, so a changed setting shows at the next repaint.
+// column, holiday names in empty remark cells and the identifier colours, each as the model's day look says.
 
 #include "PlanPage.h"
 
-#include "Holidays.h"
+#include "DayLook.h"
+#include "PlanColors.h"
 #include "PlanMonthModel.h"
 
 #include <QPainter>
@@ -19,67 +19,48 @@ void drawLeadingText(QPainter* canvas, const QRect& bounds, const QString& text,
     canvas->drawText(bounds.adjusted(2, 0, -2, 0), Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine, text);
 }
 
-bool isWeekend(const QDate& date)
-{
-    return date.isValid() && date.dayOfWeek() >= 6;
-}
-
 } // namespace
 
-void PlanPage::StringGrid_PlanDrawColumnCell(QPainter* Canvas, int Column, const QRect& Bounds, int Row)
+void PlanPage::paintDayCell(QPainter* painter, int columnIndex, const QRect& bounds, int row)
 {
-    const auto column = PlanColumn(Column);
+    const auto column = PlanColumn(columnIndex);
     // Only the day, identifier and remark columns get marks.
     if (column != PlanColumn::Tag && column != PlanColumn::Kennung && column != PlanColumn::Bemerkung)
         return;
 
     // The grid's own font (Arial 14), shared rather than built anew for every cell.
-    Canvas->setFont(StringGrid_Plan->font());
-    Canvas->setOpacity(1.0);
-    Canvas->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter->setFont(m_grid->font());
+    painter->setOpacity(1.0);
+    painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
 
-    const TPlanSetup& setup = session().setup();
     // A row emptied by the back key has no day: it gets no marks.
-    const QDate date = m_model->dateAt(Row);
-    const auto holiday = [&] {
-        return (setup.ZeigeFeiertage || setup.FeiertagsNamen) && date.isValid() && IsHoliday(setup.Region, date);
-    };
+    const DayLook look = m_model->index(row, columnIndex).data(PlanMonthModel::DayLookRole).value<DayLook>();
 
     if (column == PlanColumn::Tag) {
-        const bool today = date.isValid() && date == QDate::currentDate();
-        const bool isHoliday = holiday();
-        if (!isWeekend(date) && !today && !isHoliday)
+        if (!look.marked())
             return;
-        Canvas->fillRect(Bounds, QColor::fromRgba(isWeekend(date) ? PlanColors::WeekendBackground : PlanColors::White));
-        quint32 text = PlanColors::NormalText;
-        if (today)
-            text = PlanColors::TodayText;
-        else if (date.dayOfWeek() == 7 || isHoliday)
-            text = PlanColors::HolidayText;
-        drawLeadingText(Canvas, Bounds, m_model->text(Row, PlanColumn::Tag), QColor::fromRgba(text));
+        painter->fillRect(bounds, QColor::fromRgba(look.background));
+        drawLeadingText(painter, bounds, m_model->text(row, PlanColumn::Tag), QColor::fromRgba(look.dayText));
     } else if (column == PlanColumn::Bemerkung) {
-        if (!setup.FeiertagsNamen || !m_model->text(Row, PlanColumn::Bemerkung).isEmpty() || !holiday())
+        if (look.holidayName.isEmpty() || !m_model->text(row, PlanColumn::Bemerkung).isEmpty())
             return;
         // The name has no background of its own. On the selected row it stands on the selection
         // highlight, where the holiday red would hardly be legible; it takes the row's highlighted text
         // colour there, as the row's other texts do.
         QColor color = QColor::fromRgba(PlanColors::HolidayText);
-        if (StringGrid_Plan->selectionModel()->isRowSelected(Row, QModelIndex())) {
-            const QPalette::ColorGroup group =
-                StringGrid_Plan->isActiveWindow() ? QPalette::Active : QPalette::Inactive;
-            color = StringGrid_Plan->palette().color(group, QPalette::HighlightedText);
+        if (m_grid->selectionModel()->isRowSelected(row, QModelIndex())) {
+            const QPalette::ColorGroup group = m_grid->isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+            color = m_grid->palette().color(group, QPalette::HighlightedText);
             color.setAlpha(255);
         }
-        drawLeadingText(Canvas, Bounds, HolidayName(setup.Region, date), color);
+        drawLeadingText(painter, bounds, look.holidayName, color);
     } else {
-        const QString kennung = m_model->text(Row, PlanColumn::Kennung);
-        const quint32 fill = PlanColors::kennungColor(kennung);
         // Exactly "A", "F", "K" or "U"; a letter with blanks or in lower case keeps the default look.
-        if (!setup.KennFarben || fill == PlanColors::KennungNone)
+        if (!look.identifierColoured())
             return;
         // The fill also covers the selection highlight, so the letter's colour stays visible on the selected row.
-        Canvas->fillRect(Bounds, QColor::fromRgba(fill));
-        Canvas->setPen(QColor::fromRgba(PlanColors::NormalText));
-        Canvas->drawText(Bounds, Qt::AlignCenter | Qt::TextSingleLine, kennung);
+        painter->fillRect(bounds, QColor::fromRgba(look.identifierFill));
+        painter->setPen(QColor::fromRgba(PlanColors::NormalText));
+        painter->drawText(bounds, Qt::AlignCenter | Qt::TextSingleLine, m_model->text(row, PlanColumn::Kennung));
     }
 }

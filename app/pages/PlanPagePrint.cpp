@@ -1,9 +1,8 @@
-// The shown month on paper and as PDF: the page menu's "Drucken…" and "Als PDF speichern…", and Ctrl+P.
+// The shown month on paper and as PDF: the page menu's "Drucken…" and "Als PDF speichern…".
 
 #include "PlanPage.h"
 
 #include "DialogSeam.h"
-#include "EventHook.h"
 #include "MenuList.h"
 #include "MonthSheet.h"
 #include "MonthSheetDrawing.h"
@@ -13,9 +12,7 @@
 #include "WholeFileWrite.h"
 
 #include <QDir>
-#include <QKeySequence>
 #include <QPrinter>
-#include <QShortcut>
 
 namespace {
 
@@ -27,30 +24,16 @@ constexpr int MenuWidth = 160;
 
 void PlanPage::createPrintItems()
 {
-    lbPlanMenuPrint = lbPlanMenu->addMenuItem(QStringLiteral("Drucken…"), MenuItemHeight);
-    lbPlanMenuPdf = lbPlanMenu->addMenuItem(QStringLiteral("Als PDF speichern…"), MenuItemHeight);
+    m_pageMenu->addActionItem(m_printAction, MenuItemHeight);
+    m_pageMenu->addActionItem(m_pdfAction, MenuItemHeight);
 
     // The menu grows upwards and to the left: its right and bottom edges stay just above the bottom tool bar.
-    const QRect before = lbPlanMenu->geometry();
-    const int height = lbPlanMenu->count() * MenuItemHeight;
-    lbPlanMenu->setGeometry(before.x() + before.width() - MenuWidth, before.y() + before.height() - height, MenuWidth,
+    const QRect before = m_pageMenu->geometry();
+    const int height = m_pageMenu->count() * MenuItemHeight;
+    m_pageMenu->setGeometry(before.x() + before.width() - MenuWidth, before.y() + before.height() - height, MenuWidth,
                             height);
-    for (int row = 0; row < lbPlanMenu->count(); ++row)
-        lbPlanMenu->item(row)->setSizeHint(QSize(MenuWidth, MenuItemHeight));
-
-    connect(lbPlanMenu, &MenuList::itemReleased, this, [this](QListWidgetItem* item) {
-        if (item == lbPlanMenuPrint)
-            runReported(session().dialogs(), [this] { PrintPlan(); });
-        else if (item == lbPlanMenuPdf)
-            runReported(session().dialogs(), [this] { SavePlanPdf(); });
-    });
-
-    auto* print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
-    print->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(print, &QShortcut::activated, this, [this] {
-        hideMenus();
-        runReported(session().dialogs(), [this] { PrintPlan(); });
-    });
+    for (int row = 0; row < m_pageMenu->count(); ++row)
+        m_pageMenu->item(row)->setSizeHint(QSize(MenuWidth, MenuItemHeight));
 }
 
 MonthSheet PlanPage::planMonthSheet() const
@@ -60,7 +43,7 @@ MonthSheet PlanPage::planMonthSheet() const
                       QDate::currentDate());
 }
 
-void PlanPage::PrintPlan()
+void PlanPage::printMonth()
 {
     // A grid emptied by the back key shows no month.
     if (!m_model->dateAt(0).isValid())
@@ -71,7 +54,7 @@ void PlanPage::PrintPlan()
     session().dialogs().showPrintPreview(printer, [&sheet](QPrinter& target) { drawMonthSheet(target, sheet); });
 }
 
-bool PlanPage::SavePlanPdf()
+bool PlanPage::saveMonthAsPdf()
 {
     const QDate first = m_model->dateAt(0);
     if (!first.isValid())

@@ -1,8 +1,10 @@
 #include "ReportPage.h"
 
 #include "CellPaintDelegate.h"
-#include "DialogSeam.h"
+#include "ErrorReport.h"
 #include "GridSetup.h"
+#include "MonthToolBar.h"
+#include "PlanColors.h"
 #include "PlanReport.h"
 #include "ToolBar.h"
 
@@ -17,38 +19,35 @@ ReportPage::ReportPage(Session& session, QWidget* parent) : Page(session, QStrin
 {
     QVBoxLayout* page = pageLayout(this);
 
-    const MonthToolBar top = makeMonthToolBar(this, QStringLiteral("ToolBar_Report_Top"),
-                                              QStringLiteral("btnReportPrev"), QStringLiteral("LabelReportTitle"),
-                                              QStringLiteral("Auswertung"), QStringLiteral("btnReportNext"));
-    btnReportPrev = top.prev;
-    LabelReportTitle = top.title;
-    btnReportNext = top.next;
-    page->addWidget(top.bar);
+    auto* top = new MonthToolBar(
+        session,
+        {QStringLiteral("ToolBar_Report_Top"), QStringLiteral("btnReportPrev"), QStringLiteral("LabelReportTitle"),
+         QStringLiteral("btnReportNext")},
+        QStringLiteral("Auswertung"), [this] { showReport(); }, this);
+    m_title = top->titleLabel();
+    page->addWidget(top);
 
-    StringGrid_Report = new QTableView(this);
-    StringGrid_Report->setObjectName(QStringLiteral("StringGrid_Report"));
-    m_rows = new QStringListModel(QStringList(ReportRowCount, QString()), StringGrid_Report);
-    StringGrid_Report->setModel(m_rows);
-    setupPaintedGrid(StringGrid_Report, 16, 24);
-    StringGrid_Report->setItemDelegate(
-        new CellPaintDelegate([this](QPainter* canvas, int, const QRect& bounds,
-                                     int row) { StringGrid_ReportDrawColumnCell(canvas, bounds, row); },
-                              StringGrid_Report, CellPaintDelegate::BackgroundOnly));
-    onResize(StringGrid_Report, [this] { StringGrid_ReportResize(); });
-    page->addWidget(StringGrid_Report, 1);
+    m_grid = new QTableView(this);
+    m_grid->setObjectName(QStringLiteral("StringGrid_Report"));
+    m_rows = new QStringListModel(QStringList(ReportRowCount, QString()), m_grid);
+    m_grid->setModel(m_rows);
+    setupPaintedGrid(m_grid, 16, 24);
+    m_grid->setItemDelegate(new CellPaintDelegate(
+        [this](QPainter* canvas, int, const QRect& bounds, int row) { paintReportRow(canvas, bounds, row); }, m_grid,
+        CellPaintDelegate::BackgroundOnly));
+    onResize(m_grid, [this] { fitColumnToWidth(); });
+    page->addWidget(m_grid, 1);
 
     const BackNowToolBar bottom =
         makeBackNowToolBar(this, QStringLiteral("ToolBar_Report_Bottom"), QStringLiteral("ButtonReportClose"),
                            QStringLiteral("ButtonReportNow"));
-    ButtonReportClose = bottom.close;
-    ButtonReportNow = bottom.now;
+    m_closeButton = bottom.close;
+    m_currentMonthButton = bottom.now;
     page->addWidget(bottom.bar);
 
-    onClick(btnReportPrev, [this] { btnReportPrevClick(); });
-    onClick(btnReportNext, [this] { btnReportNextClick(); });
-    onClick(ButtonReportNow, [this] { ButtonReportNowClick(); });
+    top->addCurrentMonthButton(m_currentMonthButton);
     // "Startseite" leaves the rows as they are; the next entry fills the page anew.
-    onClick(ButtonReportClose, [this] { emit pageRequested(PageId::Start); });
+    onClick(m_closeButton, [this] { emit pageRequested(PageId::Start); });
 }
 
 void ReportPage::leaveByBackKey()
@@ -62,7 +61,7 @@ void ReportPage::clearRows()
     m_rows->setStringList(QStringList(m_rows->rowCount(), QString()));
 }
 
-void ReportPage::ShowReport()
+void ReportPage::showReport()
 {
     clearRows();
 
@@ -72,67 +71,47 @@ void ReportPage::ShowReport()
         return;
     const int year = cursor.PlanYear;
 
-    LabelReportTitle->setText(reportTitle(cursor.PlanMonth, year));
+    m_title->setText(reportTitle(cursor.PlanMonth, year));
 
     MonthAndYearTotals totals;
-    try {
-        totals = readReportTotals(session().database(), first);
-    } catch (const std::exception& error) {
-        // No row is written: the rows stay empty, their badges still show.
-        session().dialogs().showMessage(QString::fromUtf8(error.what()));
+    // On a failure no row is written: the rows stay empty, their badges still show.
+    if (!runAction(
+            session().dialogs(), [&] { totals = readReportTotals(session().database(), first); },
+            FailureText::AsThrown))
         return;
-    }
 
     m_rows->setStringList(reportRowTexts(totals.month, totals.year, year));
 }
 
-void ReportPage::btnReportPrevClick()
+void ReportPage::fitColumnToWidth()
 {
-    session().previousMonth();
-    ShowReport();
-}
-
-void ReportPage::btnReportNextClick()
-{
-    session().nextMonth();
-    ShowReport();
-}
-
-void ReportPage::ButtonReportNowClick()
-{
-    session().currentMonth();
-    ShowReport();
-}
-
-void ReportPage::StringGrid_ReportResize()
-{
-    StringGrid_Report->setColumnWidth(0, StringGrid_Report->width() - 14);
+    m_grid->setColumnWidth(0, m_grid->width() - 14);
 }
 
 // Paints one row over the grid's own background: its text, and the badge of the identifier it counts.
-void ReportPage::StringGrid_ReportDrawColumnCell(QPainter* Canvas, const QRect& Bounds, int Row)
+void ReportPage::paintReportRow(QPainter* painter, const QRect& bounds, int row)
 {
     // Edges as the row layout counts them: right and bottom lie just outside the cell.
-    const qreal L = Bounds.x();
-    const qreal T = Bounds.y();
-    const qreal R = Bounds.x() + Bounds.width();
-    const qreal B = Bounds.y() + Bounds.height();
+    const qreal L = bounds.x();
+    const qreal T = bounds.y();
+    const qreal R = bounds.x() + bounds.width();
+    const qreal B = bounds.y() + bounds.height();
 
-    Canvas->fillRect(QRectF(L, T, R - L, B - T), QColor::fromRgba(PlanColors::White));
+    painter->fillRect(QRectF(L, T, R - L, B - T), QColor::fromRgba(PlanColors::White));
 
     // The text leaves room for the 24-pixel badge column; the year heading starts where a badge would.
     qreal textLeft = L + 36;
-    if (Row == ReportYearHeadingRow) {
+    if (row == ReportYearHeadingRow) {
         textLeft = L + 12;
-        Canvas->setFont(arialFont(18));
-        Canvas->setPen(QColor::fromRgba(PlanColors::TodayText));
+        painter->setFont(arialFont(18));
+        painter->setPen(QColor::fromRgba(PlanColors::TodayText));
     } else {
-        Canvas->setFont(arialFont(16));
-        Canvas->setPen(QColor::fromRgba(PlanColors::NormalText));
+        painter->setFont(arialFont(16));
+        painter->setPen(QColor::fromRgba(PlanColors::NormalText));
     }
-    Canvas->drawText(QRectF(textLeft, T, R - 8 - textLeft, B - T),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_rows->index(Row).data().toString());
+    painter->drawText(QRectF(textLeft, T, R - 8 - textLeft, B - T),
+                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_rows->index(row).data().toString());
 
-    if (const quint32 badge = reportBadgeColor(Row))
-        Canvas->fillRect(QRectF(L + 12, T + 4, 16, B - 4 - (T + 4)), QColor::fromRgba(badge));
+    if (const quint32 badge = reportBadgeColor(row))
+        painter->fillRect(QRectF(L + 12, T + 4, 16, B - 4 - (T + 4)), QColor::fromRgba(badge));
 }

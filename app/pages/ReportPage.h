@@ -18,27 +18,22 @@ public:
     explicit ReportPage(Session& session, QWidget* parent = nullptr);
 
     // Every entry fills the page for the session's month.
-    void enter() override { ShowReport(); }
+    void enter() override { showReport(); }
     // The back key empties the rows; their badges stay.
     void leaveByBackKey() override;
 
     // Empties and refills the page for the session's month and its year.
-    void ShowReport();
+    void showReport();
 
 private:
     void clearRows();
-    void btnReportPrevClick();
-    void btnReportNextClick();
-    void ButtonReportNowClick();
-    void StringGrid_ReportResize();
-    void StringGrid_ReportDrawColumnCell(QPainter* Canvas, const QRect& Bounds, int Row);
+    void fitColumnToWidth();
+    void paintReportRow(QPainter* painter, const QRect& bounds, int row);
 
     // The sixteen row texts; the rows and their badges never change.
     QStringListModel* m_rows = nullptr;
-    QToolButton* btnReportPrev = nullptr;
-    QLabel* LabelReportTitle = nullptr;
-    QToolButton* btnReportNext = nullptr;
-    QTableView* StringGrid_Report = nullptr;
-    QToolButton* ButtonReportClose = nullptr;
-    QToolButton* ButtonReportNow = nullptr;
+    QLabel* m_title = nullptr;
+    QTableView* m_grid = nullptr;
+    QToolButton* m_closeButton = nullptr;
+    QToolButton* m_currentMonthButton = nullptr;
 };

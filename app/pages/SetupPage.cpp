@@ -1,5 +1,7 @@
 #include "SetupPage.h"
 
+#include "ErrorReport.h"
+
 #include "DialogSeam.h"
 #include "ToolBar.h"
 
@@ -53,104 +55,100 @@ SetupPage::SetupPage(Session& session, QWidget* parent) : Page(session, QStringL
     QVBoxLayout* page = pageLayout(this);
 
     QWidget* top = makeToolBar(this, QStringLiteral("ToolBar_Setup_Top"), true);
-    Label_Setup_Title = makeTitleLabel(top, QStringLiteral("Label_Setup_Title"), QStringLiteral("Einstellungen"));
-    toolBarLayout(top)->addWidget(Label_Setup_Title, 1);
+    m_title = makeTitleLabel(top, QStringLiteral("Label_Setup_Title"), QStringLiteral("Einstellungen"));
+    toolBarLayout(top)->addWidget(m_title, 1);
     page->addWidget(top);
 
-    VertScrollBox_Setup = new QScrollArea(this);
-    VertScrollBox_Setup->setObjectName(QStringLiteral("VertScrollBox_Setup"));
-    VertScrollBox_Setup->setFrameShape(QFrame::NoFrame);
-    VertScrollBox_Setup->setWidgetResizable(true);
-    VertScrollBox_Setup->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollBox = new QScrollArea(this);
+    m_scrollBox->setObjectName(QStringLiteral("VertScrollBox_Setup"));
+    m_scrollBox->setFrameShape(QFrame::NoFrame);
+    m_scrollBox->setWidgetResizable(true);
+    m_scrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The controls stand at fixed places; the content is as high as the last of them reaches.
-    auto* content = new QWidget(VertScrollBox_Setup);
+    auto* content = new QWidget(m_scrollBox);
     content->setObjectName(QStringLiteral("VertScrollBox_SetupContent"));
     content->setMinimumHeight(216 + 23);
     // The controls take the box's font, set before they exist (cheaper than setting it on each).
     content->setFont(arialFont(16));
 
-    lbSetup_Region = new QLabel(QStringLiteral("Bundesland:"), content);
-    lbSetup_Region->setObjectName(QStringLiteral("lbSetup_Region"));
-    lbSetup_Region->move(112, 48);
-    lbSetup_Region->adjustSize();
+    m_regionLabel = new QLabel(QStringLiteral("Bundesland:"), content);
+    m_regionLabel->setObjectName(QStringLiteral("lbSetup_Region"));
+    m_regionLabel->move(112, 48);
+    m_regionLabel->adjustSize();
 
-    cbSetup_Region = new QComboBox(content);
-    cbSetup_Region->setObjectName(QStringLiteral("cbSetup_Region"));
-    cbSetup_Region->setEditable(false);
-    cbSetup_Region->setMaxVisibleItems(RegionCount);
+    m_region = new QComboBox(content);
+    m_region->setObjectName(QStringLiteral("cbSetup_Region"));
+    m_region->setEditable(false);
+    m_region->setMaxVisibleItems(RegionCount);
     for (const char* region : RegionNames)
-        cbSetup_Region->addItem(QString::fromUtf8(region));
-    cbSetup_Region->setGeometry(112, 72, 257, 32);
+        m_region->addItem(QString::fromUtf8(region));
+    m_region->setGeometry(112, 72, 257, 32);
 
-    cbSetup_ZeigeFeiertage =
+    m_showHolidays =
         makeCheckBox(content, QStringLiteral("cbSetup_ZeigeFeiertage"), QStringLiteral("Zeige Feiertage"), 136);
-    cbSetup_FeiertagsNamen =
+    m_holidayNames =
         makeCheckBox(content, QStringLiteral("cbSetup_FeiertagsNamen"), QStringLiteral("Zeige Feiertagsnamen"), 176);
-    cbSetup_KennFarben =
+    m_identifierColours =
         makeCheckBox(content, QStringLiteral("cbSetup_KennFarben"), QStringLiteral("Farbige Kennungen"), 216);
 
-    VertScrollBox_Setup->setWidget(content);
-    onResize(VertScrollBox_Setup, [this] { VertScrollBox_SetupResize(); });
-    page->addWidget(VertScrollBox_Setup, 1);
+    m_scrollBox->setWidget(content);
+    onResize(m_scrollBox, [this] { centreControls(); });
+    page->addWidget(m_scrollBox, 1);
 
     QWidget* bottom = makeToolBar(this, QStringLiteral("ToolBar_Setup_Bottom"), false);
-    ButtonCancelSetup = makeTextButton(bottom, QStringLiteral("ButtonCancelSetup"), QStringLiteral("delete"),
-                                       QStringLiteral("Abbrechen"));
-    ButtonSaveSetup =
+    m_cancelButton = makeTextButton(bottom, QStringLiteral("ButtonCancelSetup"), QStringLiteral("delete"),
+                                    QStringLiteral("Abbrechen"));
+    m_saveButton =
         makeTextButton(bottom, QStringLiteral("ButtonSaveSetup"), QStringLiteral("done"), QStringLiteral("Speichern"));
-    toolBarLayout(bottom)->addWidget(ButtonCancelSetup);
+    toolBarLayout(bottom)->addWidget(m_cancelButton);
     toolBarLayout(bottom)->addSpacing(5);
-    toolBarLayout(bottom)->addWidget(ButtonSaveSetup);
+    toolBarLayout(bottom)->addWidget(m_saveButton);
     toolBarLayout(bottom)->addSpacing(5);
     toolBarLayout(bottom)->addStretch(1);
     page->addWidget(bottom);
 
-    onClick(ButtonCancelSetup, [this] { ButtonCancelSetupClick(); });
-    onClick(ButtonSaveSetup, [this] { ButtonSaveSetupClick(); });
+    onClick(m_cancelButton, [this] { cancelSettings(); });
+    onClick(m_saveButton, [this] { saveSettings(); });
 }
 
-void SetupPage::FillSetupControls()
+void SetupPage::showSettings()
 {
     const TPlanSetup& setup = session().setup();
     // Only an edited setup file holds a region outside the list. The calendar treats it as no state, and so
     // does the list: "Speichern" then stores 0.
     const bool known = setup.Region >= 0 && setup.Region < RegionCount;
-    cbSetup_Region->setCurrentIndex(known ? int(setup.Region) : 0);
-    cbSetup_ZeigeFeiertage->setChecked(setup.ZeigeFeiertage);
-    cbSetup_FeiertagsNamen->setChecked(setup.FeiertagsNamen);
-    cbSetup_KennFarben->setChecked(setup.KennFarben);
+    m_region->setCurrentIndex(known ? int(setup.Region) : 0);
+    m_showHolidays->setChecked(setup.ZeigeFeiertage);
+    m_holidayNames->setChecked(setup.FeiertagsNamen);
+    m_identifierColours->setChecked(setup.KennFarben);
 }
 
-void SetupPage::ButtonSaveSetupClick()
+void SetupPage::saveSettings()
 {
     TPlanSetup newSetup;
-    newSetup.Region = cbSetup_Region->currentIndex();
-    newSetup.ZeigeFeiertage = cbSetup_ZeigeFeiertage->isChecked();
-    newSetup.FeiertagsNamen = cbSetup_FeiertagsNamen->isChecked();
-    newSetup.KennFarben = cbSetup_KennFarben->isChecked();
-    try {
-        session().saveSetup(newSetup);
-    } catch (const std::exception& error) {
-        // The file could not be written: the error shows as the event loop shows it, the page stays open
-        // with the user's choice, and the session keeps the settings it had.
-        ShowUncaughtError(session().dialogs(), QString::fromUtf8(error.what()));
+    newSetup.Region = m_region->currentIndex();
+    newSetup.ZeigeFeiertage = m_showHolidays->isChecked();
+    newSetup.FeiertagsNamen = m_holidayNames->isChecked();
+    newSetup.KennFarben = m_identifierColours->isChecked();
+    // When the file cannot be written, the error shows as the event loop shows it, the page stays open with the
+    // user's choice, and the session keeps the settings it had.
+    if (!runAction(session().dialogs(), [&] { session().saveSetup(newSetup); }))
         return;
-    }
     emit pageRequested(PageId::Start);
 }
 
-void SetupPage::ButtonCancelSetupClick()
+void SetupPage::cancelSettings()
 {
     emit pageRequested(PageId::Start);
 }
 
-void SetupPage::VertScrollBox_SetupResize()
+void SetupPage::centreControls()
 {
     // The state list stands in the middle of the page; the label and the check boxes share its left edge.
-    FSetupControlsX = VertScrollBox_Setup->width() / 2.0 - cbSetup_Region->width() / 2.0;
-    const int x = qRound(FSetupControlsX);
-    for (QWidget* control : {static_cast<QWidget*>(lbSetup_Region), static_cast<QWidget*>(cbSetup_Region),
-                             static_cast<QWidget*>(cbSetup_ZeigeFeiertage),
-                             static_cast<QWidget*>(cbSetup_FeiertagsNamen), static_cast<QWidget*>(cbSetup_KennFarben)})
+    m_controlsX = m_scrollBox->width() / 2.0 - m_region->width() / 2.0;
+    const int x = qRound(m_controlsX);
+    for (QWidget* control :
+         {static_cast<QWidget*>(m_regionLabel), static_cast<QWidget*>(m_region), static_cast<QWidget*>(m_showHolidays),
+          static_cast<QWidget*>(m_holidayNames), static_cast<QWidget*>(m_identifierColours)})
         control->move(x, control->y());
 }

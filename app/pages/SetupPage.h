@@ -19,30 +19,30 @@ public:
     explicit SetupPage(Session& session, QWidget* parent = nullptr);
 
     // Every entry shows the settings as they are now.
-    void enter() override { FillSetupControls(); }
+    void enter() override { showSettings(); }
 
     // Makes the controls' values the settings and writes the setup file, then asks for the start page. When
     // the file cannot be written, the error shows, the page stays and the settings stay as they were.
-    void ButtonSaveSetupClick();
+    void saveSettings();
     // Back to the start page; the settings and the file stay as they were.
-    void ButtonCancelSetupClick();
+    void cancelSettings();
 
     // Where the controls stand horizontally, in fractional pixels as last centred; the widgets themselves
     // sit at the nearest whole pixel.
-    qreal setupControlsX() const { return FSetupControlsX; }
+    qreal setupControlsX() const { return m_controlsX; }
 
 private:
-    void FillSetupControls();
-    void VertScrollBox_SetupResize();
+    void showSettings();
+    void centreControls();
 
-    QLabel* Label_Setup_Title = nullptr;
-    QScrollArea* VertScrollBox_Setup = nullptr;
-    QLabel* lbSetup_Region = nullptr;
-    QComboBox* cbSetup_Region = nullptr;
-    QCheckBox* cbSetup_ZeigeFeiertage = nullptr;
-    QCheckBox* cbSetup_FeiertagsNamen = nullptr;
-    QCheckBox* cbSetup_KennFarben = nullptr;
-    QToolButton* ButtonCancelSetup = nullptr;
-    QToolButton* ButtonSaveSetup = nullptr;
-    qreal FSetupControlsX = 112;
+    QLabel* m_title = nullptr;
+    QScrollArea* m_scrollBox = nullptr;
+    QLabel* m_regionLabel = nullptr;
+    QComboBox* m_region = nullptr;
+    QCheckBox* m_showHolidays = nullptr;
+    QCheckBox* m_holidayNames = nullptr;
+    QCheckBox* m_identifierColours = nullptr;
+    QToolButton* m_cancelButton = nullptr;
+    QToolButton* m_saveButton = nullptr;
+    qreal m_controlsX = 112;
 };

@@ -1,8 +1,8 @@
 #include "StartPage.h"
 
 #include "BackupMenu.h"
+#include "PlanColors.h"
 #include "ToolBar.h"
-#include "Unit_Var.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -16,56 +16,56 @@ StartPage::StartPage(Session& session, QWidget* parent) : Page(session, QStringL
     QVBoxLayout* page = pageLayout(this);
 
     QWidget* toolBar = makeToolBar(this, QStringLiteral("ToolBar_Start"), true);
-    Image_Symbol = new QLabel(toolBar);
-    Image_Symbol->setObjectName(QStringLiteral("Image_Symbol"));
-    Image_Symbol->setFixedSize(48, 48);
-    Image_Symbol->setPixmap(projectPicture(QStringLiteral("dienstbogen"), 48));
-    Label3 = makeTitleLabel(toolBar, QStringLiteral("Label3"), QStringLiteral("Startseite"));
-    toolBarLayout(toolBar)->addWidget(Image_Symbol);
-    toolBarLayout(toolBar)->addWidget(Label3, 1);
+    m_symbol = new QLabel(toolBar);
+    m_symbol->setObjectName(QStringLiteral("Image_Symbol"));
+    m_symbol->setFixedSize(48, 48);
+    m_symbol->setPixmap(projectPicture(QStringLiteral("dienstbogen"), 48));
+    m_title = makeTitleLabel(toolBar, QStringLiteral("Label3"), QStringLiteral("Startseite"));
+    toolBarLayout(toolBar)->addWidget(m_symbol);
+    toolBarLayout(toolBar)->addWidget(m_title, 1);
     // The right margin matches the picture so that the title stands in the middle of the window.
     toolBarLayout(toolBar)->addSpacing(48);
     page->addWidget(toolBar);
     page->addSpacing(40);
 
-    VertScrollBox_Start = new QScrollArea(this);
-    VertScrollBox_Start->setObjectName(QStringLiteral("VertScrollBox_Start"));
-    VertScrollBox_Start->setFrameShape(QFrame::NoFrame);
-    VertScrollBox_Start->setWidgetResizable(true);
-    VertScrollBox_Start->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollBox = new QScrollArea(this);
+    m_scrollBox->setObjectName(QStringLiteral("VertScrollBox_Start"));
+    m_scrollBox->setFrameShape(QFrame::NoFrame);
+    m_scrollBox->setWidgetResizable(true);
+    m_scrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The box draws no text; its font only sizes its size hint. In the buttons' font it needs no other font
     // loaded at start.
-    VertScrollBox_Start->setFont(arialFont(24));
-    auto* content = new QWidget(VertScrollBox_Start);
+    m_scrollBox->setFont(arialFont(24));
+    auto* content = new QWidget(m_scrollBox);
     content->setObjectName(QStringLiteral("VertScrollBox_StartContent"));
     auto* buttons = new QVBoxLayout(content);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(0);
 
-    btn_StartPlan = addStartButton(content, QStringLiteral("btn_StartPlan"), QStringLiteral("Dienstbogen"));
-    btnStartView = addStartButton(content, QStringLiteral("btnStartView"), QStringLiteral("Übersicht"));
-    btnStartReport = addStartButton(content, QStringLiteral("btnStartReport"), QStringLiteral("Auswertung"));
-    btnStartConfig = addStartButton(content, QStringLiteral("btnStartConfig"), QStringLiteral("Einstellungen"));
-    btnStartBackup = addStartButton(content, QStringLiteral("btnStartBackup"), QStringLiteral("Datensicherung"));
-    btnStartInfo = addStartButton(content, QStringLiteral("btnStartInfo"), QStringLiteral("Informationen"));
-    btnStartClose = addStartButton(content, QStringLiteral("btnStartClose"), QStringLiteral("Beenden"));
+    m_planButton = addStartButton(content, QStringLiteral("btn_StartPlan"), QStringLiteral("Dienstbogen"));
+    m_overviewButton = addStartButton(content, QStringLiteral("btnStartView"), QStringLiteral("Übersicht"));
+    m_reportButton = addStartButton(content, QStringLiteral("btnStartReport"), QStringLiteral("Auswertung"));
+    m_settingsButton = addStartButton(content, QStringLiteral("btnStartConfig"), QStringLiteral("Einstellungen"));
+    m_backupButton = addStartButton(content, QStringLiteral("btnStartBackup"), QStringLiteral("Datensicherung"));
+    m_infoButton = addStartButton(content, QStringLiteral("btnStartInfo"), QStringLiteral("Informationen"));
+    m_closeButton = addStartButton(content, QStringLiteral("btnStartClose"), QStringLiteral("Beenden"));
     buttons->addStretch(1);
-    VertScrollBox_Start->setWidget(content);
+    m_scrollBox->setWidget(content);
     // Clicks on the empty part of the box (not on a button) run its click handler.
     hookEvents(content, [this](QEvent* event) {
         if (event->type() == QEvent::MouseButtonRelease)
-            VertScrollBox_StartClick();
+            hideBackupMenu();
         return false;
     });
-    page->addWidget(VertScrollBox_Start, 1);
+    page->addWidget(m_scrollBox, 1);
 
-    onClick(btn_StartPlan, [this] { emit pageRequested(PageId::Plan); });
-    onClick(btnStartView, [this] { emit pageRequested(PageId::View); });
-    onClick(btnStartReport, [this] { emit pageRequested(PageId::Report); });
-    onClick(btnStartConfig, [this] { emit pageRequested(PageId::Setup); });
-    onClick(btnStartBackup, [this] { btnStartBackupClick(); });
-    onClick(btnStartInfo, [this] { emit pageRequested(PageId::Info); });
-    onClick(btnStartClose, [this] { emit closeRequested(); });
+    onClick(m_planButton, [this] { emit pageRequested(PageId::Plan); });
+    onClick(m_overviewButton, [this] { emit pageRequested(PageId::View); });
+    onClick(m_reportButton, [this] { emit pageRequested(PageId::Report); });
+    onClick(m_settingsButton, [this] { emit pageRequested(PageId::Setup); });
+    onClick(m_backupButton, [this] { showBackupMenu(); });
+    onClick(m_infoButton, [this] { emit pageRequested(PageId::Info); });
+    onClick(m_closeButton, [this] { emit closeRequested(); });
 }
 
 QPushButton* StartPage::addStartButton(QWidget* box, const QString& name, const QString& text)
@@ -88,28 +88,28 @@ QPushButton* StartPage::addStartButton(QWidget* box, const QString& name, const 
 void StartPage::enter()
 {
     // Hidden outright: while the page is not yet shown the menu does not count as visible.
-    if (lbMenuBackup)
-        lbMenuBackup->hide();
+    if (m_backupMenu)
+        m_backupMenu->hide();
 }
 
 bool StartPage::closeMenuByBackKey()
 {
-    if (!lbMenuBackup || !lbMenuBackup->isVisible())
+    if (!m_backupMenu || !m_backupMenu->isVisible())
         return false;
-    lbMenuBackup->close();
+    m_backupMenu->close();
     return true;
 }
 
-void StartPage::btnStartBackupClick()
+void StartPage::showBackupMenu()
 {
     // The menu is built when it is first opened: the page's first picture does not show it.
-    if (!lbMenuBackup)
-        lbMenuBackup = new BackupMenu(session(), this);
-    lbMenuBackup->popUp();
+    if (!m_backupMenu)
+        m_backupMenu = new BackupMenu(session(), this);
+    m_backupMenu->popUp();
 }
 
-void StartPage::VertScrollBox_StartClick()
+void StartPage::hideBackupMenu()
 {
-    if (lbMenuBackup)
-        lbMenuBackup->close();
+    if (m_backupMenu)
+        m_backupMenu->close();
 }

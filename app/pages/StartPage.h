@@ -21,7 +21,7 @@ public:
     bool closeMenuByBackKey() override;
 
     // Opens the backup menu.
-    void btnStartBackupClick();
+    void showBackupMenu();
 
 signals:
     // "Beenden": the main window closes, which ends the program.
@@ -29,17 +29,17 @@ signals:
 
 private:
     QPushButton* addStartButton(QWidget* box, const QString& name, const QString& text);
-    void VertScrollBox_StartClick();
+    void hideBackupMenu();
 
-    QLabel* Image_Symbol = nullptr;
-    QLabel* Label3 = nullptr;
-    QScrollArea* VertScrollBox_Start = nullptr;
-    QPushButton* btn_StartPlan = nullptr;
-    QPushButton* btnStartView = nullptr;
-    QPushButton* btnStartReport = nullptr;
-    QPushButton* btnStartConfig = nullptr;
-    QPushButton* btnStartBackup = nullptr;
-    QPushButton* btnStartInfo = nullptr;
-    QPushButton* btnStartClose = nullptr;
-    BackupMenu* lbMenuBackup = nullptr;
+    QLabel* m_symbol = nullptr;
+    QLabel* m_title = nullptr;
+    QScrollArea* m_scrollBox = nullptr;
+    QPushButton* m_planButton = nullptr;
+    QPushButton* m_overviewButton = nullptr;
+    QPushButton* m_reportButton = nullptr;
+    QPushButton* m_settingsButton = nullptr;
+    QPushButton* m_backupButton = nullptr;
+    QPushButton* m_infoButton = nullptr;
+    QPushButton* m_closeButton = nullptr;
+    BackupMenu* m_backupMenu = nullptr;
 };

@@ -2,9 +2,12 @@
 
 #include "CellPaintDelegate.h"
 #include "DialogSeam.h"
+#include "ErrorReport.h"
+#include "GermanNames.h"
 #include "GridSetup.h"
-#include "Holidays.h"
+#include "MonthToolBar.h"
 #include "OverviewModel.h"
+#include "PlanColors.h"
 #include "ToolBar.h"
 
 #include <QLabel>
@@ -26,38 +29,37 @@ ViewPage::ViewPage(Session& session, QWidget* parent) : Page(session, QStringLit
 {
     QVBoxLayout* page = pageLayout(this);
 
-    const MonthToolBar top =
-        makeMonthToolBar(this, QStringLiteral("ToolBar_View_Top"), QStringLiteral("btnViewPrev"),
-                         QStringLiteral("LabelView"), QStringLiteral("Übersicht"), QStringLiteral("btnViewNext"));
-    btnViewPrev = top.prev;
-    LabelView = top.title;
-    btnViewNext = top.next;
-    page->addWidget(top.bar);
+    auto* top = new MonthToolBar(
+        session,
+        {QStringLiteral("ToolBar_View_Top"), QStringLiteral("btnViewPrev"), QStringLiteral("LabelView"),
+         QStringLiteral("btnViewNext")},
+        QStringLiteral("Übersicht"), [this] { showOverview(); }, this);
+    m_title = top->titleLabel();
+    page->addWidget(top);
 
-    StringGrid_View = new QTableView(this);
-    StringGrid_View->setObjectName(QStringLiteral("StringGrid_View"));
-    m_cards = new OverviewModel(StringGrid_View);
-    StringGrid_View->setModel(m_cards);
-    setupPaintedGrid(StringGrid_View, 14, 60);
-    StringGrid_View->setItemDelegate(
-        new CellPaintDelegate([this](QPainter* canvas, int, const QRect& bounds,
-                                     int row) { StringGrid_ViewDrawColumnCell(canvas, bounds, row); },
-                              StringGrid_View, CellPaintDelegate::BackgroundOnly));
-    onResize(StringGrid_View, [this] { StringGrid_ViewResize(); });
-    page->addWidget(StringGrid_View, 1);
+    m_grid = new QTableView(this);
+    m_grid->setObjectName(QStringLiteral("StringGrid_View"));
+    m_cards = new OverviewModel(m_grid);
+    m_cards->setSetup(session.setup());
+    connect(&session, &Session::setupChanged, this, [this] { m_cards->setSetup(this->session().setup()); });
+    m_grid->setModel(m_cards);
+    setupPaintedGrid(m_grid, 14, 60);
+    m_grid->setItemDelegate(new CellPaintDelegate(
+        [this](QPainter* canvas, int, const QRect& bounds, int row) { paintCard(canvas, bounds, row); }, m_grid,
+        CellPaintDelegate::BackgroundOnly));
+    onResize(m_grid, [this] { fitColumnToWidth(); });
+    page->addWidget(m_grid, 1);
 
     const BackNowToolBar bottom =
         makeBackNowToolBar(this, QStringLiteral("ToolBar_View_Bottom"), QStringLiteral("ButtonViewClose"),
                            QStringLiteral("ButtonViewNow"));
-    ButtonViewClose = bottom.close;
-    ButtonViewNow = bottom.now;
+    m_closeButton = bottom.close;
+    m_currentMonthButton = bottom.now;
     page->addWidget(bottom.bar);
 
-    onClick(btnViewPrev, [this] { btnViewPrevClick(); });
-    onClick(btnViewNext, [this] { btnViewNextClick(); });
-    onClick(ButtonViewNow, [this] { ButtonViewNowClick(); });
+    top->addCurrentMonthButton(m_currentMonthButton);
     // "Startseite" leaves the cards as they are; the next entry fills the page anew.
-    onClick(ButtonViewClose, [this] { emit pageRequested(PageId::Start); });
+    onClick(m_closeButton, [this] { emit pageRequested(PageId::Start); });
 }
 
 void ViewPage::leaveByBackKey()
@@ -65,7 +67,7 @@ void ViewPage::leaveByBackKey()
     m_cards->clear();
 }
 
-void ViewPage::ShowOverview()
+void ViewPage::showOverview()
 {
     m_cards->clear();
 
@@ -75,93 +77,68 @@ void ViewPage::ShowOverview()
         return;
     const QDate last = first.addDays(first.daysInMonth() - 1);
 
-    LabelView->setText(QStringLiteral("Übersicht ") + MonthNames[month.PlanMonth] + QLatin1Char(' ') +
-                       QString::number(month.PlanYear));
+    m_title->setText(QStringLiteral("Übersicht ") + MonthNames[month.PlanMonth] + QLatin1Char(' ') +
+                     QString::number(month.PlanYear));
 
-    try {
-        // A row that cannot be read leaves the rows after it empty while the rows before it are filled.
-        const OverviewMonth read = readOverviewMonth(session().database(), first, last);
-        m_cards->setMonth(read);
-        if (!read.unreadable.isEmpty())
-            session().dialogs().showMessage(read.unreadable);
-    } catch (const std::exception& error) {
-        session().dialogs().showMessage(QString::fromUtf8(error.what()));
-    }
+    runAction(
+        session().dialogs(),
+        [&] {
+            // A row that cannot be read leaves the rows after it empty while the rows before it are filled.
+            const OverviewMonth read = readOverviewMonth(session().database(), first, last);
+            m_cards->setMonth(read);
+            if (!read.unreadable.isEmpty())
+                session().dialogs().showMessage(read.unreadable);
+        },
+        FailureText::AsThrown);
 }
 
-void ViewPage::btnViewPrevClick()
+void ViewPage::fitColumnToWidth()
 {
-    session().previousMonth();
-    ShowOverview();
-}
-
-void ViewPage::btnViewNextClick()
-{
-    session().nextMonth();
-    ShowOverview();
-}
-
-void ViewPage::ButtonViewNowClick()
-{
-    session().currentMonth();
-    ShowOverview();
-}
-
-void ViewPage::StringGrid_ViewResize()
-{
-    StringGrid_View->setColumnWidth(0, StringGrid_View->width() - 14);
+    m_grid->setColumnWidth(0, m_grid->width() - 14);
 }
 
 // Paints the card of one row over the grid's own background; the grid has the one column.
-void ViewPage::StringGrid_ViewDrawColumnCell(QPainter* Canvas, const QRect& Bounds, int Row)
+void ViewPage::paintCard(QPainter* painter, const QRect& bounds, int row)
 {
     // Edges as the card layout counts them: right and bottom lie just outside the cell.
-    const qreal L = Bounds.x();
-    const qreal T = Bounds.y();
-    const qreal R = Bounds.x() + Bounds.width();
-    const qreal B = Bounds.y() + Bounds.height();
-    const auto setColor = [Canvas](quint32 argb) { Canvas->setPen(QColor::fromRgba(argb)); };
+    const qreal L = bounds.x();
+    const qreal T = bounds.y();
+    const qreal R = bounds.x() + bounds.width();
+    const qreal B = bounds.y() + bounds.height();
+    const auto setColor = [painter](quint32 argb) { painter->setPen(QColor::fromRgba(argb)); };
     // The grid's own font is Arial 14: shared, not built anew for every card.
-    const QFont& lineFont = StringGrid_View->font();
+    const QFont& lineFont = m_grid->font();
 
-    Canvas->setFont(lineFont);
+    painter->setFont(lineFont);
 
     // An emptied row, or one that was not read, shows its bottom line only.
-    if (const OverviewCard* card = m_cards->card(Row)) {
-        const TPlanSetup& setup = session().setup();
-        const QDate date = card->date;
+    if (const OverviewCard* card = m_cards->card(row)) {
+        const DayLook look = m_cards->index(row, 0).data(OverviewModel::DayLookRole).value<DayLook>();
         const QStringList& lines = card->lines;
-        const bool holiday = (setup.ZeigeFeiertage || setup.FeiertagsNamen) && IsHoliday(setup.Region, date);
-        const bool weekend = date.dayOfWeek() >= 6;
 
-        Canvas->fillRect(QRectF(L + 12, T, R - (L + 12), B - 1 - T),
-                         QColor::fromRgba(weekend ? PlanColors::WeekendBackground : PlanColors::White));
+        painter->fillRect(QRectF(L + 12, T, R - (L + 12), B - 1 - T), QColor::fromRgba(look.background));
 
-        if (date == QDate::currentDate())
-            setColor(PlanColors::TodayText);
-        else if (date.dayOfWeek() == 7 || holiday)
-            setColor(PlanColors::HolidayText);
-        else
-            setColor(PlanColors::NormalText);
-        Canvas->setFont(arialFont(16));
-        drawLine(Canvas, lines.value(0), QRectF(L + 16, T, R - 4 - (L + 16), 20));
+        setColor(look.dayText);
+        painter->setFont(arialFont(16));
+        drawLine(painter, lines.value(0), QRectF(L + 16, T, R - 4 - (L + 16), 20));
 
-        Canvas->setFont(lineFont);
+        painter->setFont(lineFont);
         setColor(PlanColors::NormalText);
         if (lines.size() > 1 && !lines.at(1).isEmpty())
-            drawLine(Canvas, lines.at(1), QRectF(L + 16, T + 22, R - 4 - (L + 16), 16));
+            drawLine(painter, lines.at(1), QRectF(L + 16, T + 22, R - 4 - (L + 16), 16));
 
         // A remark takes the third line; only a day without one shows its holiday name there.
         QString third = lines.value(2);
-        if (setup.FeiertagsNamen && third.isEmpty() && holiday)
-            third = HolidayName(setup.Region, date);
+        if (third.isEmpty())
+            third = look.holidayName;
         if (!third.isEmpty())
-            drawLine(Canvas, third, QRectF(L + 16, T + 40, R - 4 - (L + 16), 16));
+            drawLine(painter, third, QRectF(L + 16, T + 40, R - 4 - (L + 16), 16));
 
-        if (setup.KennFarben)
-            Canvas->fillRect(QRectF(L, T, 12, B - 1 - T), QColor::fromRgba(PlanColors::kennungColor(card->kennung)));
+        // Every identifier gets its strip while the settings ask for colours, white for one without a colour.
+        if (look.identifierFill)
+            painter->fillRect(QRectF(L, T, 12, B - 1 - T), QColor::fromRgba(look.identifierFill));
     }
 
-    Canvas->setPen(QPen(QColor::fromRgba(PlanColors::NormalText), 1));
-    Canvas->drawLine(QPointF(L, B - 1), QPointF(R, B - 1));
+    painter->setPen(QPen(QColor::fromRgba(PlanColors::NormalText), 1));
+    painter->drawLine(QPointF(L, B - 1), QPointF(R, B - 1));
 }

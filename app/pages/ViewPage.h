@@ -18,25 +18,20 @@ public:
     explicit ViewPage(Session& session, QWidget* parent = nullptr);
 
     // Every entry fills the page for the session's month.
-    void enter() override { ShowOverview(); }
+    void enter() override { showOverview(); }
     // The back key empties the cards; the rows stay until the next fill.
     void leaveByBackKey() override;
 
     // Empties and refills the page for the session's month.
-    void ShowOverview();
+    void showOverview();
 
 private:
-    void btnViewPrevClick();
-    void btnViewNextClick();
-    void ButtonViewNowClick();
-    void StringGrid_ViewResize();
-    void StringGrid_ViewDrawColumnCell(QPainter* Canvas, const QRect& Bounds, int Row);
+    void fitColumnToWidth();
+    void paintCard(QPainter* painter, const QRect& bounds, int row);
 
     OverviewModel* m_cards = nullptr;
-    QToolButton* btnViewPrev = nullptr;
-    QLabel* LabelView = nullptr;
-    QToolButton* btnViewNext = nullptr;
-    QTableView* StringGrid_View = nullptr;
-    QToolButton* ButtonViewClose = nullptr;
-    QToolButton* ButtonViewNow = nullptr;
+    QLabel* m_title = nullptr;
+    QTableView* m_grid = nullptr;
+    QToolButton* m_closeButton = nullptr;
+    QToolButton* m_currentMonthButton = nullptr;
 };

@@ -4,9 +4,10 @@
 // marks the plan shows on screen, the month's and the year's report, and the day the sheet was made. It is
 // what MonthSheetDrawing puts on paper; nothing here knows about pages or painters.
 
+#include "DayLook.h"
 #include "PlanMonthModel.h"
 #include "PlanReport.h"
-#include "Unit_Var.h"
+#include "PlanSetup.h"
 
 #include <QDate>
 #include <QList>
@@ -18,14 +19,8 @@ struct MonthSheetRow
 {
     // The six cell texts of the day, exactly as the plan's grid shows them.
     std::array<QString, PlanMonthModel::ColumnCount> cells;
-    // Saturday or Sunday: the row is shaded.
-    bool weekend = false;
-    // Sunday or holiday: the day label in the holiday colour.
-    bool holidayText = false;
-    // The holiday's name where the settings ask for names and the remark cell is empty; else empty.
-    QString holidayName;
-    // The fill of the identifier cell where the settings ask for identifier colours; 0 for none.
-    quint32 kennungFill = 0;
+    // How the day looks, as on the plan, without a today: on paper it would only tell the day of printing.
+    DayLook look;
 };
 
 struct MonthSheet

@@ -2,6 +2,7 @@
 
 #include "GermanFormat.h"
 #include "MonthSheet.h"
+#include "PlanColors.h"
 #include "ReportHours.h"
 
 #include <QFontMetricsF>
@@ -182,29 +183,30 @@ private:
 
         for (int row = 0; row < sheet.rows.size(); ++row) {
             const MonthSheetRow& day = sheet.rows[row];
+            const DayLook& look = day.look;
             const qreal top = rowsTop + row * RowHeight * Pt;
-            if (day.weekend)
-                p.fillRect(QRectF(left, top, right - left, RowHeight * Pt),
-                           QColor::fromRgba(PlanColors::WeekendBackground));
+            if (look.weekend)
+                p.fillRect(QRectF(left, top, right - left, RowHeight * Pt), QColor::fromRgba(look.background));
             const auto cellText = [&](PlanColumn column) { return day.cells[size_t(column)]; };
             const auto edge = [&](PlanColumn column, int offset = 0) { return edges[size_t(column) + offset]; };
 
             paintCellText(cellText(PlanColumn::Tag), edge(PlanColumn::Tag), edge(PlanColumn::Tag, 1), top,
-                          day.holidayText ? PlanColors::HolidayText : PlanColors::NormalText);
-            if (day.kennungFill) {
+                          look.dayText);
+            if (look.identifierColoured()) {
                 p.fillRect(
                     QRectF(edge(PlanColumn::Kennung), top, ColumnWidths[int(PlanColumn::Kennung)] * Pt, RowHeight * Pt),
-                    QColor::fromRgba(day.kennungFill));
+                    QColor::fromRgba(look.identifierFill));
             }
             paintCellText(cellText(PlanColumn::Kennung), edge(PlanColumn::Kennung), edge(PlanColumn::Kennung, 1), top,
-                          PlanColors::NormalText, day.kennungFill != 0);
+                          PlanColors::NormalText, look.identifierColoured());
             for (PlanColumn column : {PlanColumn::Arbeitszeit, PlanColumn::Stunden, PlanColumn::Taetigkeit})
                 paintCellText(cellText(column), edge(column), edge(column, 1), top, PlanColors::NormalText);
-            if (day.holidayName.isEmpty())
+            // A holiday's name stands in an empty remark cell only.
+            if (cellText(PlanColumn::Bemerkung).isEmpty() && !look.holidayName.isEmpty())
+                paintCellText(look.holidayName, edge(PlanColumn::Bemerkung), right, top, PlanColors::HolidayText);
+            else
                 paintCellText(cellText(PlanColumn::Bemerkung), edge(PlanColumn::Bemerkung), right, top,
                               PlanColors::NormalText);
-            else
-                paintCellText(day.holidayName, edge(PlanColumn::Bemerkung), right, top, PlanColors::HolidayText);
         }
 
         // The grid's lines over the fills: rows and columns thin, the frame and the line under the header strong.

@@ -1,10 +1,9 @@
 #include "EventHook.h"
 
-#include "DialogSeam.h"
+#include "ErrorReport.h"
 
 #include <QAbstractButton>
 #include <QEvent>
-#include <exception>
 
 EventHook::EventHook(QObject* target, DialogSeam& dialogs, Handler handler)
     : QObject(target), m_dialogs(dialogs), m_handler(std::move(handler))
@@ -20,14 +19,14 @@ void EventHook::install(QObject* target, DialogSeam& dialogs, Handler handler)
 bool EventHook::eventFilter(QObject* watched, QEvent* event)
 {
     bool consumed = false;
-    runReported(m_dialogs, [&] { consumed = m_handler(event); });
+    runAction(m_dialogs, [&] { consumed = m_handler(event); });
     return consumed || QObject::eventFilter(watched, event);
 }
 
 void onClick(QAbstractButton* button, DialogSeam& dialogs, std::function<void()> handler)
 {
     QObject::connect(button, &QAbstractButton::clicked, button,
-                     [&dialogs, handler = std::move(handler)] { runReported(dialogs, handler); });
+                     [&dialogs, handler = std::move(handler)] { runAction(dialogs, handler); });
 }
 
 void onResize(QObject* target, DialogSeam& dialogs, std::function<void()> handler)
@@ -37,13 +36,4 @@ void onResize(QObject* target, DialogSeam& dialogs, std::function<void()> handle
             handler();
         return false;
     });
-}
-
-void runReported(DialogSeam& dialogs, const std::function<void()>& handler)
-{
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        ShowUncaughtError(dialogs, QString::fromUtf8(error.what()));
-    }
 }

@@ -11,7 +11,7 @@ class QEvent;
 class EventHook : public QObject
 {
 public:
-    // The handler returns true to consume the event. An exception it raises is shown through the seam.
+    // The handler returns true to consume the event. It runs as a user's action (runAction).
     using Handler = std::function<bool(QEvent*)>;
 
     // The hook lives as long as the target.
@@ -27,13 +27,8 @@ private:
     Handler m_handler;
 };
 
-// Runs a handler on every click of the button. An exception it raises is shown as the event loop shows an
-// uncaught error, right here, so that it never unwinds through Qt's event delivery.
+// Runs a handler on every click of the button, as a user's action (runAction).
 void onClick(class QAbstractButton* button, DialogSeam& dialogs, std::function<void()> handler);
 
-// Runs a handler after every resize of the target.
+// Runs a handler after every resize of the target, as a user's action (runAction).
 void onResize(QObject* target, DialogSeam& dialogs, std::function<void()> handler);
-
-// Runs a handler and shows an exception it raises the way the event loop shows an uncaught error. Used at
-// the boundary of handlers that run inside Qt's event delivery, so that no exception unwinds through it.
-void runReported(DialogSeam& dialogs, const std::function<void()>& handler);

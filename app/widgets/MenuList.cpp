@@ -3,6 +3,7 @@
 #include "MenuItemDelegate.h"
 #include "ToolBar.h"
 
+#include <QAction>
 #include <QGraphicsDropShadowEffect>
 #include <QMouseEvent>
 #include <QtMath>
@@ -24,6 +25,10 @@ MenuList::MenuList(QWidget* page, const QString& name) : QListWidget(page)
     shadow->setColor(QColor(0, 0, 0, 153));
     setGraphicsEffect(shadow);
     hide();
+    connect(this, &MenuList::itemReleased, this, [this](QListWidgetItem* item) {
+        if (QAction* action = m_actions.value(item))
+            action->trigger();
+    });
 }
 
 QListWidgetItem* MenuList::addMenuItem(const QString& text, int height)
@@ -32,6 +37,17 @@ QListWidgetItem* MenuList::addMenuItem(const QString& text, int height)
     item->setFont(arialFont(14));
     item->setSizeHint(QSize(width(), height));
     item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return item;
+}
+
+QListWidgetItem* MenuList::addActionItem(QAction* action, int height, ItemEnabling enabling)
+{
+    QListWidgetItem* item = addMenuItem(action->text(), height);
+    m_actions.insert(item, action);
+    if (enabling == ItemEnabling::FollowsAction) {
+        setItemEnabled(item, action->isEnabled());
+        connect(action, &QAction::enabledChanged, this, [item](bool enabled) { setItemEnabled(item, enabled); });
+    }
     return item;
 }
 

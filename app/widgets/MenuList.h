@@ -4,7 +4,10 @@
 // drop shadow, items in Arial 14. A left click on an item (press and release on the same enabled item)
 // reports itemClickedOnce; after it, every release of any button over an enabled item reports itemReleased.
 
+#include <QHash>
 #include <QListWidget>
+
+class QAction;
 
 class MenuList : public QListWidget
 {
@@ -15,6 +18,11 @@ public:
 
     // An item of the full width of the list and the given height.
     QListWidgetItem* addMenuItem(const QString& text, int height);
+    // An item with the action's text that triggers the action on every release over it. It is enabled exactly
+    // while the action is, or always: such an item hands every release to its action, which does nothing
+    // while disabled.
+    enum class ItemEnabling { FollowsAction, Always };
+    QListWidgetItem* addActionItem(QAction* action, int height, ItemEnabling enabling = ItemEnabling::FollowsAction);
     static void setItemEnabled(QListWidgetItem* item, bool enabled);
 
     // Leaves a strip of that height free at the top of the list for a header widget; the items start below it.
@@ -41,5 +49,6 @@ private:
     void centreOnPage();
 
     QListWidgetItem* m_pressedItem = nullptr;
+    QHash<QListWidgetItem*, QAction*> m_actions;
     bool m_centred = false;
 };

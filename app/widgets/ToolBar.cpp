@@ -1,7 +1,8 @@
 #include "ToolBar.h"
 
-#include "Unit_Var.h"
+#include "PlanColors.h"
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHash>
@@ -80,23 +81,6 @@ QVBoxLayout* pageLayout(QWidget* page)
     return static_cast<QVBoxLayout*>(page->layout());
 }
 
-MonthToolBar makeMonthToolBar(QWidget* parent, const QString& barName, const QString& prevName,
-                              const QString& titleName, const QString& title, const QString& nextName)
-{
-    MonthToolBar top;
-    top.bar = makeToolBar(parent, barName, true);
-    top.prev = makeIconButton(top.bar, prevName, QStringLiteral("arrow-left"), QStringLiteral("Vorheriger Monat"));
-    top.title = makeTitleLabel(top.bar, titleName, title);
-    top.next = makeIconButton(top.bar, nextName, QStringLiteral("arrow-right"), QStringLiteral("Nächster Monat"));
-    QHBoxLayout* row = toolBarLayout(top.bar);
-    row->addWidget(top.prev);
-    row->addSpacing(5);
-    row->addWidget(top.title, 1);
-    row->addWidget(top.next);
-    row->addSpacing(5);
-    return top;
-}
-
 BackNowToolBar makeBackNowToolBar(QWidget* parent, const QString& barName, const QString& closeName,
                                   const QString& nowName)
 {
@@ -116,6 +100,12 @@ BackNowToolBar makeBackNowToolBar(QWidget* parent, const QString& barName, const
 QWidget* makeToolBar(QWidget* parent, const QString& name, bool tinted)
 {
     auto* bar = new QWidget(parent);
+    setUpToolBar(bar, name, tinted);
+    return bar;
+}
+
+void setUpToolBar(QWidget* bar, const QString& name, bool tinted)
+{
     bar->setObjectName(name);
     bar->setFixedHeight(48);
     if (tinted) {
@@ -127,7 +117,6 @@ QWidget* makeToolBar(QWidget* parent, const QString& name, bool tinted)
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    return bar;
 }
 
 QHBoxLayout* toolBarLayout(QWidget* toolBar)
@@ -184,4 +173,11 @@ QToolButton* makeBackButton(QWidget* parent, const QString& name)
 QToolButton* makeTextButton(QWidget* parent, const QString& name, const QString& iconName, const QString& text)
 {
     return makeLabelledButton(parent, name, iconName, text, 120);
+}
+
+void triggerOnClick(QAbstractButton* button, QAction* action)
+{
+    button->setEnabled(action->isEnabled());
+    QObject::connect(button, &QAbstractButton::clicked, action, &QAction::trigger);
+    QObject::connect(action, &QAction::enabledChanged, button, &QWidget::setEnabled);
 }

@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QString>
 
+class QAbstractButton;
+class QAction;
 class QHBoxLayout;
 class QStackedWidget;
 class QVBoxLayout;
@@ -30,22 +32,12 @@ QVBoxLayout* pageLayout(QWidget* page);
 
 // A tool bar 48 pixels high; a top tool bar carries the tint, a bottom one does not.
 QWidget* makeToolBar(QWidget* parent, const QString& name, bool tinted);
+// Gives a widget of its own the size, tint and row layout of a tool bar.
+void setUpToolBar(QWidget* bar, const QString& name, bool tinted);
 QHBoxLayout* toolBarLayout(QWidget* toolBar);
 
 // A page title: Arial 16, centred, one line.
 QLabel* makeTitleLabel(QWidget* parent, const QString& name, const QString& text);
-
-// The top tool bar of the plan, the overview and the report: previous-month button, centred title,
-// next-month button.
-struct MonthToolBar
-{
-    QWidget* bar;
-    QToolButton* prev;
-    QLabel* title;
-    QToolButton* next;
-};
-MonthToolBar makeMonthToolBar(QWidget* parent, const QString& barName, const QString& prevName,
-                              const QString& titleName, const QString& title, const QString& nextName);
 
 // The bottom tool bar of the overview and the report: "Startseite", then the now button.
 struct BackNowToolBar
@@ -56,6 +48,9 @@ struct BackNowToolBar
 };
 BackNowToolBar makeBackNowToolBar(QWidget* parent, const QString& barName, const QString& closeName,
                                   const QString& nowName);
+
+// The button triggers the action on every click and is enabled exactly while the action is.
+void triggerOnClick(QAbstractButton* button, QAction* action);
 
 // A 48 x 48 icon button; the tooltip is also its accessible name.
 QToolButton* makeIconButton(QWidget* parent, const QString& name, const QString& iconName, const QString& toolTip);

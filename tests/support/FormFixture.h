@@ -3,8 +3,8 @@
 // The main window on a fresh home folder: each test gets its own documents folder and database, and answers
 // the window's dialogs from a script.
 
+#include "MainWindow.h"
 #include "TestSession.h"
-#include "Unit_Dienstbogen.h"
 
 #include <QAbstractItemView>
 #include <QTemporaryDir>
@@ -14,9 +14,9 @@
 class FormFixture : public TestHome
 {
 public:
-    TForm_Dienstbogen& open()
+    MainWindow& open()
     {
-        form = std::make_unique<TForm_Dienstbogen>(dialogs);
+        form = std::make_unique<MainWindow>(dialogs);
         form->show();
         return *form;
     }
@@ -44,5 +44,5 @@ public:
     }
 
     ScriptedDialogs dialogs;
-    std::unique_ptr<TForm_Dienstbogen> form;
+    std::unique_ptr<MainWindow> form;
 };

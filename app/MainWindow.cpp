@@ -1,4 +1,4 @@
-#include "Unit_Dienstbogen.h"
+#include "MainWindow.h"
 
 #include "EditPage.h"
 #include "InfoPage.h"
@@ -15,27 +15,31 @@
 #include <QStackedWidget>
 #include <utility>
 
-TForm_Dienstbogen::TForm_Dienstbogen(DialogSeam& dialogs, QWidget* parent) : QMainWindow(parent)
+// The database and the setup file come first: when either fails, no page is built and no window shown.
+MainWindow::MainWindow(DialogSeam& dialogs, QWidget* parent) : QMainWindow(parent), m_session(dialogs)
 {
     setObjectName(QStringLiteral("Form_Dienstbogen"));
     setWindowTitle(QStringLiteral("Dienstbogen"));
     resize(774, 563);
 
-    // The database and the setup file come first: when either fails, no page is built and no window shown.
-    m_session = std::make_unique<Session>(dialogs, this);
-
-    TabControl1 = new QStackedWidget(this);
-    TabControl1->setObjectName(QStringLiteral("TabControl1"));
+    m_stack = new QStackedWidget(this);
+    m_stack->setObjectName(QStringLiteral("TabControl1"));
     for (int index = 0; index < int(m_pages.size()); ++index)
-        TabControl1->addWidget(new QWidget(TabControl1));
-    setCentralWidget(TabControl1);
+        m_stack->addWidget(new QWidget(m_stack));
+    setCentralWidget(m_stack);
 
-    FormCreate();
+    openStartPage();
 }
 
-TForm_Dienstbogen::~TForm_Dienstbogen() = default;
+MainWindow::~MainWindow()
+{
+    // The pages go while the session they work with is still there; QWidget's destructor would delete them
+    // only after the members, the session among them, are gone. Their removal enters no page.
+    m_stack->disconnect(this);
+    delete m_stack;
+}
 
-void TForm_Dienstbogen::FormCreate()
+void MainWindow::openStartPage()
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = frameGeometry();
@@ -43,16 +47,16 @@ void TForm_Dienstbogen::FormCreate()
         move(frame.topLeft());
     }
     showPage(PageId::Start);
-    TabControl1Change();
-    connect(TabControl1, &QStackedWidget::currentChanged, this, &TForm_Dienstbogen::TabControl1Change);
+    enterCurrentPage();
+    connect(m_stack, &QStackedWidget::currentChanged, this, &MainWindow::enterCurrentPage);
 }
 
-void TForm_Dienstbogen::showPage(PageId id)
+void MainWindow::showPage(PageId id)
 {
-    TabControl1->setCurrentWidget(page(id));
+    m_stack->setCurrentWidget(page(id));
 }
 
-void TForm_Dienstbogen::paintEvent(QPaintEvent* event)
+void MainWindow::paintEvent(QPaintEvent* event)
 {
     QMainWindow::paintEvent(event);
     // For the window manager the icon is drawn from its SVG at four sizes; the first picture of the window does
@@ -64,76 +68,76 @@ void TForm_Dienstbogen::paintEvent(QPaintEvent* event)
     }
 }
 
-PageId TForm_Dienstbogen::currentPage() const
+PageId MainWindow::currentPage() const
 {
-    return PageId(TabControl1->currentIndex());
+    return PageId(m_stack->currentIndex());
 }
 
-void TForm_Dienstbogen::TabControl1Change()
+void MainWindow::enterCurrentPage()
 {
-    if (Page* entered = m_pages[size_t(TabControl1->currentIndex())])
+    if (Page* entered = m_pages[size_t(m_stack->currentIndex())])
         entered->enter();
 }
 
-Page* TForm_Dienstbogen::page(PageId id)
+Page* MainWindow::page(PageId id)
 {
     Page*& slot = m_pages[size_t(id)];
     if (!slot) {
         slot = buildPage(id);
         const int index = int(id);
-        QWidget* placeholder = TabControl1->widget(index);
+        QWidget* placeholder = m_stack->widget(index);
         // Swapping the placeholder of a page that is not current leaves the current page where it is.
-        const QSignalBlocker quiet(TabControl1);
-        TabControl1->insertWidget(index, slot);
-        TabControl1->removeWidget(placeholder);
+        const QSignalBlocker quiet(m_stack);
+        m_stack->insertWidget(index, slot);
+        m_stack->removeWidget(placeholder);
         delete placeholder;
-        connect(slot, &Page::pageRequested, this, &TForm_Dienstbogen::showPage);
+        connect(slot, &Page::pageRequested, this, &MainWindow::showPage);
     }
     return slot;
 }
 
-Page* TForm_Dienstbogen::buildPage(PageId id)
+Page* MainWindow::buildPage(PageId id)
 {
-    Session& session = *m_session;
+    Session& session = m_session;
     switch (id) {
     case PageId::Start: {
-        auto* start = new StartPage(session, TabControl1);
+        auto* start = new StartPage(session, m_stack);
         connect(start, &StartPage::closeRequested, this, &QWidget::close);
         return start;
     }
     case PageId::Plan: {
-        auto* plan = new PlanPage(session, TabControl1);
+        auto* plan = new PlanPage(session, m_stack);
         connect(plan, &PlanPage::editDayRequested, this, [this](const QDate& day) { editPage()->editDay(day); });
         return plan;
     }
     case PageId::Edit: {
-        auto* edit = new EditPage(session, TabControl1);
+        auto* edit = new EditPage(session, m_stack);
         connect(edit, &EditPage::entrySaved, this, [this](const QDate& day) { planPage()->showSavedEntry(day); });
         return edit;
     }
     case PageId::View:
-        return new ViewPage(session, TabControl1);
+        return new ViewPage(session, m_stack);
     case PageId::Report:
-        return new ReportPage(session, TabControl1);
+        return new ReportPage(session, m_stack);
     case PageId::Setup:
-        return new SetupPage(session, TabControl1);
+        return new SetupPage(session, m_stack);
     case PageId::Info:
-        return new InfoPage(session, TabControl1);
+        return new InfoPage(session, m_stack);
     }
     Q_UNREACHABLE();
 }
 
-PlanPage* TForm_Dienstbogen::planPage()
+PlanPage* MainWindow::planPage()
 {
     return static_cast<PlanPage*>(page(PageId::Plan));
 }
 
-EditPage* TForm_Dienstbogen::editPage()
+EditPage* MainWindow::editPage()
 {
     return static_cast<EditPage*>(page(PageId::Edit));
 }
 
-bool TForm_Dienstbogen::keyboardShown() const
+bool MainWindow::keyboardShown() const
 {
     const auto* edit = static_cast<const EditPage*>(m_pages[size_t(PageId::Edit)]);
     return edit && edit->keyboardShown();
@@ -142,46 +146,41 @@ bool TForm_Dienstbogen::keyboardShown() const
 namespace {
 
 // The hardware back key, and Escape on a desktop.
-bool isBackKey(const QKeyEvent* event)
+bool isBackKey(int key)
 {
-    return event->key() == Qt::Key_Back || event->key() == Qt::Key_Escape;
+    return key == Qt::Key_Back || key == Qt::Key_Escape;
 }
 
 } // namespace
 
-void TForm_Dienstbogen::keyPressEvent(QKeyEvent* event)
+void MainWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (isBackKey(event) && !event->isAutoRepeat())
-        FBackKeyPressed = true;
+    if (isBackKey(event->key()) && !event->isAutoRepeat())
+        m_backKeyPressed = true;
     QMainWindow::keyPressEvent(event);
 }
 
-void TForm_Dienstbogen::keyReleaseEvent(QKeyEvent* event)
+void MainWindow::keyReleaseEvent(QKeyEvent* event)
 {
     // The release of a back key counts only after its own press reached the window unused.
-    if (event->isAutoRepeat() || !isBackKey(event) || !std::exchange(FBackKeyPressed, false)) {
-        QMainWindow::keyReleaseEvent(event);
-        return;
-    }
-    quint16 key = BackKey;
-    FormKeyUp(key);
-    if (key == 0)
+    if (!event->isAutoRepeat() && isBackKey(event->key()) && std::exchange(m_backKeyPressed, false) &&
+        handleBackKey(event->key()))
         event->accept();
     else
         QMainWindow::keyReleaseEvent(event);
 }
 
-void TForm_Dienstbogen::FormKeyUp(quint16& Key)
+bool MainWindow::handleBackKey(int key)
 {
-    if (Key != BackKey || keyboardShown())
-        return;
-    Key = 0;
-    Page* current = m_pages[size_t(TabControl1->currentIndex())];
+    if (!isBackKey(key) || keyboardShown())
+        return false;
+    Page* current = m_pages[size_t(m_stack->currentIndex())];
     if (current->closeMenuByBackKey())
-        return;
+        return true;
     const PageId leaving = currentPage();
     if (leaving == PageId::Start)
-        return;
+        return true;
     current->leaveByBackKey();
     showPage(leaving == PageId::Edit ? PageId::Plan : PageId::Start);
+    return true;
 }

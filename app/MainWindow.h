@@ -1,51 +1,50 @@
 #pragma once
 
 // The main window: the frame around the seven pages. It owns the session, builds each page the first time
-// it is entered, moves between the pages of the stacked widget TabControl1 and carries the back key.
+// it is entered, moves between the pages of the stacked widget m_stack and carries the back key.
 
 #include "Page.h"
 
 #include <QMainWindow>
 #include <array>
-#include <memory>
 
 class DialogSeam;
 class EditPage;
 class PlanPage;
 class QStackedWidget;
 
-class TForm_Dienstbogen : public QMainWindow
+class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    // The key code of the hardware back key; Escape on a desktop arrives as the same code.
-    static constexpr quint16 BackKey = 137;
-
     // Opens the session (database, then setup file) and shows the start page. Throws std::exception when
     // the database cannot be opened or the setup file cannot be read; no window is shown then.
-    explicit TForm_Dienstbogen(DialogSeam& dialogs, QWidget* parent = nullptr);
-    ~TForm_Dienstbogen() override;
+    explicit MainWindow(DialogSeam& dialogs, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
-    Session& session() const { return *m_session; }
+    Session& session() { return m_session; }
 
     // Makes the page current, building it first when it is entered for the first time.
     void showPage(PageId id);
     PageId currentPage() const;
 
-    // The key-release handler: the back key leaves the current page (or closes its open menu).
-    void FormKeyUp(quint16& Key);
+    // The release of a key that reached the window: the back key (Qt::Key_Back, and Qt::Key_Escape on a
+    // desktop) closes the current page's open menu or else leaves the page. True when the key was handled;
+    // every other key, and the back key while the on-screen keyboard is shown, is left to others.
+    bool handleBackKey(int key);
 
 protected:
-    // A back key whose press no widget used; only then does its release reach FormKeyUp.
+    // A back key whose press no widget used; only then does its release reach handleBackKey.
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void FormCreate();
+    // Centres the window on the screen and opens the start page.
+    void openStartPage();
     // Runs the entered page's refresh; connected to the stack's page change.
-    void TabControl1Change();
+    void enterCurrentPage();
     // The page, built and wired on first use.
     Page* page(PageId id);
     Page* buildPage(PageId id);
@@ -56,11 +55,12 @@ private:
 
     // The window icon follows the first picture of the window.
     bool m_iconSet = false;
-    std::unique_ptr<Session> m_session;
-    QStackedWidget* TabControl1 = nullptr;
+    // The one owner of the session. The pages hold references to it: the destructor deletes them first.
+    Session m_session;
+    QStackedWidget* m_stack = nullptr;
     // Each page once it has been built; until then its slot in the stack holds an empty placeholder.
     std::array<Page*, 7> m_pages{};
     // The last back-key press reached the window unused. A press that closed a drop-down list or a message
     // box never gets here, and the release that follows it must not leave the page as well.
-    bool FBackKeyPressed = false;
+    bool m_backKeyPressed = false;
 };

@@ -1,6 +1,4 @@
-#include "Unit_Var.h"
-
-#include <QDate>
+#include "GermanNames.h"
 
 const std::array<QString, 13> MonthNames = {
     QString(),
@@ -28,23 +26,3 @@ const std::array<QString, 8> DayNames = {
     QStringLiteral("Sa"),
     QStringLiteral("So"),
 };
-
-quint32 PlanColors::kennungColor(const QString& kennung)
-{
-    if (kennung == QLatin1String("A"))
-        return KennungA;
-    if (kennung == QLatin1String("F"))
-        return KennungF;
-    if (kennung == QLatin1String("K"))
-        return KennungK;
-    if (kennung == QLatin1String("U"))
-        return KennungU;
-    return KennungNone;
-}
-
-QDate TryEncodeDate(int year, int month, int day)
-{
-    if (year < 1 || year > 9999)
-        return QDate();
-    return QDate(year, month, day);
-}

@@ -1,0 +1,24 @@
+#pragma once
+
+// The program's colours, all fully opaque.
+
+#include <QString>
+#include <QtGlobal>
+
+namespace PlanColors {
+inline constexpr quint32 KennungA = 0xFFB0E3FF;
+inline constexpr quint32 KennungF = 0xFF80E88F;
+inline constexpr quint32 KennungK = 0xFFFAD58F;
+inline constexpr quint32 KennungU = 0xFFE9B0FF;
+inline constexpr quint32 KennungNone = 0xFFFFFFFF;
+inline constexpr quint32 WeekendBackground = 0xFFECEEEF;
+inline constexpr quint32 White = 0xFFFFFFFF;
+inline constexpr quint32 TodayText = 0xFF02679F;
+inline constexpr quint32 HolidayText = 0xFFC42E0F;
+inline constexpr quint32 NormalText = 0xFF000000;
+inline constexpr quint32 ToolBarTint = 0xFFB5DAEE;
+inline constexpr quint32 StartButtonText = 0xFF3082AF;
+
+// The colour of an identifier letter "A", "F", "K" or "U"; KennungNone for anything else.
+quint32 kennungColor(const QString& kennung);
+} // namespace PlanColors
