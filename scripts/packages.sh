@@ -7,6 +7,7 @@ DIENSTBOGEN_PACKAGES=(
     libsqlitecpp-dev libsqlite3-dev
     fonts-liberation
     poppler-utils
+    desktop-file-utils appstream dpkg-dev file  # the packaging check: validators, dpkg-shlibdeps and what CPack runs
 )
 
 install_missing_packages() {
