@@ -7,6 +7,7 @@ DIENSTBOGEN_PACKAGES=(
     libsqlitecpp-dev libsqlite3-dev
     fonts-liberation
     poppler-utils
+    clang-format                                # the formatting check
     desktop-file-utils appstream dpkg-dev file  # the packaging check: validators, dpkg-shlibdeps and what CPack runs
 )
 
