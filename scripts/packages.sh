@@ -7,7 +7,9 @@ DIENSTBOGEN_PACKAGES=(
     libsqlitecpp-dev libsqlite3-dev
     fonts-liberation
     poppler-utils
-    sqlite3
+    sqlite3                                     # the benchmark's backup and restore floors
+    clang-format                                # the formatting check
+    desktop-file-utils appstream dpkg-dev file  # the packaging check: validators, dpkg-shlibdeps and what CPack runs
 )
 
 install_missing_packages() {
