@@ -152,7 +152,7 @@ private:
     // The whole text is drawn in that pen: no stray pixels of another one.
     static void verifyText(const PaintedCell& cell, QRgb pen)
     {
-        const int inked = cell.ink(pen).size();
+        const qsizetype inked = cell.ink(pen).size();
         QVERIFY2(inked > 20, qPrintable(QString::number(inked)));
         for (QRgb other : TextColors)
             if (other != pen)

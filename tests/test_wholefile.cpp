@@ -84,7 +84,7 @@ private slots:
             QSKIP("needs root to mount a small tmpfs");
         const QString path = disk.filePath(QStringLiteral("Dienstbogen.set"));
         writeFile(path, "1\r\n0\r\n2\r\n1\r\n");
-        const QString message = writeError(path, QByteArray(256 * 1024, 'x'));
+        const QString message = writeError(path, QByteArray(qsizetype(256) * 1024, 'x'));
         QVERIFY2(message.startsWith(QStringLiteral("Die Datei ") + path +
                                     QStringLiteral(" konnte nicht geschrieben werden: ")),
                  qPrintable(message));
