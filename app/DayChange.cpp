@@ -35,7 +35,8 @@ void DayChange::push(Session& session, std::unique_ptr<DayChange> change)
     // QUndoStack::push runs redo() before it takes the command: when the write throws, the stack has not
     // changed and the command is deleted here.
     session.undoStack().push(change.get());
-    change.release();
+    // The stack owns the command from here on.
+    static_cast<void>(change.release());
 }
 
 void DayChange::redo()
