@@ -75,8 +75,9 @@ std::vector<AccountEntry> readAccountEntries(PlanDatabase& database, const QDate
             auto known = byText.find(key);
             if (known == byText.end())
                 known = byText
-                            .emplace(key, accountEntry(QDate(), QString::fromUtf8(kennung.data(), kennung.size()),
-                                                       QString::fromUtf8(stunden.data(), stunden.size())))
+                            .emplace(key,
+                                     accountEntry(QDate(), QString::fromUtf8(kennung.data(), qsizetype(kennung.size())),
+                                                  QString::fromUtf8(stunden.data(), qsizetype(stunden.size()))))
                             .first;
             AccountEntry entry = known->second;
             entry.date = date;

@@ -175,7 +175,7 @@ private slots:
         }
         QCOMPARE(x.stack().count(), steps.size());
 
-        for (int index = steps.size() - 1; index >= 0; --index) {
+        for (qsizetype index = steps.size() - 1; index >= 0; --index) {
             x.stack().undo();
             QCOMPARE(x.stack().index(), index);
             QCOMPARE(x.rows(), tables.at(index));
