@@ -99,9 +99,9 @@ private slots:
             QStringList{QStringLiteral("Der Plan wurden nach \"%1\" exportiert.").arg(QDir::toNativeSeparators(path))});
     }
 
-    // The file holds what the grid shows at that moment: a row changed in the database behind the page's
-    // back is written as shown, and a painted holiday name never reaches the file.
-    void fileHoldsTheGridNotTheDatabase()
+    // The file holds the month as stored when it is written: a row deleted behind the page's back is gone
+    // although the grid still shows it, and a painted holiday name never reaches the file.
+    void fileHoldsTheStoredMonthNotTheGrid()
     {
         PlanPageFixture f;
         TPlanSetup setup = f.session.setup();
@@ -117,8 +117,9 @@ private slots:
         f.f.dialogs.saveAnswers.enqueue(path);
         QVERIFY(f.page.exportCsv(false));
         const QList<QByteArray> lines = readAll(path).split('\n');
+        QCOMPARE(f.cell(int(PlanColumn::Kennung), 2), QStringLiteral("U"));
         QCOMPARE(lines[1], QByteArray("\"01 Sa\";\"\";\"\";\"\";\"\";\"\";\r"));
-        QCOMPARE(lines[3], QByteArray("\"03 Mo\";\"U\";\"\";\"\";\"\";\"Ferien\";\r"));
+        QCOMPARE(lines[3], QByteArray("\"03 Mo\";\"\";\"\";\"\";\"\";\"\";\r"));
     }
 
     void chosenNameGetsTheCsvExtension_data()

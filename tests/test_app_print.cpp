@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QToolButton>
+#include <SQLiteCpp/Database.h>
 #include <optional>
 #include <stdexcept>
 
@@ -171,6 +172,59 @@ class TestAppPrint : public QObject
     Q_OBJECT
 
 private slots:
+    // Export, PDF and print write the month as stored when they run, never the grid: a grid that failed to load
+    // (another program held the lock) is blank, and a read that fails while they run writes nothing.
+    void outputsWriteTheStoredMonth_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("csv") << QStringLiteral("Exportieren") << QStringLiteral("Plan_05-2014.csv");
+        QTest::newRow("pdf") << QStringLiteral("Als PDF speichern…") << QStringLiteral("Dienstbogen_05-2014.pdf");
+        QTest::newRow("print") << QStringLiteral("Drucken…") << QStringLiteral("Vorschau.pdf");
+    }
+    void outputsWriteTheStoredMonth()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, file);
+        PrintFixture f;
+        f.f.store(QDate(2014, 5, 2), QStringLiteral("A"), QStringLiteral("Fundstück"), QStringLiteral("8,5"),
+                  QStringLiteral("Archiv"));
+        const QString path = f.f.home.filePath(file);
+        const bool print = item == QStringLiteral("Drucken…");
+        if (print)
+            f.f.dialogs.previewPdfFile = path;
+        else
+            f.f.dialogs.saveAnswers.enqueue(path);
+
+        f.session.database().connection().setBusyTimeout(0);
+        SQLite::Database other(f.session.databasePath().toStdString(), SQLite::OPEN_READWRITE);
+        other.exec("BEGIN EXCLUSIVE");
+        f.page.enter();
+        QCOMPARE(f.cell(int(PlanColumn::Kennung), 1), QString());
+        f.f.dialogs.messages.clear();
+
+        // Still locked: the read fails, is reported, and nothing is asked, shown or written.
+        f.chooseMenuItem(item);
+        QCOMPARE(f.f.dialogs.messages.size(), 1);
+        QVERIFY2(f.f.dialogs.messages.first().startsWith(
+                     QStringLiteral("Der Monat Mai 2014 kann nicht gelesen werden, es wurde nichts geschrieben: ")),
+                 qPrintable(f.f.dialogs.messages.first()));
+        QVERIFY(f.f.dialogs.saveRequests.isEmpty());
+        QVERIFY(f.f.dialogs.printPreviews.isEmpty());
+        QVERIFY(!QFileInfo::exists(path));
+
+        // Released: the grid is still blank, the output holds the stored day.
+        other.exec("ROLLBACK");
+        f.f.dialogs.messages.clear();
+        f.chooseMenuItem(item);
+        QCOMPARE(f.cell(int(PlanColumn::Kennung), 1), QString());
+        QVERIFY2(QFileInfo::exists(path), qPrintable(f.f.dialogs.messages.join(QLatin1Char('\n'))));
+        const QString written = file.endsWith(QStringLiteral(".csv")) ? QString::fromLatin1(readAll(path))
+                                                                      : pdfLines(path).join(QLatin1Char('\n'));
+        QVERIFY2(written.contains(QStringLiteral("Archiv")), qPrintable(written));
+        QVERIFY2(written.contains(QStringLiteral("8,5")), qPrintable(written));
+    }
+
     void menuOffersPrintAndPdfBelowExport()
     {
         PrintFixture f;

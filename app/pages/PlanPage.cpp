@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 namespace {
 
@@ -164,6 +165,22 @@ bool PlanPage::loadMonth(const QDate& first)
     if (!report.isEmpty())
         session().dialogs().showMessage(report.join(QLatin1Char('\n')));
     return entries.unreadable.isEmpty();
+}
+
+void PlanPage::readMonthToWrite(PlanMonthModel& month, const QDate& first) const
+{
+    PlanMonthEntries entries;
+    try {
+        entries = readPlanMonth(session().database(), first, first.addDays(first.daysInMonth() - 1));
+    } catch (const std::exception& error) {
+        throw std::runtime_error(
+            QStringLiteral("Der Monat %1 kann nicht gelesen werden, es wurde nichts geschrieben: %2")
+                .arg(MonthNames[first.month()] + QLatin1Char(' ') + QString::number(first.year()),
+                     QString::fromUtf8(error.what()))
+                .toStdString());
+    }
+    month.setSetup(session().setup());
+    month.setMonth(first, std::move(entries.days));
 }
 
 void PlanPage::clearGrid()

@@ -35,8 +35,9 @@ public:
     // Rebuilds the title and the grid for the cursor month from the database; a year outside the calendar
     // keeps what the page showed.
     void showMonth();
-    // Asks for a file name and writes the grid to it; true when the file was written. With showMessages the
-    // outcome is reported. A file that cannot be written raises std::runtime_error.
+    // Reads the cursor month, asks for a file name and writes the month to it as the grid shows it; true when the
+    // file was written. With showMessages the outcome is reported. A month that cannot be read or a file that
+    // cannot be written raises std::runtime_error.
     bool exportCsv(bool showMessages);
 
 public slots:
@@ -64,6 +65,11 @@ private:
     void hookGrid();
 
     bool loadMonth(const QDate& first);
+    // Fills month with the month starting at first as the database holds it now: the export and the sheet write
+    // what is stored, never a grid that failed to load or has changed since. A row that cannot be read stays
+    // empty, as the grid shows it. Throws std::runtime_error with a German message when the month's select
+    // fails (another program holds the lock); then nothing may be written.
+    void readMonthToWrite(PlanMonthModel& month, const QDate& first) const;
     void clearGrid();
     void fitColumnsToWidth();
     void paintDayCell(QPainter* painter, int columnIndex, const QRect& bounds, int row);
@@ -91,11 +97,11 @@ private:
     void copySelectedDay();
     void pasteIntoSelectedDay();
     void deleteSelectedDay();
-    void writeCsv(const QString& fileName);
+    void writeCsv(const PlanMonthModel& month, const QString& fileName);
 
     // The page menu's "Drucken…" and "Als PDF speichern…".
     void createPrintItems();
-    // The sheet of the month the grid shows, with the report's counts read now.
+    // The sheet of the month the grid shows, its days and the report's counts read now.
     MonthSheet planMonthSheet() const;
     // Opens the print preview of the shown month.
     void printMonth();

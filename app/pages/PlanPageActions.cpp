@@ -105,6 +105,9 @@ void PlanPage::deleteSelectedDay()
 bool PlanPage::exportCsv(bool showMessages)
 {
     const MonthCursor& month = session().month();
+    // Read before the question, so that a month that cannot be read is reported before a file is chosen.
+    PlanMonthModel stored;
+    readMonthToWrite(stored, month.firstDay());
     // The dialog opens in the documents folder, beside the program's own files.
     const QString proposed =
         DataPaths::combine(session().documentsFolder(), PlanCsv::defaultFileName(month.PlanMonth, month.PlanYear));
@@ -116,7 +119,7 @@ bool PlanPage::exportCsv(bool showMessages)
         // The extension rule makes the name that is written; the question is about that file.
         fileName = PlanCsv::withCsvExtension(chosen);
         if (confirmReplace(session().dialogs(), fileName)) {
-            writeCsv(fileName);
+            writeCsv(stored, fileName);
             exported = true;
         }
     }
@@ -131,18 +134,18 @@ bool PlanPage::exportCsv(bool showMessages)
     return exported;
 }
 
-void PlanPage::writeCsv(const QString& fileName)
+void PlanPage::writeCsv(const PlanMonthModel& month, const QString& fileName)
 {
-    // The file mirrors the grid: its header, then every row's cells as shown.
+    // The file mirrors the grid: its header, then every row's cells as the grid shows them.
     QStringList lines;
     QStringList header;
-    for (int col = 0; col < m_model->columnCount(); ++col)
-        header << m_model->headerData(col, Qt::Horizontal).toString();
+    for (int col = 0; col < month.columnCount(); ++col)
+        header << month.headerData(col, Qt::Horizontal).toString();
     lines << PlanCsv::line(header);
-    for (int row = 0; row < m_model->rowCount(); ++row) {
+    for (int row = 0; row < month.rowCount(); ++row) {
         QStringList cells;
-        for (int col = 0; col < m_model->columnCount(); ++col)
-            cells << m_model->text(row, PlanColumn(col));
+        for (int col = 0; col < month.columnCount(); ++col)
+            cells << month.text(row, PlanColumn(col));
         lines << PlanCsv::line(cells);
     }
     // Whole or not at all: a failure keeps an existing file as it was. A writable file in a folder the user

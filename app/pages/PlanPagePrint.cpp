@@ -38,9 +38,10 @@ void PlanPage::createPrintItems()
 
 MonthSheet PlanPage::planMonthSheet() const
 {
-    WaitCursor busy;
-    return monthSheet(*m_model, session().setup(), readReportTotals(session().database(), m_model->dateAt(0)),
-                      QDate::currentDate());
+    const QDate first = m_model->dateAt(0);
+    PlanMonthModel stored;
+    readMonthToWrite(stored, first);
+    return monthSheet(stored, session().setup(), readReportTotals(session().database(), first), QDate::currentDate());
 }
 
 void PlanPage::printMonth()
