@@ -236,6 +236,10 @@ void measureBackupAndRestore(const QString& dbPath, const QTemporaryDir& home, s
         {QStringLiteral("Wiederherstellung"), restore, QStringLiteral("cp und sync der Datei"), durableCopy});
     rows.push_back(
         {QStringLiteral("Wiederherstellung"), restore, QStringLiteral("sqlite3 .restore und sync"), medians[4]});
+    // A restore first keeps the live file the way a backup copies it, so its floor is the shell's backup of
+    // the live file followed by its restore.
+    rows.push_back({QStringLiteral("Wiederherstellung"), restore, QStringLiteral("sqlite3 .backup+.restore"),
+                    medians[3] + medians[4]});
 }
 
 void printRows(const std::vector<Row>& rows)
