@@ -171,7 +171,7 @@ class TestAppPrint : public QObject
     Q_OBJECT
 
 private slots:
-    void menuOffersPrintAndPdfBelowExport()
+    void menuOffersPrintAndPdfBelowExportThenUndo()
     {
         PrintFixture f;
         f.page.enter();
@@ -185,7 +185,8 @@ private slots:
             QVERIFY2(8 + QFontMetrics(item->font()).horizontalAdvance(item->text()) < rect.width(),
                      qPrintable(item->text()));
         }
-        QCOMPARE(texts, (QStringList{"Exportieren", "Drucken…", "Als PDF speichern…"}));
+        QCOMPARE(texts,
+                 (QStringList{"Exportieren", "Drucken…", "Als PDF speichern…", "Rückgängig", "Wiederherstellen"}));
         // It grew upwards: its bottom right corner stays where the single-item menu had it.
         QCOMPARE(f.menu->geometry().bottomRight(), QPoint(766, 503));
     }
