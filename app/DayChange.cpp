@@ -1,6 +1,5 @@
 #include "DayChange.h"
 
-#include "DayId.h"
 #include "GermanFormat.h"
 #include "PlanEntries.h"
 #include "Session.h"
@@ -51,9 +50,10 @@ void DayChange::undo()
 
 void DayChange::write(const std::optional<PlanDayEntry>& row)
 {
+    // Both ways refuse a row under the day's ID that names another day, as the editor and the plan always have.
     if (row)
         savePlanEntry(m_session.database(), *row);
     else
-        m_session.database().deleteEntry(DayId(m_day));
+        deletePlanEntry(m_session.database(), m_day);
     emit m_session.dayChanged(m_day);
 }

@@ -58,6 +58,14 @@ void FillHelpText(QStringList& lines)
             "Die Datensicherung bietet Ihnen die Möglichkeit, die Datenbankdatei in ein anderes Verzeichnis "
             "zu kopieren und daraus wieder herzustellen. Zum Wiederherstellen wählen Sie das Verzeichnis der "
             "Datensicherung."),
+        QStringLiteral(
+            "Mit der Tastatur: Strg+Bild auf und Strg+Bild ab (auch Alt+Links und Alt+Rechts) wechseln im Plan, in der "
+            "Übersicht und in der Auswertung zum vorherigen und nächsten Monat, Strg+Pos1 zum aktuellen Monat mit dem "
+            "heutigen Tag. Im Plan öffnen Eingabe oder F2 den gewählten Tag zum Bearbeiten, Strg+C kopiert ihn, "
+            "Strg+V fügt ein, Entf löscht, die Menütaste oder Umschalt+F10 öffnet das Bearbeitungsmenü. Strg+Z macht "
+            "die letzte Änderung eines Tages rückgängig, Strg+Y oder Strg+Umschalt+Z stellt sie wieder her. Strg+P "
+            "druckt den Monat, Strg+E exportiert ihn. Beim Bearbeiten und in den Einstellungen speichern Strg+S und "
+            "Eingabe, Esc bricht ab."),
     };
     // One empty line between each two paragraphs, none before the first or after the last.
     QStringList text;

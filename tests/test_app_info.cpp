@@ -113,7 +113,7 @@ private slots:
         for (int round = 0; round < 2; ++round) {
             form.helpText->click();
             QCOMPARE(form.title->text(), QStringLiteral("Anleitung"));
-            QCOMPARE(form.memo->document()->blockCount(), 17);
+            QCOMPARE(form.memo->document()->blockCount(), 19);
             QCOMPARE(form.memo->toPlainText().split(QLatin1Char('\n')), helpLines());
             QVERIFY(firstLineLeft(form.memo) <= 10);
 
@@ -144,7 +144,7 @@ private slots:
             form.close->click();
             QCOMPARE(requests.size(), 1);
             QCOMPARE(requests.at(0).at(0).value<PageId>(), PageId::Start);
-            QCOMPARE(form.memo->document()->blockCount(), 17);
+            QCOMPARE(form.memo->document()->blockCount(), 19);
         }
         form.page.enter();
         QCOMPARE(form.title->text(), QStringLiteral("Information"));

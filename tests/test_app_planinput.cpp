@@ -153,7 +153,7 @@ private slots:
         QVERIFY(f.popup->isHidden());
         QVERIFY(f.menu->isHidden());
         QCOMPARE(f.popup->size(), QSize(114, 153));
-        QCOMPARE(f.menu->size(), QSize(160, 132));
+        QCOMPARE(f.menu->size(), QSize(160, 220));
         QStringList texts;
         for (int row = 0; row < f.popup->count(); ++row) {
             QListWidgetItem* item = f.popup->item(row);
@@ -162,7 +162,7 @@ private slots:
             QCOMPARE(item->font().pixelSize(), 14);
         }
         QCOMPARE(texts, (QStringList{"Bearbeiten", "Kopieren", "Einfügen", "Löschen"}));
-        QCOMPARE(f.menu->count(), 3);
+        QCOMPARE(f.menu->count(), 5);
         QCOMPARE(f.menu->item(0)->text(), QStringLiteral("Exportieren"));
         for (int row = 0; row < f.menu->count(); ++row)
             QCOMPARE(f.menu->visualItemRect(f.menu->item(row)).height(), 44);
@@ -170,9 +170,9 @@ private slots:
         QVERIFY(f.menu->graphicsEffect());
 
         // The page menu keeps its place above the bottom tool bar at the right.
-        QCOMPARE(f.menu->pos(), QPoint(607, 372));
+        QCOMPARE(f.menu->pos(), QPoint(607, 284));
         f.page.resize(900, 700);
-        QCOMPARE(f.menu->pos(), QPoint(607 + 126, 372 + 137));
+        QCOMPARE(f.menu->pos(), QPoint(607 + 126, 284 + 137));
     }
 
     void rightClickSelectsTheRowAndOpensThePopup()
@@ -186,8 +186,9 @@ private slots:
         QVERIFY(f.btnEdit->isEnabled());
         QVERIFY(f.btnDelete->isEnabled());
         QVERIFY(f.popup->isVisible());
+        // Nothing has been copied yet: only "Einfügen" waits.
         for (int row = 0; row < f.popup->count(); ++row)
-            QVERIFY(enabled(f.popup->item(row)));
+            QCOMPARE(enabled(f.popup->item(row)), f.popup->item(row)->text() != Einfuegen);
         QVERIFY(f.popup->selectedItems().isEmpty());
         // The grid's point is used on the page unchanged, so the pop-up lies above the pointer.
         QCOMPARE(f.popup->pos(), f.grid->viewport()->mapTo(f.grid, point));
@@ -325,6 +326,7 @@ private slots:
         QTest::newRow("double click") << 0 << true << true << true << 0;
         QTest::newRow("Enter") << int(Qt::Key_Return) << false << true << true << 0;
         QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter) << false << true << true << 0;
+        QTest::newRow("F2") << int(Qt::Key_F2) << false << true << true << 0;
         QTest::newRow("Enter without selection") << int(Qt::Key_Return) << false << false << false << 0;
         QTest::newRow("Delete") << int(Qt::Key_Delete) << false << true << false << 1;
         QTest::newRow("Delete without selection") << int(Qt::Key_Delete) << false << false << false << 0;
@@ -580,15 +582,23 @@ private slots:
                  (QStringList{"K", "00:00:00.000", "00:00:00.000", "", "", "krank"}));
     }
 
-    void pasteBeforeCopyStoresAnEmptyEntry()
+    // Before the first copy there is nothing to paste: the item stays disabled and a filled day keeps its entry.
+    void pasteBeforeCopyIsDisabled()
     {
         InputFixture f;
         f.f.store(QDate(2014, 5, 9), QStringLiteral("A"), QStringLiteral("Arbeit"));
         f.showMonth(2014, 5);
+        const QStringList stored = f.storedRow(QDate(2014, 5, 9));
+        QTest::mouseClick(f.grid->viewport(), Qt::RightButton, {}, rowPoint(f.grid, 8));
+        QVERIFY(!enabled(f.popupItem(Einfuegen)));
+        clickItem(f.popup, f.popupItem(Einfuegen));
+        QCOMPARE(f.storedRow(QDate(2014, 5, 9)), stored);
+        QCOMPARE(f.rowCells(8).last(), QStringLiteral("Arbeit"));
+        // A copied empty day pastes as an empty entry, which counts as stored: deleting it asks.
+        f.runPopupItem(9, Kopieren);
         f.runPopupItem(8, Einfuegen);
         QCOMPARE(f.rowCells(8), (QStringList{"", "", "", "", ""}));
         QCOMPARE(f.storedRow(QDate(2014, 5, 9)).mid(1), (QStringList{"", "00:00:00.000", "00:00:00.000", "", "", ""}));
-        // The day counts as stored: deleting it asks.
         f.btnDelete->click();
         QCOMPARE(f.f.dialogs.questions, QStringList{QStringLiteral("Eintrag 09.05.2014 löschen?")});
         QCOMPARE(f.f.dialogs.warnings, QList<bool>{false});

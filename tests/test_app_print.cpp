@@ -225,7 +225,7 @@ private slots:
         QVERIFY2(written.contains(QStringLiteral("8,5")), qPrintable(written));
     }
 
-    void menuOffersPrintAndPdfBelowExport()
+    void menuOffersPrintAndPdfBelowExportThenUndo()
     {
         PrintFixture f;
         f.page.enter();
@@ -239,7 +239,8 @@ private slots:
             QVERIFY2(8 + QFontMetrics(item->font()).horizontalAdvance(item->text()) < rect.width(),
                      qPrintable(item->text()));
         }
-        QCOMPARE(texts, (QStringList{"Exportieren", "Drucken…", "Als PDF speichern…"}));
+        QCOMPARE(texts,
+                 (QStringList{"Exportieren", "Drucken…", "Als PDF speichern…", "Rückgängig", "Wiederherstellen"}));
         // It grew upwards: its bottom right corner stays where the single-item menu had it.
         QCOMPARE(f.menu->geometry().bottomRight(), QPoint(766, 503));
     }

@@ -100,7 +100,8 @@ private slots:
         for (const auto& [name, text] : expected) {
             auto* button = form.findChild<QToolButton*>(QString::fromLatin1(name));
             QVERIFY2(button, name);
-            QCOMPARE(button->toolTip(), QString::fromUtf8(text));
+            // The tooltip may name the button's keys after its text.
+            QVERIFY2(button->toolTip().startsWith(QString::fromUtf8(text)), qPrintable(button->toolTip()));
             QCOMPARE(button->accessibleName(), QString::fromUtf8(text));
             QVERIFY2(!button->icon().isNull(), name);
         }

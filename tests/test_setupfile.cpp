@@ -348,8 +348,8 @@ private slots:
         FillInfoText(lines);
         // Filling replaces the text, never adds to it.
         FillHelpText(lines);
-        QCOMPARE(lines.size(), 17);
-        // Nine paragraphs with one empty line between each two.
+        QCOMPARE(lines.size(), 19);
+        // Ten paragraphs with one empty line between each two.
         for (int i = 0; i < lines.size(); ++i) {
             QCOMPARE(lines.at(i).isEmpty(), i % 2 == 1);
             QVERIFY(!lines.at(i).contains(u'\n'));
@@ -359,7 +359,12 @@ private slots:
         QCOMPARE(lines.at(10), QStringLiteral("In der Übersicht werden nur die vorhandenen Eintragungen aufgelistet "
                                               "und mit den ensprechenden Farben gekennzeichnet. Das Bearbeiten ist "
                                               "hier nicht möglich."));
-        QVERIFY(lines.last().endsWith(QStringLiteral("wählen Sie das Verzeichnis der Datensicherung.")));
+        QVERIFY(lines.at(16).endsWith(QStringLiteral("wählen Sie das Verzeichnis der Datensicherung.")));
+        // The last names the keys.
+        for (const char* key : {"Strg+Bild auf", "Strg+Bild ab", "Alt+Links", "Alt+Rechts", "Strg+Pos1", "Eingabe",
+                                "F2", "Strg+C", "Strg+V", "Entf", "Menütaste", "Umschalt+F10", "Strg+Z", "Strg+Y",
+                                "Strg+Umschalt+Z", "Strg+P", "Strg+E", "Strg+S", "Esc"})
+            QVERIFY2(lines.last().contains(QString::fromUtf8(key)), key);
     }
 };
 

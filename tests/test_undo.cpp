@@ -142,6 +142,34 @@ private slots:
         QVERIFY(x.changedDays.isEmpty());
     }
 
+    // A row under the day's ID that names another day is no row of this day: every change of the day is refused
+    // with the German sentence, as the editor's save and the plan's delete always refused it, and the row stays.
+    void rowOfAnotherDayIsRefused_data()
+    {
+        QTest::addColumn<Operation>("operation");
+        QTest::addColumn<QString>("done");
+        QTest::newRow("save") << Operation::Save << QStringLiteral("gespeichert");
+        QTest::newRow("paste") << Operation::Paste << QStringLiteral("gespeichert");
+        QTest::newRow("delete") << Operation::Delete << QStringLiteral("gelöscht");
+    }
+    void rowOfAnotherDayIsRefused()
+    {
+        QFETCH(Operation, operation);
+        QFETCH(QString, done);
+        UndoFixture x;
+        {
+            SQLite::Database db(x.session.databasePath().toStdString(), SQLite::OPEN_READWRITE);
+            db.exec("INSERT INTO Plan VALUES ('15122026', '2026-12-12', '', 'U', '', '', '', '', 'fremd')");
+        }
+        const QStringList before = x.rows();
+        QCOMPARE(exceptionText([&] { change(x.session, operation, QDate(2026, 12, 15)); }),
+                 QStringLiteral("Der Eintrag vom 12.12.2026 ist unstimmig: er trägt die ID \"15122026\" statt "
+                                "\"12122026\". Damit er erhalten bleibt, wird der 15.12.2026 nicht %1.")
+                     .arg(done));
+        QCOMPARE(x.rows(), before);
+        QCOMPARE(x.stack().count(), 0);
+    }
+
     // Changes across days and months, one day changed three times: undone one by one, each step gives the
     // table as it was before the change; redone one by one, each step the table after it. Moving the month
     // cursor in between keeps the stack.

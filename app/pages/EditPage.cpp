@@ -1,17 +1,22 @@
 #include "EditPage.h"
 
+#include "DayChange.h"
 #include "DayId.h"
 #include "DialogSeam.h"
 #include "ErrorReport.h"
 #include "GermanFormat.h"
 #include "PlanEntries.h"
+#include "ShortcutHint.h"
 #include "ToolBar.h"
 #include "WaitCursor.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QInputMethod>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -187,6 +192,7 @@ EditPage::EditPage(Session& session, QWidget* parent) : Page(session, QStringLit
     connect(m_identifier, &QComboBox::currentIndexChanged, this, &EditPage::enableWorkDayFields);
     onClick(m_saveButton, [this] { saveEntry(); });
     onClick(m_cancelButton, [this] { cancelEditing(); });
+    createKeys();
     // The page takes the size of the window's page area, so it is resized whenever the window is.
     onResize(this, [this] { centrePanel(); });
 
@@ -226,6 +232,44 @@ void EditPage::editDay(const QDate& date)
 
     emit pageRequested(PageId::Edit);
     centrePanel();
+    // Every opening starts on the identifier, which decides what else the day needs.
+    m_identifier->setFocus(Qt::OtherFocusReason);
+}
+
+void EditPage::createKeys()
+{
+    auto* save = new QAction(QStringLiteral("Speichern"), this);
+    setShortcuts(save, {QKeySequence(Qt::CTRL | Qt::Key_S)}, m_saveButton);
+    // A key of the shown editor whatever field has the focus.
+    save->setShortcutContext(Qt::WindowShortcut);
+    addAction(save);
+    connect(save, &QAction::triggered, this, &EditPage::saveEntry);
+
+    auto* cancel = new QAction(QStringLiteral("Abbrechen"), this);
+    setShortcuts(cancel, {QKeySequence(Qt::Key_Escape)}, m_cancelButton);
+    connect(cancel, &QAction::triggered, this, &EditPage::cancelEditing);
+    // Escape typed into a field never reaches the window's back key, so each field hands it to "Abbrechen". Not a
+    // window shortcut: that would come before the identifier's open list, which closes with its own Escape.
+    for (QWidget* field :
+         {static_cast<QWidget*>(m_fromTime), static_cast<QWidget*>(m_toTime), static_cast<QWidget*>(m_hours),
+          static_cast<QWidget*>(m_activity), static_cast<QWidget*>(m_remark), static_cast<QWidget*>(m_identifier)})
+        hookEvents(field, [cancel](QEvent* event) {
+            if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+                return false;
+            cancel->trigger();
+            return true;
+        });
+}
+
+void EditPage::keyPressEvent(QKeyEvent* event)
+{
+    // The fields are single lines; a multi-line field would keep Return for its own new line.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        saveEntry();
+        return;
+    }
+    Page::keyPressEvent(event);
 }
 
 void EditPage::enableWorkDayFields()
@@ -255,11 +299,12 @@ void EditPage::saveEntry()
     values.Taetigkeit = arbeit ? m_activity->text() : QString();
     values.Bemerkung = m_remark->text();
     // On a failure the editor stays open with what was typed, so that the user can save again.
+    // The save goes on the undo stack, so that "Rückgängig" on the plan brings back what was stored before.
     if (!runAction(
             session().dialogs(),
             [&] {
                 WaitCursor busy;
-                savePlanEntry(session().database(), values);
+                DayChange::save(session(), values);
             },
             FailureText::AsThrown))
         return;

@@ -38,7 +38,13 @@ signals:
     // The day's entry was written to the database.
     void entrySaved(const QDate& date);
 
+protected:
+    // Return that no field used saves, as "Speichern" does.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    // "Speichern" by Ctrl+S and "Abbrechen" by Escape, from any field of the editor.
+    void createKeys();
     void enableWorkDayFields();
     void saveEntry();
     void cancelEditing();

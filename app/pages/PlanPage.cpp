@@ -8,6 +8,7 @@
 #include "MenuList.h"
 #include "MonthToolBar.h"
 #include "PlanMonthModel.h"
+#include "ShortcutHint.h"
 #include "ToolBar.h"
 
 #include <QAction>
@@ -31,15 +32,15 @@ PlanPage::PlanPage(Session& session, QWidget* parent) : Page(session, QStringLit
 {
     QVBoxLayout* page = pageLayout(this);
 
-    auto* top = new MonthToolBar(
+    m_monthBar = new MonthToolBar(
         session,
         {QStringLiteral("ToolBar_Plan_Top"), QStringLiteral("btnPlanPrev"), QStringLiteral("LabelPlan"),
          QStringLiteral("btnPlanNext")},
         QStringLiteral("Dienstbogen"), [this] { showMonth(); }, this);
-    m_previousButton = top->previousButton();
-    m_title = top->titleLabel();
-    m_nextButton = top->nextButton();
-    page->addWidget(top);
+    m_previousButton = m_monthBar->previousButton();
+    m_title = m_monthBar->titleLabel();
+    m_nextButton = m_monthBar->nextButton();
+    page->addWidget(m_monthBar);
 
     m_model = new PlanMonthModel(this);
     m_model->setSetup(session.setup());
@@ -93,13 +94,15 @@ PlanPage::PlanPage(Session& session, QWidget* parent) : Page(session, QStringLit
     toolBarLayout(m_bottomBar)->addWidget(m_menuButton);
     page->addWidget(m_bottomBar);
 
-    top->addCurrentMonthButton(m_currentMonthButton);
+    m_monthBar->addCurrentMonthButton(m_currentMonthButton);
+    connect(m_monthBar->todayAction(), &QAction::triggered, this, [this] { selectToday(); });
     onClick(m_closeButton, [this] { emit pageRequested(PageId::Start); });
     createActions();
     triggerOnClick(m_editButton, m_editAction);
     triggerOnClick(m_deleteButton, m_deleteAction);
     onClick(m_menuButton, [this] { togglePageMenu(); });
     connect(m_grid->selectionModel(), &QItemSelectionModel::selectionChanged, this, &PlanPage::updateActions);
+    connect(&session, &Session::dayChanged, this, &PlanPage::showSavedEntry);
 
     createMenus();
     hookGrid();
@@ -228,14 +231,27 @@ void PlanPage::createActions()
         printMonth();
     });
     m_pdfAction = makeAction(QStringLiteral("Als PDF speichern…"), [this] { saveMonthAsPdf(); });
+    m_popupAction = makeAction(QStringLiteral("Menü"), [this] { popUpAtSelectedCell(); });
 
-    // Enter and Delete act on the selected day when the grid receives them, with any modifier: the grid's key
-    // hook triggers them (triggerByKey). Ctrl+P works anywhere on the page.
-    m_editAction->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    m_deleteAction->setShortcut(QKeySequence(Qt::Key_Delete));
-    m_printAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    m_printAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(m_printAction);
+    // Enter, F2 and Delete act on the selected day when the grid receives them, with any modifier: the grid's
+    // key hook triggers them (triggerByKey). The Menu key and Shift+F10 open the pop-up from the grid, as a
+    // context menu opens where the keyboard is. The others work wherever the page is shown.
+    setShortcuts(m_editAction, {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_F2)},
+                 m_editButton);
+    setShortcuts(m_deleteAction, {QKeySequence(Qt::Key_Delete)}, m_deleteButton);
+    setShortcuts(m_popupAction, {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
+    m_popupAction->setShortcutContext(Qt::WidgetShortcut);
+    m_grid->addAction(m_popupAction);
+    setShortcuts(m_copyAction, {QKeySequence(Qt::CTRL | Qt::Key_C)});
+    setShortcuts(m_pasteAction, {QKeySequence(Qt::CTRL | Qt::Key_V)});
+    setShortcuts(m_exportAction, {QKeySequence(Qt::CTRL | Qt::Key_E)});
+    setShortcuts(m_printAction, {QKeySequence(Qt::CTRL | Qt::Key_P)});
+    createUndoActions();
+    // A hidden page's keys do nothing: a widget's window shortcut works only while the widget is shown.
+    for (QAction* action : {m_copyAction, m_pasteAction, m_exportAction, m_printAction, m_undoAction, m_redoAction}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
 }
 
 QAction* PlanPage::makeAction(const QString& text, std::function<void()> run)
@@ -258,6 +274,8 @@ void PlanPage::triggerByKey(const QKeyEvent* event)
 void PlanPage::updateActions()
 {
     const bool rowSelected = selectedRow() >= 0;
-    for (QAction* action : {m_editAction, m_copyAction, m_pasteAction, m_deleteAction})
+    for (QAction* action : {m_editAction, m_copyAction, m_deleteAction})
         action->setEnabled(rowSelected);
+    // A paste before any copy would store an empty entry over the day.
+    m_pasteAction->setEnabled(rowSelected && m_copiedEntry.has_value());
 }

@@ -8,8 +8,10 @@
 
 #include <QDate>
 #include <functional>
+#include <optional>
 
 class MenuList;
+class MonthToolBar;
 class QAction;
 class QKeyEvent;
 class PlanMonthModel;
@@ -41,7 +43,9 @@ public:
     bool exportCsv(bool showMessages);
 
 public slots:
-    // Shows the day's entry as stored now, when the day belongs to the shown month.
+    // Shows the day's entry as stored now, when the day belongs to the shown month: after the editor saved it,
+    // and after each change of a day is done, undone or redone. A day of another month is read when that month
+    // is shown.
     void showSavedEntry(const QDate& day);
 
 signals:
@@ -61,7 +65,12 @@ private:
     QAction* makeAction(const QString& text, std::function<void()> run);
     // A key the grid receives triggers the grid's action whose shortcut key it is.
     void triggerByKey(const QKeyEvent* event);
+    // "Rückgängig" and "Wiederherstellen" of the session's undo stack, enabled as the stack allows, with the
+    // change they would undo or redo in their tooltips.
+    void createUndoActions();
     void createMenus();
+    // Sizes the page menu to its items; it grows upwards and to the left from above the bottom tool bar.
+    void fitPageMenu();
     void hookGrid();
 
     bool loadMonth(const QDate& first);
@@ -76,8 +85,8 @@ private:
 
     // The selected row, or -1 when no row is selected.
     int selectedRow() const;
-    // The one enabling rule, run on every change of the grid's selection: edit, copy, paste and delete are
-    // enabled exactly while a row is selected.
+    // The one enabling rule, run on every change of the grid's selection: edit, copy and delete are enabled
+    // exactly while a row is selected, paste while a row is selected and a day has been copied.
     void updateActions();
     // Runs on a press on the title, the tool bars' buttons (but the menu button) and the bottom tool bar.
     void hideMenus();
@@ -86,6 +95,13 @@ private:
     // Points relative to the grid's top-left corner.
     void handleGridPress(Qt::MouseButton button, const QPointF& point);
     void handleGridRelease(Qt::MouseButton button, const QPointF& point);
+    // Shows the pop-up with its top-left corner at a point of the page, kept inside the window. A pointer's point
+    // is given relative to the grid's top-left corner and used as it is.
+    void popUpAt(const QPointF& point);
+    // The Menu key and Shift+F10: the pop-up below the selected row's current cell.
+    void popUpAtSelectedCell();
+    // After "Heute": today's row selected in the current month.
+    void selectToday();
     void togglePageMenu();
 
     // Copy, paste and delete start from the day's entry as stored now, never from the grid, which may show
@@ -111,6 +127,7 @@ private:
 
     PlanMonthModel* m_model = nullptr;
 
+    MonthToolBar* m_monthBar = nullptr;
     QLabel* m_title = nullptr;
     QToolButton* m_previousButton = nullptr;
     QToolButton* m_nextButton = nullptr;
@@ -129,6 +146,9 @@ private:
     QAction* m_exportAction = nullptr;
     QAction* m_printAction = nullptr;
     QAction* m_pdfAction = nullptr;
+    QAction* m_undoAction = nullptr;
+    QAction* m_redoAction = nullptr;
+    QAction* m_popupAction = nullptr;
 
     MenuList* m_popup = nullptr;
     MenuList* m_pageMenu = nullptr;
@@ -137,6 +157,7 @@ private:
     bool m_longTapArmed = false;
     // The last press on the grid came from a touch screen: only then is a long tap a touch's.
     bool m_pressedByTouch = false;
-    // The copied day; it lives as long as the page, across months. Its date is never used.
-    PlanDayEntry m_copiedEntry;
+    // The copied day, none before the first copy; it lives as long as the page, across months. Its date is never
+    // used.
+    std::optional<PlanDayEntry> m_copiedEntry;
 };

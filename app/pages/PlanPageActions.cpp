@@ -3,6 +3,7 @@
 #include "PlanPage.h"
 
 #include "DataPaths.h"
+#include "DayChange.h"
 #include "DayId.h"
 #include "DialogSeam.h"
 #include "ErrorReport.h"
@@ -13,6 +14,7 @@
 #include "WholeFileWrite.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QTableView>
 
 void PlanPage::editSelectedDay()
@@ -43,34 +45,36 @@ void PlanPage::copySelectedDay()
         return;
     // A day without an entry copies as an empty one.
     m_copiedEntry = stored.value_or(PlanDayEntry());
-    m_copiedEntry.Datum = QDate();
+    m_copiedEntry->Datum = QDate();
+    updateActions();
 }
 
 void PlanPage::pasteIntoSelectedDay()
 {
     const QDate day = m_model->dateAt(selectedRow());
-    if (!day.isValid() || !readStoredDay(day))
+    if (!m_copiedEntry || !day.isValid() || !readStoredDay(day))
         return;
 
     runAction(
         session().dialogs(),
         [&] {
             WaitCursor busy;
-            // Only a work day carries working time, hours and activity; an empty buffer stores an empty entry.
-            const bool arbeit = m_copiedEntry.isWorkDay();
+            // Only a work day carries working time, hours and activity; a copied empty day stores an empty entry.
+            const PlanDayEntry& copied = *m_copiedEntry;
+            const bool arbeit = copied.isWorkDay();
             const auto timeOrMidnight = [arbeit](const QTime& time) {
                 return arbeit && time.isValid() ? time : QTime(0, 0);
             };
             PlanDayEntry values;
             values.Datum = day;
-            values.Kennung = m_copiedEntry.Kennung;
-            values.VonZeit = timeOrMidnight(m_copiedEntry.VonZeit);
-            values.BisZeit = timeOrMidnight(m_copiedEntry.BisZeit);
-            values.Stunden = arbeit ? m_copiedEntry.Stunden : QString();
-            values.Taetigkeit = arbeit ? m_copiedEntry.Taetigkeit : QString();
-            values.Bemerkung = m_copiedEntry.Bemerkung;
-            savePlanEntry(session().database(), values);
-            m_model->refreshDay(session().database(), day);
+            values.Kennung = copied.Kennung;
+            values.VonZeit = timeOrMidnight(copied.VonZeit);
+            values.BisZeit = timeOrMidnight(copied.BisZeit);
+            values.Stunden = arbeit ? copied.Stunden : QString();
+            values.Taetigkeit = arbeit ? copied.Taetigkeit : QString();
+            values.Bemerkung = copied.Bemerkung;
+            // The plan shows the day as stored through the session's report of the change.
+            DayChange::paste(session(), values);
         },
         FailureText::AsThrown);
 }
@@ -93,11 +97,11 @@ void PlanPage::deleteSelectedDay()
         session().dialogs(),
         [&] {
             WaitCursor busy;
-            deletePlanEntry(session().database(), day);
-            // The row is emptied while unselected and then selected again, the day label staying.
+            // The row is emptied while unselected (the session reports the change, the plan shows it) and then
+            // selected again, the day label staying.
             m_grid->clearSelection();
-            m_model->setEntry(day, std::nullopt);
-            m_grid->selectRow(row);
+            const auto reselect = qScopeGuard([this, row] { m_grid->selectRow(row); });
+            DayChange::remove(session(), day);
         },
         FailureText::AsThrown);
 }

@@ -4,6 +4,7 @@
 
 #include "EventHook.h"
 #include "MenuList.h"
+#include "PlanMonthModel.h"
 #include "RightBottomAnchor.h"
 
 #include <QGestureEvent>
@@ -21,6 +22,9 @@ namespace {
 constexpr QSize PlanPageDesignSize(774, 563);
 // The pop-up keeps this distance above the bottom of the window.
 constexpr int PopupBottomMargin = 30;
+// The page menu's items; wide enough for "Als PDF speichern…" and "Wiederherstellen" in the menu's font.
+constexpr int PageMenuItemHeight = 44;
+constexpr int PageMenuWidth = 160;
 
 } // namespace
 
@@ -35,8 +39,11 @@ void PlanPage::createMenus()
     m_popup->addActionItem(m_deleteAction, 38, MenuList::ItemEnabling::Always);
     m_pageMenu = new MenuList(this, QStringLiteral("lbPlanMenu"));
     m_pageMenu->setGeometry(646, 460, 121, 44);
-    m_pageMenu->addActionItem(m_exportAction, 44);
+    m_pageMenu->addActionItem(m_exportAction, PageMenuItemHeight);
     createPrintItems();
+    for (QAction* action : {m_undoAction, m_redoAction})
+        m_pageMenu->addActionItem(action, PageMenuItemHeight);
+    fitPageMenu();
 
     m_menuAnchor = new RightBottomAnchor(this, PlanPageDesignSize);
     m_menuAnchor->add(m_popup);
@@ -55,6 +62,17 @@ void PlanPage::createMenus()
                 hideMenus();
             return false;
         });
+}
+
+void PlanPage::fitPageMenu()
+{
+    // The menu grows upwards and to the left: its right and bottom edges stay just above the bottom tool bar.
+    const QRect before = m_pageMenu->geometry();
+    const int height = m_pageMenu->count() * PageMenuItemHeight;
+    m_pageMenu->setGeometry(before.x() + before.width() - PageMenuWidth, before.y() + before.height() - height,
+                            PageMenuWidth, height);
+    for (int row = 0; row < m_pageMenu->count(); ++row)
+        m_pageMenu->item(row)->setSizeHint(QSize(PageMenuWidth, PageMenuItemHeight));
 }
 
 void PlanPage::hookGrid()
@@ -159,6 +177,11 @@ void PlanPage::handleGridRelease(Qt::MouseButton button, const QPointF& point)
         return;
     m_longTapArmed = false;
 
+    popUpAt(point);
+}
+
+void PlanPage::popUpAt(const QPointF& point)
+{
     // The point stays in grid coordinates and is used on the page as it is; only the window's whole size
     // (frame included) limits it.
     const int width = window()->frameGeometry().width();
@@ -172,6 +195,25 @@ void PlanPage::handleGridRelease(Qt::MouseButton button, const QPointF& point)
     m_menuAnchor->place(m_popup, QPoint(qFloor(x), qFloor(y)));
 
     m_popup->popUp();
+}
+
+void PlanPage::popUpAtSelectedCell()
+{
+    const int row = selectedRow();
+    if (row < 0)
+        return;
+    m_grid->scrollTo(m_model->index(row, 0));
+    // Just below the current cell, from its left edge, so that the day stays in sight.
+    const QRect cell = m_grid->visualRect(m_model->index(row, std::max(0, m_grid->currentIndex().column())));
+    m_pageMenu->hide();
+    popUpAt(m_grid->viewport()->mapTo(this, cell.bottomLeft() + QPoint(0, 1)));
+}
+
+void PlanPage::selectToday()
+{
+    const int row = m_model->rowOf(QDate::currentDate());
+    if (row >= 0)
+        m_grid->selectRow(row);
 }
 
 void PlanPage::togglePageMenu()

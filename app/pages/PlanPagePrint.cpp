@@ -17,8 +17,6 @@
 namespace {
 
 constexpr int MenuItemHeight = 44;
-// Wide enough for "Als PDF speichern…" in the menu's font.
-constexpr int MenuWidth = 160;
 
 } // namespace
 
@@ -26,14 +24,6 @@ void PlanPage::createPrintItems()
 {
     m_pageMenu->addActionItem(m_printAction, MenuItemHeight);
     m_pageMenu->addActionItem(m_pdfAction, MenuItemHeight);
-
-    // The menu grows upwards and to the left: its right and bottom edges stay just above the bottom tool bar.
-    const QRect before = m_pageMenu->geometry();
-    const int height = m_pageMenu->count() * MenuItemHeight;
-    m_pageMenu->setGeometry(before.x() + before.width() - MenuWidth, before.y() + before.height() - height, MenuWidth,
-                            height);
-    for (int row = 0; row < m_pageMenu->count(); ++row)
-        m_pageMenu->item(row)->setSizeHint(QSize(MenuWidth, MenuItemHeight));
 }
 
 MonthSheet PlanPage::planMonthSheet() const

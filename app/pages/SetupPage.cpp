@@ -3,11 +3,14 @@
 #include "ErrorReport.h"
 
 #include "DialogSeam.h"
+#include "ShortcutHint.h"
 #include "ToolBar.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollArea>
 #include <QToolButton>
@@ -109,6 +112,21 @@ SetupPage::SetupPage(Session& session, QWidget* parent) : Page(session, QStringL
 
     onClick(m_cancelButton, [this] { cancelSettings(); });
     onClick(m_saveButton, [this] { saveSettings(); });
+    auto* save = new QAction(QStringLiteral("Speichern"), this);
+    setShortcuts(save, {QKeySequence(Qt::CTRL | Qt::Key_S)}, m_saveButton);
+    save->setShortcutContext(Qt::WindowShortcut);
+    addAction(save);
+    connect(save, &QAction::triggered, this, &SetupPage::saveSettings);
+}
+
+void SetupPage::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        saveSettings();
+        return;
+    }
+    Page::keyPressEvent(event);
 }
 
 void SetupPage::showSettings()

@@ -31,6 +31,10 @@ public:
     // sit at the nearest whole pixel.
     qreal setupControlsX() const { return m_controlsX; }
 
+protected:
+    // Return that no control used saves, as "Speichern" does.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void showSettings();
     void centreControls();

@@ -44,6 +44,9 @@ QListWidgetItem* MenuList::addActionItem(QAction* action, int height, ItemEnabli
 {
     QListWidgetItem* item = addMenuItem(action->text(), height);
     m_actions.insert(item, action);
+    // The item's tooltip is the action's, which names its keys.
+    item->setToolTip(action->toolTip());
+    connect(action, &QAction::changed, this, [item, action] { item->setToolTip(action->toolTip()); });
     if (enabling == ItemEnabling::FollowsAction) {
         setItemEnabled(item, action->isEnabled());
         connect(action, &QAction::enabledChanged, this, [item](bool enabled) { setItemEnabled(item, enabled); });

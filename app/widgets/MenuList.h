@@ -18,9 +18,9 @@ public:
 
     // An item of the full width of the list and the given height.
     QListWidgetItem* addMenuItem(const QString& text, int height);
-    // An item with the action's text that triggers the action on every release over it. It is enabled exactly
-    // while the action is, or always: such an item hands every release to its action, which does nothing
-    // while disabled.
+    // An item with the action's text and tooltip that triggers the action on every release over it. It is enabled
+    // exactly while the action is, or always: such an item hands every release to its action, which does nothing while
+    // disabled.
     enum class ItemEnabling { FollowsAction, Always };
     QListWidgetItem* addActionItem(QAction* action, int height, ItemEnabling enabling = ItemEnabling::FollowsAction);
     static void setItemEnabled(QListWidgetItem* item, bool enabled);

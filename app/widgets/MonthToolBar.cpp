@@ -1,9 +1,12 @@
 #include "MonthToolBar.h"
 
+#include "ErrorReport.h"
 #include "EventHook.h"
 #include "Session.h"
+#include "ShortcutHint.h"
 #include "ToolBar.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -25,11 +28,30 @@ MonthToolBar::MonthToolBar(Session& session, const Names& names, const QString& 
 
     onClick(m_previous, m_session.dialogs(), [this] { moveMonth(&Session::previousMonth); });
     onClick(m_next, m_session.dialogs(), [this] { moveMonth(&Session::nextMonth); });
+    addMoveAction(QStringLiteral("Vorheriger Monat"), &Session::previousMonth,
+                  {QKeySequence(Qt::CTRL | Qt::Key_PageUp), QKeySequence(Qt::ALT | Qt::Key_Left)}, m_previous);
+    addMoveAction(QStringLiteral("Nächster Monat"), &Session::nextMonth,
+                  {QKeySequence(Qt::CTRL | Qt::Key_PageDown), QKeySequence(Qt::ALT | Qt::Key_Right)}, m_next);
 }
 
 void MonthToolBar::addCurrentMonthButton(QToolButton* button)
 {
     onClick(button, m_session.dialogs(), [this] { moveMonth(&Session::currentMonth); });
+    m_todayAction =
+        addMoveAction(QStringLiteral("Heute"), &Session::currentMonth, {QKeySequence(Qt::CTRL | Qt::Key_Home)}, button);
+}
+
+QAction* MonthToolBar::addMoveAction(const QString& text, void (Session::*move)(), const QList<QKeySequence>& keys,
+                                     QToolButton* button)
+{
+    auto* action = new QAction(text, this);
+    setShortcuts(action, keys, button);
+    // The bar is shown exactly while its page is: the keys belong to the page on the screen and to no other.
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    connect(action, &QAction::triggered, this,
+            [this, move] { runAction(m_session.dialogs(), [this, move] { moveMonth(move); }); });
+    return action;
 }
 
 void MonthToolBar::moveMonth(void (Session::*move)())
