@@ -523,6 +523,11 @@ private slots:
         f.selectDay(4);
         press(f.window(), QKeyCombination(Qt::Key_F10));
         QVERIFY(popup->isHidden());
+        // A move to another month closes the pop-up.
+        press(f.window(), key);
+        QVERIFY(popup->isVisible());
+        press(f.window(), AltRight);
+        QVERIFY(popup->isHidden());
     }
 
     void settingsSaveByKey_data()
