@@ -287,6 +287,27 @@ private slots:
             QCOMPARE(f.row(QDate(2014, 5, 12)), before);
     }
 
+    // Return on a focused button is the button's: neither the editor nor the settings save by it.
+    void returnOnAButtonSavesNothing()
+    {
+        KeyFixture f;
+        f.store(QDate(2014, 5, 12), QStringLiteral("A"), QStringLiteral("vorher"));
+        f.showPlan(2014, 5);
+        const QStringList rows = f.rows();
+        f.selectDay(12);
+        press(f.window(), Return);
+        f.find<QLineEdit>("Edit_Bemerkung")->setText(QStringLiteral("nachher"));
+        f.find("btnCancelEdit")->setFocus();
+        press(f.window(), Return);
+        QCOMPARE(f.rows(), rows);
+
+        f.window().showPage(PageId::Setup);
+        f.find<QComboBox>("cbSetup_Region")->setCurrentIndex(7);
+        f.find("ButtonCancelSetup")->setFocus();
+        press(f.window(), Return);
+        QCOMPARE(f.window().session().setup().Region, 0);
+    }
+
     // Escape first closes the identifier's open list and only then the editor.
     void escapeClosesTheOpenListFirst()
     {
@@ -501,6 +522,11 @@ private slots:
         // Plain F10 is no menu key.
         f.selectDay(4);
         press(f.window(), QKeyCombination(Qt::Key_F10));
+        QVERIFY(popup->isHidden());
+        // A move to another month closes the pop-up.
+        press(f.window(), key);
+        QVERIFY(popup->isVisible());
+        press(f.window(), AltRight);
         QVERIFY(popup->isHidden());
     }
 

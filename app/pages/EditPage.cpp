@@ -264,7 +264,7 @@ void EditPage::createKeys()
 void EditPage::keyPressEvent(QKeyEvent* event)
 {
     // The fields are single lines; a multi-line field would keep Return for its own new line.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (isFormReturn(event)) {
         event->accept();
         saveEntry();
         return;

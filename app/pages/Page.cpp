@@ -2,6 +2,9 @@
 
 #include "EventHook.h"
 
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 Page::Page(Session& session, const QString& objectName, QWidget* parent) : QWidget(parent), m_session(session)
@@ -11,6 +14,14 @@ Page::Page(Session& session, const QString& objectName, QWidget* parent) : QWidg
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+}
+
+bool Page::isFormReturn(const QKeyEvent* event) const
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        return false;
+    const QWidget* focus = focusWidget();
+    return !qobject_cast<const QPushButton*>(focus) && !qobject_cast<const QToolButton*>(focus);
 }
 
 void Page::onClick(QAbstractButton* button, std::function<void()> handler)

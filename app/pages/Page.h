@@ -9,6 +9,7 @@
 #include <functional>
 
 class QAbstractButton;
+class QKeyEvent;
 
 // The pages in the order of the stacked widget TabControl1.
 enum class PageId { Start = 0, Plan = 1, Edit = 2, View = 3, Report = 4, Setup = 5, Info = 6 };
@@ -33,6 +34,9 @@ signals:
 
 protected:
     Session& session() const { return m_session; }
+    // Return or Enter that reached the page unused, as a form's default key: true unless a push or tool button
+    // has the focus, whose Return is its own press.
+    bool isFormReturn(const QKeyEvent* event) const;
     // Click and event handlers whose errors are shown through the session's dialog seam.
     void onClick(QAbstractButton* button, std::function<void()> handler);
     void onResize(QObject* target, std::function<void()> handler);

@@ -96,6 +96,9 @@ PlanPage::PlanPage(Session& session, QWidget* parent) : Page(session, QStringLit
 
     m_monthBar->addCurrentMonthButton(m_currentMonthButton);
     connect(m_monthBar->todayAction(), &QAction::triggered, this, [this] { selectToday(); });
+    // A key that moves the month closes the menus, as a press on the month buttons does.
+    for (QAction* move : m_monthBar->actions())
+        connect(move, &QAction::triggered, this, &PlanPage::hideMenus);
     onClick(m_closeButton, [this] { emit pageRequested(PageId::Start); });
     createActions();
     triggerOnClick(m_editButton, m_editAction);

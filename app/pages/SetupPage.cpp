@@ -121,7 +121,7 @@ SetupPage::SetupPage(Session& session, QWidget* parent) : Page(session, QStringL
 
 void SetupPage::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (isFormReturn(event)) {
         event->accept();
         saveSettings();
         return;
