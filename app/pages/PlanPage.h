@@ -13,6 +13,7 @@ class MenuList;
 class QAction;
 class QKeyEvent;
 class PlanMonthModel;
+enum class PlanColumn;
 class QLabel;
 class QPainter;
 class QTableView;
@@ -31,6 +32,8 @@ public:
     void enter() override;
     // The back key hides both menus and empties the grid.
     void leaveByBackKey() override;
+    // The back key closes the pop-up or the page menu when one is open.
+    bool closeMenuByBackKey() override;
 
     // Rebuilds the title and the grid for the cursor month from the database; a year outside the calendar
     // keeps what the page showed.
@@ -66,6 +69,8 @@ private:
     bool loadMonth(const QDate& first);
     void clearGrid();
     void fitColumnsToWidth();
+    // The width the column's widest text of the month needs.
+    int widestText(PlanColumn column) const;
     void paintDayCell(QPainter* painter, int columnIndex, const QRect& bounds, int row);
 
     // The selected row, or -1 when no row is selected.

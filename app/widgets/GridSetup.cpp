@@ -13,7 +13,8 @@ void setupPaintedGrid(QTableView* grid, int fontPixels, int rowHeight)
     grid->setShowGrid(false);
     grid->setSelectionMode(QAbstractItemView::NoSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setTabKeyNavigation(true);
+    // Tab leaves the grid for the next control; the arrow keys move within it.
+    grid->setTabKeyNavigation(false);
     grid->setWordWrap(false);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
