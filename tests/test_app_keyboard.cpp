@@ -197,8 +197,9 @@ private slots:
         openOn(f, PageId::Start);
         f.find("btnStartBackup")->setFocus(Qt::TabFocusReason);
         pressOnFocused(Qt::Key_Return);
-        auto* menu = f.find<QListWidget>("lbMenuBackup");
-        QVERIFY(menu->isVisible());
+        // Built when it first opens: without it the key opened nothing.
+        auto* menu = f.form->findChild<QListWidget*>(QStringLiteral("lbMenuBackup"));
+        QVERIFY(menu && menu->isVisible());
         QCOMPARE(QApplication::focusWidget(), menu);
         for (int key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up})
             pressOnFocused(key);

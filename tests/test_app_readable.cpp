@@ -49,10 +49,11 @@ double renderedContrast(const QImage& picture)
     return contrast;
 }
 
-QPalette darkPalette()
+// A dark palette whose windows have the given colour.
+QPalette darkPalette(const QColor& window)
 {
     QPalette dark;
-    dark.setColor(QPalette::Window, QColor(0x2D, 0x2D, 0x2D));
+    dark.setColor(QPalette::Window, window);
     dark.setColor(QPalette::WindowText, Qt::white);
     dark.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
     dark.setColor(QPalette::AlternateBase, QColor(0x2D, 0x2D, 0x2D));
@@ -147,27 +148,41 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("widget");
         QTest::addColumn<double>("least");
-        QTest::newRow("start title on the tint") << int(PageId::Start) << "Label3" << PlanColors::ReadableContrast;
-        QTest::newRow("start button") << int(PageId::Start) << "btn_StartPlan" << PlanColors::ReadableLargeContrast;
-        QTest::newRow("plan title") << int(PageId::Plan) << "LabelPlan" << PlanColors::ReadableContrast;
-        QTest::newRow("back button") << int(PageId::Plan) << "btnPlanClose" << PlanColors::ReadableContrast;
-        QTest::newRow("editor title") << int(PageId::Edit) << "Label_Edit_Title" << PlanColors::ReadableContrast;
-        QTest::newRow("editor label") << int(PageId::Edit) << "Label_EditStunden" << PlanColors::ReadableContrast;
-        QTest::newRow("settings title") << int(PageId::Setup) << "Label_Setup_Title" << PlanColors::ReadableContrast;
+        QTest::addColumn<QColor>("window");
+        const QColor dark(0x2D, 0x2D, 0x2D);
+        QTest::newRow("start title on the tint")
+            << int(PageId::Start) << "Label3" << PlanColors::ReadableContrast << dark;
+        QTest::newRow("start button") << int(PageId::Start) << "btn_StartPlan" << PlanColors::ReadableLargeContrast
+                                      << dark;
+        QTest::newRow("plan title") << int(PageId::Plan) << "LabelPlan" << PlanColors::ReadableContrast << dark;
+        QTest::newRow("back button") << int(PageId::Plan) << "btnPlanClose" << PlanColors::ReadableContrast << dark;
+        QTest::newRow("editor title") << int(PageId::Edit) << "Label_Edit_Title" << PlanColors::ReadableContrast
+                                      << dark;
+        QTest::newRow("editor label") << int(PageId::Edit) << "Label_EditStunden" << PlanColors::ReadableContrast
+                                      << dark;
+        QTest::newRow("settings title") << int(PageId::Setup) << "Label_Setup_Title" << PlanColors::ReadableContrast
+                                        << dark;
         QTest::newRow("settings check box")
-            << int(PageId::Setup) << "cbSetup_KennFarben" << PlanColors::ReadableContrast;
-        QTest::newRow("report title") << int(PageId::Report) << "LabelReportTitle" << PlanColors::ReadableContrast;
-        QTest::newRow("information button") << int(PageId::Info) << "ButtonHelpText" << PlanColors::ReadableContrast;
-        QTest::newRow("holiday name in the plan") << int(PageId::Plan) << "holiday" << PlanColors::ReadableContrast;
-        QTest::newRow("plain plan cell") << int(PageId::Plan) << "cell" << PlanColors::ReadableContrast;
+            << int(PageId::Setup) << "cbSetup_KennFarben" << PlanColors::ReadableContrast << dark;
+        QTest::newRow("report title") << int(PageId::Report) << "LabelReportTitle" << PlanColors::ReadableContrast
+                                      << dark;
+        QTest::newRow("information button")
+            << int(PageId::Info) << "ButtonHelpText" << PlanColors::ReadableContrast << dark;
+        QTest::newRow("holiday name in the plan")
+            << int(PageId::Plan) << "holiday" << PlanColors::ReadableContrast << dark;
+        QTest::newRow("plain plan cell") << int(PageId::Plan) << "cell" << PlanColors::ReadableContrast << dark;
+        // A grey of the middle, where the start page's blue would not stand out even as large text.
+        QTest::newRow("start button on grey")
+            << int(PageId::Start) << "btn_StartPlan" << PlanColors::ReadableLargeContrast << QColor(0x55, 0x55, 0x55);
     }
     void darkPaletteKeepsTextsReadable()
     {
         QFETCH(int, page);
         QFETCH(QString, widget);
         QFETCH(double, least);
+        QFETCH(QColor, window);
         const QPalette before = QApplication::palette();
-        QApplication::setPalette(darkPalette());
+        QApplication::setPalette(darkPalette(window));
         {
             FormFixture f;
             MainWindow& form = f.open();
