@@ -108,25 +108,32 @@ private slots:
         QCOMPARE(visited, order + QStringList{order.first()});
     }
 
-    // A focused button draws a frame: the button's own picture changes when Tab gives it the keyboard.
-    void focusedButtonShowsAFrame_data()
+    // A focused control shows a frame: the control's own picture changes when Tab gives it the keyboard.
+    void focusedControlShowsAFrame_data()
     {
         QTest::addColumn<int>("page");
-        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("control");
         QTest::newRow("start page button") << int(PageId::Start) << "btnStartReport";
         QTest::newRow("month arrow") << int(PageId::Plan) << "btnPlanNext";
         QTest::newRow("plan menu button") << int(PageId::Plan) << "btnMenu";
         QTest::newRow("text button") << int(PageId::Setup) << "ButtonSaveSetup";
         QTest::newRow("information button") << int(PageId::Info) << "ButtonHelpText";
         QTest::newRow("back button") << int(PageId::View) << "ButtonViewClose";
+        QTest::newRow("plan grid") << int(PageId::Plan) << "StringGrid_Plan";
+        QTest::newRow("overview grid") << int(PageId::View) << "StringGrid_View";
+        QTest::newRow("report grid") << int(PageId::Report) << "StringGrid_Report";
+        QTest::newRow("information text") << int(PageId::Info) << "Memo_Info";
     }
-    void focusedButtonShowsAFrame()
+    void focusedControlShowsAFrame()
     {
         QFETCH(int, page);
-        QFETCH(QString, button);
+        QFETCH(QString, control);
         FormFixture f;
         openOn(f, PageId(page));
-        auto* target = f.find<QAbstractButton>(qPrintable(button));
+        QWidget* target = f.find(qPrintable(control));
+        // The first control of a page may have the keyboard already.
+        target->clearFocus();
+        QVERIFY(!target->hasFocus());
         const QImage before = target->grab().toImage();
         target->setFocus(Qt::TabFocusReason);
         QVERIFY(target->hasFocus());

@@ -1,5 +1,6 @@
 #include "InfoPage.h"
 
+#include "FocusFrame.h"
 #include "InfoTexts.h"
 #include "KeyboardButton.h"
 #include "ToolBar.h"
@@ -51,6 +52,8 @@ InfoPage::InfoPage(Session& session, QWidget* parent) : Page(session, QStringLit
     // Read with the keyboard too: Tab reaches the text, and the arrow keys move a visible cursor through it.
     m_text->setFocusPolicy(Qt::StrongFocus);
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Without a frame of its own the text shows the keyboard's presence by one drawn while it has it.
+    showFocusFrame(m_text, m_text->viewport());
     m_text->setFrameShape(QFrame::NoFrame);
     m_text->setFont(arialFont(16));
     // Black on white whatever the platform style says.

@@ -1,9 +1,10 @@
 #include "KeyboardButton.h"
 
+#include "FocusFrame.h"
+
 #include <QAbstractButton>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QPainter>
 
 namespace {
 
@@ -36,28 +37,12 @@ protected:
                 return false;
             m_button->click();
             return true;
-        case QEvent::Paint:
-            if (!m_button->hasFocus())
-                return false;
-            // The button draws itself first; the frame goes over it.
-            static_cast<QObject*>(m_button)->event(event);
-            paintFocusFrame();
-            return true;
         default:
             return false;
         }
     }
 
 private:
-    void paintFocusFrame()
-    {
-        QPainter painter(m_button);
-        painter.setPen(m_button->palette().color(m_button->foregroundRole()));
-        const QRect outer = m_button->rect().adjusted(0, 0, -1, -1);
-        painter.drawRect(outer);
-        painter.drawRect(outer.adjusted(1, 1, -1, -1));
-    }
-
     QAbstractButton* m_button;
 };
 
@@ -67,4 +52,5 @@ void makeKeyboardButton(QAbstractButton* button)
 {
     button->setFocusPolicy(Qt::TabFocus);
     button->installEventFilter(new ButtonKeys(button));
+    showFocusFrame(button, button);
 }
