@@ -1,6 +1,7 @@
 #include "DialogSeam.h"
 
 #include "ErrorReport.h"
+#include "PreviewKeys.h"
 
 #include <QApplication>
 #include <QDir>
@@ -57,6 +58,7 @@ void QtDialogs::showPrintPreview(QPrinter& printer, const std::function<void(QPr
         // The request comes from inside Qt's dialog: an error is shown here and never unwinds through it.
         runAction(*this, [&paint, target] { paint(*target); });
     });
+    makePreviewKeyboardReachable(dialog);
     dialog.exec();
 }
 

@@ -21,6 +21,9 @@ MainWindow::MainWindow(DialogSeam& dialogs, QWidget* parent) : QMainWindow(paren
     setObjectName(QStringLiteral("Form_Dienstbogen"));
     setWindowTitle(QStringLiteral("Dienstbogen"));
     resize(774, 563);
+    // Small enough for a small screen at a large scale factor; wide enough for the longest title ("Dienstbogen
+    // September 2014" between the month arrows, "Donnerstag 25. September 2014" over the editor) to show whole.
+    setMinimumSize(400, 300);
 
     m_stack = new QStackedWidget(this);
     m_stack->setObjectName(QStringLiteral("TabControl1"));

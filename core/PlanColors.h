@@ -21,4 +21,18 @@ inline constexpr quint32 StartButtonText = 0xFF3082AF;
 
 // The colour of an identifier letter "A", "F", "K" or "U"; KennungNone for anything else.
 quint32 kennungColor(const QString& kennung);
+
+// Text stands out from its background at least this much to be readable (the WCAG's level AA for body text).
+inline constexpr double ReadableContrast = 4.5;
+// The contrast of two opaque colours as the WCAG measures it: 1 for the same colour up to 21 for black on white.
+double contrastRatio(quint32 first, quint32 second);
+// The text colour for a background of the program's own, whatever the system's palette: black or white,
+// whichever stands out more.
+quint32 textOn(quint32 background);
+// Large text (24 pixels and more) is readable from this contrast on.
+inline constexpr double ReadableLargeContrast = 3.0;
+// The preferred text colour where it stands out from the background (which may come from the system's palette)
+// at least keepFrom; otherwise that colour mixed towards black or white, whichever the background leaves more
+// room for, just enough to reach ReadableContrast.
+quint32 readableOn(quint32 preferred, quint32 background, double keepFrom = ReadableContrast);
 } // namespace PlanColors

@@ -88,7 +88,9 @@ private slots:
         form.page.enter();
         QPlainTextEdit* memo = form.memo;
         QVERIFY(memo->isReadOnly());
-        QCOMPARE(memo->focusPolicy(), Qt::NoFocus);
+        // The keyboard reaches the text and reads it.
+        QCOMPARE(memo->focusPolicy(), Qt::StrongFocus);
+        QVERIFY(memo->textInteractionFlags() & Qt::TextSelectableByKeyboard);
         QCOMPARE(memo->font().pixelSize(), 16);
         QCOMPARE(memo->font().family(), QStringLiteral("Arial"));
         QCOMPARE(memo->palette().color(QPalette::Text), QColor(Qt::black));

@@ -42,6 +42,18 @@ OverviewCard readCard(const PlanQuery& query)
     return card;
 }
 
+// The card as a screen reader says it: its lines and the identifier line's parts one after the other, without
+// the line breaks and the bars that only lay the card out.
+QString spokenCardText(const OverviewCard& card)
+{
+    QStringList parts;
+    for (const QString& line : card.lines)
+        for (const QString& part : line.split(QLatin1Char('|')))
+            if (!part.trimmed().isEmpty())
+                parts << part.trimmed();
+    return parts.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 OverviewMonth readOverviewMonth(PlanDatabase& database, const QDate& first, const QDate& last)
@@ -81,6 +93,8 @@ QVariant OverviewModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return shown ? shown->text : QString();
+    case Qt::AccessibleTextRole:
+        return shown ? spokenCardText(*shown) : QString();
     case DayLookRole:
         if (shown)
             return QVariant::fromValue(dayLook(shown->date, shown->kennung, QDate::currentDate(), m_setup));

@@ -1,6 +1,7 @@
 #include "PlanMonthModel.h"
 
 #include "GermanFormat.h"
+#include "PlanCellDescription.h"
 
 namespace {
 
@@ -39,8 +40,9 @@ QVariant PlanMonthModel::data(const QModelIndex& index, int role) const
             return QVariant::fromValue(*entry);
         return QVariant();
     case DayLookRole:
-        return QVariant::fromValue(
-            dayLook(dateAt(index.row()), text(index.row(), PlanColumn::Kennung), QDate::currentDate(), m_setup));
+        return QVariant::fromValue(dayLookAt(index.row()));
+    case Qt::AccessibleDescriptionRole:
+        return planCellDescription(dateAt(index.row()), dayLookAt(index.row()));
     default:
         return QVariant();
     }
@@ -48,7 +50,12 @@ QVariant PlanMonthModel::data(const QModelIndex& index, int role) const
 
 QVariant PlanMonthModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= ColumnCount)
+    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    // The identifier column shows no header; a screen reader names it all the same.
+    if (role == Qt::AccessibleTextRole && PlanColumn(section) == PlanColumn::Kennung)
+        return QStringLiteral("Kennung");
+    if (role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     return QString::fromUtf8(Headers[section]);
 }
@@ -100,7 +107,13 @@ void PlanMonthModel::setSetup(const TPlanSetup& setup)
 {
     m_setup = setup;
     if (!m_days.empty())
-        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1), {DayLookRole});
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1),
+                         {DayLookRole, Qt::AccessibleDescriptionRole});
+}
+
+DayLook PlanMonthModel::dayLookAt(int row) const
+{
+    return dayLook(dateAt(row), text(row, PlanColumn::Kennung), QDate::currentDate(), m_setup);
 }
 
 QDate PlanMonthModel::dateAt(int row) const

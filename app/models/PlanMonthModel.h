@@ -2,7 +2,8 @@
 
 // The month plan's rows: one per day of the shown month, each holding the day's date and its stored entry.
 // The display texts are the plan's cells ("07 Sa", the identifier as stored, "08:00-16:30" on work days);
-// everything else reads the typed values through the date and entry roles or the accessors.
+// everything else reads the typed values through the date and entry roles or the accessors. A cell's accessible
+// description says in words what the painting shows of its day.
 
 #include "DayLook.h"
 #include "PlanEntries.h"
@@ -62,6 +63,8 @@ public:
     QString text(int row, PlanColumn column) const;
 
 private:
+    DayLook dayLookAt(int row) const;
+
     struct Day
     {
         QDate date;

@@ -34,6 +34,7 @@ BackupMenu::BackupMenu(Session& session, QWidget* page)
     m_header->setGeometry(0, 0, MenuWidth, HeaderHeight);
     m_caption = makeTitleLabel(m_header, QStringLiteral("lbMenuBackupCaption"), QStringLiteral("Datensicherung"));
     toolBarLayout(m_header)->addWidget(m_caption, 1);
+    setAccessibleName(m_caption->text());
 
     addItem(QStringLiteral("Datenbank sichern"), &BackupMenu::backUpDatabase);
     addItem(QStringLiteral("Datenbank wiederherstellen"), &BackupMenu::restoreDatabase);

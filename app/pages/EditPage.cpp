@@ -1,5 +1,6 @@
 #include "EditPage.h"
 
+#include "AccessibleNames.h"
 #include "DayChange.h"
 #include "DayId.h"
 #include "DialogSeam.h"
@@ -130,6 +131,8 @@ EditPage::EditPage(Session& session, QWidget* parent) : Page(session, QStringLit
     m_scrollBox = new QScrollArea(this);
     m_scrollBox->setObjectName(QStringLiteral("VertScrollBox_Edit"));
     m_scrollBox->setFrameShape(QFrame::NoFrame);
+    // Only a container: Tab goes straight to the controls in it, and the box scrolls to the one that has the keyboard.
+    m_scrollBox->setFocusPolicy(Qt::NoFocus);
     m_scrollBox->setWidgetResizable(true);
     m_scrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* content = new QWidget(m_scrollBox);
@@ -167,6 +170,14 @@ EditPage::EditPage(Session& session, QWidget* parent) : Page(session, QStringLit
     m_identifier->addItems({QStringLiteral("Ohne"), QStringLiteral("A - Arbeit"), QStringLiteral("F - Frei"),
                             QStringLiteral("K - Krank"), QStringLiteral("U - Urlaub")});
     m_identifier->setCurrentIndex(KennungArbeit);
+
+    // The start time has no label of its own: "bis" stands between the two times.
+    m_fromTime->setAccessibleName(QStringLiteral("von"));
+    nameByLabel(m_toLabel, m_toTime);
+    nameByLabel(m_hoursLabel, m_hours);
+    m_activity->setAccessibleName(m_activity->placeholderText());
+    m_remark->setAccessibleName(m_remark->placeholderText());
+    nameByLabel(m_identifierLabel, m_identifier);
 
     setTabOrder(m_fromTime, m_toTime);
     setTabOrder(m_toTime, m_hours);

@@ -1,6 +1,8 @@
 #include "InfoPage.h"
 
+#include "FocusFrame.h"
 #include "InfoTexts.h"
+#include "KeyboardButton.h"
 #include "ToolBar.h"
 
 #include <QHBoxLayout>
@@ -20,7 +22,7 @@ QToolButton* makeInfoButton(QWidget* parent, const QString& name, const QString&
     button->setText(text);
     button->setFixedSize(width, 48);
     button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
+    makeKeyboardButton(button);
     return button;
 }
 
@@ -47,7 +49,11 @@ InfoPage::InfoPage(Session& session, QWidget* parent) : Page(session, QStringLit
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("Memo_Info"));
     m_text->setReadOnly(true);
-    m_text->setFocusPolicy(Qt::NoFocus);
+    // Read with the keyboard too: Tab reaches the text, and the arrow keys move a visible cursor through it.
+    m_text->setFocusPolicy(Qt::StrongFocus);
+    m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Without a frame of its own the text shows the keyboard's presence by one drawn while it has it.
+    showFocusFrame(m_text, m_text->viewport());
     m_text->setFrameShape(QFrame::NoFrame);
     m_text->setFont(arialFont(16));
     // Black on white whatever the platform style says.
@@ -60,6 +66,7 @@ InfoPage::InfoPage(Session& session, QWidget* parent) : Page(session, QStringLit
     m_text->setWordWrapMode(QTextOption::WordWrap);
     m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     showText(m_text, {}, Qt::AlignHCenter);
+    m_text->setAccessibleName(m_title->text());
     page->addWidget(m_text, 1);
 
     QWidget* bottom = makeToolBar(this, QStringLiteral("ToolBar_Info_Bottom"), false);
@@ -91,6 +98,7 @@ void InfoPage::showInformation()
     QStringList lines;
     FillInfoText(lines);
     showText(m_text, lines, Qt::AlignHCenter);
+    m_text->setAccessibleName(m_title->text());
 }
 
 void InfoPage::showHelp()
@@ -99,4 +107,5 @@ void InfoPage::showHelp()
     QStringList lines;
     FillHelpText(lines);
     showText(m_text, lines, Qt::AlignLeft);
+    m_text->setAccessibleName(m_title->text());
 }

@@ -1,6 +1,8 @@
 #include "PlanPage.h"
 
 #include "CellPaintDelegate.h"
+#include "CellTextWidth.h"
+#include "CutTextToolTip.h"
 #include "DialogSeam.h"
 #include "ErrorReport.h"
 #include "GermanFormat.h"
@@ -25,6 +27,8 @@ namespace {
 
 // Design widths; columns 4 and 5 follow the grid's width at run time.
 constexpr int DesignWidths[PlanMonthModel::ColumnCount] = {50, 20, 90, 40, 120, 200};
+// The grid's width in the window of the design size. Beyond it the hours and the activity widen to their texts.
+constexpr int DesignGridWidth = 774;
 
 } // namespace
 
@@ -52,7 +56,8 @@ PlanPage::PlanPage(Session& session, QWidget* parent) : Page(session, QStringLit
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setTabKeyNavigation(true);
+    // Tab leaves the grid for the next control; the arrow keys move within it.
+    m_grid->setTabKeyNavigation(false);
     m_grid->setAlternatingRowColors(false);
     m_grid->setShowGrid(true);
     m_grid->setWordWrap(false);
@@ -72,7 +77,11 @@ PlanPage::PlanPage(Session& session, QWidget* parent) : Page(session, QStringLit
     m_grid->setItemDelegate(new CellPaintDelegate([this](QPainter* canvas, int column, const QRect& bounds,
                                                          int row) { paintDayCell(canvas, column, bounds, row); },
                                                   m_grid));
+    showCutTextsAsToolTips(m_grid);
     onResize(m_grid, [this] { fitColumnsToWidth(); });
+    // New texts may need wider columns.
+    connect(m_model, &QAbstractItemModel::modelReset, this, &PlanPage::fitColumnsToWidth);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &PlanPage::fitColumnsToWidth);
     fitColumnsToWidth();
     page->addWidget(m_grid, 1);
 
@@ -133,6 +142,8 @@ void PlanPage::showMonth()
 
     m_title->setText(QStringLiteral("Dienstbogen ") + MonthNames[month.PlanMonth] + QLatin1Char(' ') +
                      QString::number(month.PlanYear));
+    // A screen reader names the grid as the page's title names the month.
+    m_grid->setAccessibleName(m_title->text());
 
     // The grid's selected row stays selected while the new month has it, as it does in a grid whose rows
     // are only rewritten.
@@ -200,16 +211,33 @@ void PlanPage::showSavedEntry(const QDate& day)
         session().dialogs(), [&] { m_model->refreshDay(session().database(), day); }, FailureText::AsThrown);
 }
 
+int PlanPage::widestText(PlanColumn column) const
+{
+    int widest = 0;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        widest = std::max(widest, cellTextWidth(m_grid, m_model->text(row, column)));
+    // The grid line takes the column's last pixel.
+    return widest + (m_grid->showGrid() ? 1 : 0);
+}
+
 void PlanPage::fitColumnsToWidth()
 {
+    constexpr int Hours = int(PlanColumn::Stunden);
     constexpr int Activity = int(PlanColumn::Taetigkeit);
     constexpr int Remark = int(PlanColumn::Bemerkung);
-    m_grid->setColumnWidth(Activity, 120);
+    // The design widths are the least; what a wider window adds goes to the hours and then the activity, as
+    // far as their texts need it, and the rest to the remarks.
+    int room = std::max(0, m_grid->width() - DesignGridWidth);
+    for (const int col : {Hours, Activity}) {
+        const int widening = std::clamp(widestText(PlanColumn(col)) - DesignWidths[col], 0, room);
+        m_grid->setColumnWidth(col, DesignWidths[col] + widening);
+        room -= widening;
+    }
     int rest = m_grid->width() - 6;
     for (int col = 0; col <= Activity; ++col)
         rest -= m_grid->columnWidth(col);
     if (rest < 0)
-        m_grid->setColumnWidth(Activity, std::max(0, 120 + rest));
+        m_grid->setColumnWidth(Activity, std::max(0, DesignWidths[Activity] + rest));
     const bool showRemarks = rest > 10;
     m_grid->setColumnHidden(Remark, !showRemarks);
     if (showRemarks)

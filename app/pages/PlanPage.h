@@ -15,6 +15,7 @@ class MonthToolBar;
 class QAction;
 class QKeyEvent;
 class PlanMonthModel;
+enum class PlanColumn;
 class QLabel;
 class QPainter;
 class QTableView;
@@ -33,6 +34,8 @@ public:
     void enter() override;
     // The back key hides both menus and empties the grid.
     void leaveByBackKey() override;
+    // The back key closes the pop-up or the page menu when one is open.
+    bool closeMenuByBackKey() override;
 
     // Rebuilds the title and the grid for the cursor month from the database; a year outside the calendar
     // keeps what the page showed.
@@ -81,6 +84,8 @@ private:
     void readMonthToWrite(PlanMonthModel& month, const QDate& first) const;
     void clearGrid();
     void fitColumnsToWidth();
+    // The width the column's widest text of the month needs.
+    int widestText(PlanColumn column) const;
     void paintDayCell(QPainter* painter, int columnIndex, const QRect& bounds, int row);
 
     // The selected row, or -1 when no row is selected.

@@ -32,6 +32,7 @@ void PlanPage::createMenus()
 {
     m_popup = new MenuList(this, QStringLiteral("lbPlanPopup"));
     m_popup->setGeometry(349, 28, 114, 153);
+    m_popup->setAccessibleName(QStringLiteral("Tag"));
     // Edit and delete have always stayed enabled in the pop-up; without a selected day their actions do nothing.
     m_popup->addActionItem(m_editAction, 38, MenuList::ItemEnabling::Always);
     m_popup->addActionItem(m_copyAction, 38);
@@ -39,6 +40,7 @@ void PlanPage::createMenus()
     m_popup->addActionItem(m_deleteAction, 38, MenuList::ItemEnabling::Always);
     m_pageMenu = new MenuList(this, QStringLiteral("lbPlanMenu"));
     m_pageMenu->setGeometry(646, 460, 121, 44);
+    m_pageMenu->setAccessibleName(QStringLiteral("Menü"));
     m_pageMenu->addActionItem(m_exportAction, PageMenuItemHeight);
     createPrintItems();
     for (QAction* action : {m_undoAction, m_redoAction})
@@ -227,6 +229,14 @@ void PlanPage::togglePageMenu()
     m_pageMenu->popUp();
     // Laid out again, so that its item has its full size as soon as the menu shows.
     m_pageMenu->doItemsLayout();
+}
+
+bool PlanPage::closeMenuByBackKey()
+{
+    if (!m_popup->isVisible() && !m_pageMenu->isVisible())
+        return false;
+    hideMenus();
+    return true;
 }
 
 // Hidden, not only closed while shown: a menu of a page that is not on screen must not reappear with it.

@@ -44,12 +44,14 @@ void PlanPage::paintDayCell(QPainter* painter, int columnIndex, const QRect& bou
     } else if (column == PlanColumn::Bemerkung) {
         if (look.holidayName.isEmpty() || !m_model->text(row, PlanColumn::Bemerkung).isEmpty())
             return;
-        // The name has no background of its own. On the selected row it stands on the selection
-        // highlight, where the holiday red would hardly be legible; it takes the row's highlighted text
-        // colour there, as the row's other texts do.
-        QColor color = QColor::fromRgba(PlanColors::HolidayText);
+        // The name has no background of its own: it stands on the grid's, which a dark system palette darkens,
+        // and the red is lightened there as far as it takes to stay legible. On the selected row it stands on
+        // the selection highlight, where the holiday red would hardly be legible; it takes the row's
+        // highlighted text colour there, as the row's other texts do.
+        const QPalette::ColorGroup group = m_grid->isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+        QColor color = QColor::fromRgba(
+            PlanColors::readableOn(PlanColors::HolidayText, m_grid->palette().color(group, QPalette::Base).rgba()));
         if (m_grid->selectionModel()->isRowSelected(row, QModelIndex())) {
-            const QPalette::ColorGroup group = m_grid->isActiveWindow() ? QPalette::Active : QPalette::Inactive;
             color = m_grid->palette().color(group, QPalette::HighlightedText);
             color.setAlpha(255);
         }

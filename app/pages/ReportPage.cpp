@@ -72,6 +72,8 @@ void ReportPage::showReport()
     const int year = cursor.PlanYear;
 
     m_title->setText(reportTitle(cursor.PlanMonth, year));
+    // A screen reader names the grid as the page's title names the month.
+    m_grid->setAccessibleName(m_title->text());
 
     MonthAndYearTotals totals;
     // On a failure no row is written: the rows stay empty, their badges still show.

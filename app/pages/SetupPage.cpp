@@ -1,8 +1,8 @@
 #include "SetupPage.h"
 
-#include "ErrorReport.h"
-
+#include "AccessibleNames.h"
 #include "DialogSeam.h"
+#include "ErrorReport.h"
 #include "ShortcutHint.h"
 #include "ToolBar.h"
 
@@ -65,6 +65,8 @@ SetupPage::SetupPage(Session& session, QWidget* parent) : Page(session, QStringL
     m_scrollBox = new QScrollArea(this);
     m_scrollBox->setObjectName(QStringLiteral("VertScrollBox_Setup"));
     m_scrollBox->setFrameShape(QFrame::NoFrame);
+    // Only a container: Tab goes straight to the controls in it, and the box scrolls to the one that has the keyboard.
+    m_scrollBox->setFocusPolicy(Qt::NoFocus);
     m_scrollBox->setWidgetResizable(true);
     m_scrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The controls stand at fixed places; the content is as high as the last of them reaches.
@@ -86,6 +88,7 @@ SetupPage::SetupPage(Session& session, QWidget* parent) : Page(session, QStringL
     for (const char* region : RegionNames)
         m_region->addItem(QString::fromUtf8(region));
     m_region->setGeometry(112, 72, 257, 32);
+    nameByLabel(m_regionLabel, m_region);
 
     m_showHolidays =
         makeCheckBox(content, QStringLiteral("cbSetup_ZeigeFeiertage"), QStringLiteral("Zeige Feiertage"), 136);

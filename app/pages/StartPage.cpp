@@ -1,6 +1,7 @@
 #include "StartPage.h"
 
 #include "BackupMenu.h"
+#include "KeyboardButton.h"
 #include "PlanColors.h"
 #include "ToolBar.h"
 
@@ -31,6 +32,8 @@ StartPage::StartPage(Session& session, QWidget* parent) : Page(session, QStringL
     m_scrollBox = new QScrollArea(this);
     m_scrollBox->setObjectName(QStringLiteral("VertScrollBox_Start"));
     m_scrollBox->setFrameShape(QFrame::NoFrame);
+    // Only a container: Tab goes straight to the controls in it, and the box scrolls to the one that has the keyboard.
+    m_scrollBox->setFocusPolicy(Qt::NoFocus);
     m_scrollBox->setWidgetResizable(true);
     m_scrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The box draws no text; its font only sizes its size hint. In the buttons' font it needs no other font
@@ -76,10 +79,14 @@ QPushButton* StartPage::addStartButton(QWidget* box, const QString& name, const 
     button->setFlat(true);
     button->setFont(arialFont(24));
     button->setCursor(Qt::PointingHandCursor);
+    makeKeyboardButton(button);
     // A flat button draws no frame; the palette gives the text its colour without a style sheet, which would
     // cost more than the rest of the page to apply.
     QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, QColor::fromRgba(PlanColors::StartButtonText));
+    // On a dark system palette the blue would hardly stand out from the page; it is lightened there just enough.
+    const quint32 textColour = PlanColors::readableOn(
+        PlanColors::StartButtonText, palette.color(QPalette::Window).rgba(), PlanColors::ReadableLargeContrast);
+    palette.setColor(QPalette::ButtonText, QColor::fromRgba(textColour));
     button->setPalette(palette);
     box->layout()->addWidget(button);
     return button;

@@ -79,6 +79,8 @@ void ViewPage::showOverview()
 
     m_title->setText(QStringLiteral("Übersicht ") + MonthNames[month.PlanMonth] + QLatin1Char(' ') +
                      QString::number(month.PlanYear));
+    // A screen reader names the grid as the page's title names the month.
+    m_grid->setAccessibleName(m_title->text());
 
     runAction(
         session().dialogs(),

@@ -1,5 +1,6 @@
 #include "GridSetup.h"
 
+#include "FocusFrame.h"
 #include "ToolBar.h"
 
 #include <QHeaderView>
@@ -13,7 +14,10 @@ void setupPaintedGrid(QTableView* grid, int fontPixels, int rowHeight)
     grid->setShowGrid(false);
     grid->setSelectionMode(QAbstractItemView::NoSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setTabKeyNavigation(true);
+    // Tab leaves the grid for the next control; the arrow keys move within it.
+    grid->setTabKeyNavigation(false);
+    // The painted rows cover the style's mark of the current cell.
+    showFocusFrame(grid, grid->viewport());
     grid->setWordWrap(false);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

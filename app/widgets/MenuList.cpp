@@ -4,7 +4,9 @@
 #include "ToolBar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGraphicsDropShadowEffect>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QtMath>
 
@@ -15,8 +17,7 @@ MenuList::MenuList(QWidget* page, const QString& name) : QListWidget(page)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    // The page's own control (the grid) keeps the keyboard while a menu is open.
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
     MenuItemDelegate::install(this);
     // The shadow of every menu: three pixels away towards the lower right (45 degrees), soft, 60 per cent black.
     auto* shadow = new QGraphicsDropShadowEffect(this);
@@ -80,14 +81,102 @@ void MenuList::centreOnPage()
 void MenuList::popUp()
 {
     setCurrentRow(-1);
+    if (QWidget* focused = QApplication::focusWidget(); focused && focused != this && focused->window() == window())
+        m_returnFocus = focused;
     show();
     raise();
+    setFocus(Qt::PopupFocusReason);
 }
 
 void MenuList::close()
 {
     if (isVisible())
         hide();
+}
+
+namespace {
+
+bool isMenuKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Escape:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool MenuList::event(QEvent* event)
+{
+    // The menu's keys are the menu's while it has the keyboard, whatever shortcut its page gives them.
+    if (event->type() == QEvent::ShortcutOverride && isMenuKey(static_cast<QKeyEvent*>(event)->key())) {
+        event->accept();
+        return true;
+    }
+    return QListWidget::event(event);
+}
+
+void MenuList::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Down:
+        chooseNext(1);
+        break;
+    case Qt::Key_Up:
+        chooseNext(-1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        takeChosenItem();
+        break;
+    case Qt::Key_Escape:
+        close();
+        break;
+    default:
+        // Nothing else the menu does reaches the controls behind it either.
+        QListWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void MenuList::chooseNext(int step)
+{
+    const int rows = count();
+    int row = currentItem() && currentItem()->isSelected() ? currentRow() : (step > 0 ? -1 : rows);
+    for (int tried = 0; tried < rows; ++tried) {
+        row = (row + step + rows) % rows;
+        if (item(row)->flags().testFlag(Qt::ItemIsEnabled)) {
+            setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+            return;
+        }
+    }
+}
+
+void MenuList::takeChosenItem()
+{
+    QListWidgetItem* chosen = currentItem();
+    if (!chosen || !chosen->isSelected() || !chosen->flags().testFlag(Qt::ItemIsEnabled))
+        return;
+    emit itemClickedOnce(chosen);
+    emit itemReleased(chosen, Qt::LeftButton);
+}
+
+void MenuList::hideEvent(QHideEvent* event)
+{
+    // Hidden while it has the keyboard: the keyboard goes back where it was, not to the next control in turn.
+    if (hasFocus() && m_returnFocus && m_returnFocus->isVisible())
+        m_returnFocus->setFocus(Qt::PopupFocusReason);
+    m_returnFocus = nullptr;
+    QListWidget::hideEvent(event);
 }
 
 void MenuList::mousePressEvent(QMouseEvent* event)

@@ -3,9 +3,12 @@
 // A list box that serves as a pop-up menu on its page: hidden until popped up, drawn above the page with a
 // drop shadow, items in Arial 14. A left click on an item (press and release on the same enabled item)
 // reports itemClickedOnce; after it, every release of any button over an enabled item reports itemReleased.
+// An open menu has the keyboard: Up and Down choose among the enabled items, Return, Enter and Space take the
+// chosen one as a click does, and Escape closes the menu; the keyboard then returns where it was before.
 
 #include <QHash>
 #include <QListWidget>
+#include <QPointer>
 
 class QAction;
 
@@ -30,7 +33,7 @@ public:
     // From now on the menu stands in the middle of its page whenever it shows and whenever the page is resized.
     void keepCentredOnPage();
 
-    // Shows the menu above everything else on its page, with no item chosen.
+    // Shows the menu above everything else on its page, with no item chosen, and gives it the keyboard.
     void popUp();
     // Hides the menu when it is visible.
     void close();
@@ -40,6 +43,9 @@ signals:
     void itemReleased(QListWidgetItem* item, Qt::MouseButton button);
 
 protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -47,8 +53,14 @@ protected:
 
 private:
     void centreOnPage();
+    // Chooses the next enabled item downwards (step 1) or upwards (step -1), wrapping around.
+    void chooseNext(int step);
+    // The chosen item, taken as a click takes it.
+    void takeChosenItem();
 
     QListWidgetItem* m_pressedItem = nullptr;
     QHash<QListWidgetItem*, QAction*> m_actions;
     bool m_centred = false;
+    // The widget that had the keyboard before the menu popped up.
+    QPointer<QWidget> m_returnFocus;
 };

@@ -1,5 +1,6 @@
 #include "ToolBar.h"
 
+#include "KeyboardButton.h"
 #include "PlanColors.h"
 
 #include <QAction>
@@ -112,6 +113,10 @@ void setUpToolBar(QWidget* bar, const QString& name, bool tinted)
         bar->setAutoFillBackground(true);
         QPalette palette = bar->palette();
         palette.setColor(QPalette::Window, QColor::fromRgba(PlanColors::ToolBarTint));
+        // The tint stays whatever the system's palette, so the text on it gets a colour chosen for the tint.
+        const QColor text = QColor::fromRgba(PlanColors::textOn(PlanColors::ToolBarTint));
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            palette.setColor(role, text);
         bar->setPalette(palette);
     }
     auto* layout = new QHBoxLayout(bar);
@@ -144,7 +149,7 @@ QToolButton* makeIconButton(QWidget* parent, const QString& name, const QString&
     button->setIconSize(QSize(32, 32));
     button->setToolTip(toolTip);
     button->setAccessibleName(toolTip);
-    button->setFocusPolicy(Qt::NoFocus);
+    makeKeyboardButton(button);
     return button;
 }
 
@@ -160,7 +165,7 @@ QToolButton* makeLabelledButton(QWidget* parent, const QString& name, const QStr
     button->setIcon(projectIcon(iconName));
     button->setIconSize(QSize(20, 20));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    button->setFocusPolicy(Qt::NoFocus);
+    makeKeyboardButton(button);
     return button;
 }
 } // namespace

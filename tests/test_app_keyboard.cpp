@@ -1,0 +1,326 @@
+// Every page without a mouse, through the real window: Tab reaches each control in turn, a focused button shows
+// a frame and Return presses it, and the menus take the keyboard while they are open.
+
+#include "FormFixture.h"
+#include "PlanMonthModel.h"
+#include "PlanPage.h"
+#include "PreviewKeys.h"
+
+#include <QListWidget>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+// The window on the page, active, so that the keyboard's events reach it.
+MainWindow& openOn(FormFixture& f, PageId page)
+{
+    MainWindow& form = f.open();
+    QApplication::setActiveWindow(&form);
+    form.showPage(PageId::Plan);
+    if (page == PageId::Edit) {
+        f.find<QTableView>("StringGrid_Plan")->selectRow(4);
+        f.find<QToolButton>("btnEdit")->click();
+    } else {
+        form.showPage(page);
+    }
+    return form;
+}
+
+// The named control that has the keyboard: a widget inside a control (the line edit of a time edit) stands
+// for the control.
+QString focusedControl()
+{
+    for (QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget())
+        if (!widget->objectName().isEmpty())
+            return widget->objectName();
+    return QString();
+}
+
+void pressOnFocused(int key)
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+}
+
+PageId current(const FormFixture& f)
+{
+    return PageId(f.find<QStackedWidget>("TabControl1")->currentIndex());
+}
+
+} // namespace
+
+class TestAppKeyboard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Tab from the first control visits every control of the page once, in reading order, and comes back.
+    void tabVisitsEveryControlInTurn_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("start") << int(PageId::Start)
+                               << QStringList{"btn_StartPlan",  "btnStartView", "btnStartReport", "btnStartConfig",
+                                              "btnStartBackup", "btnStartInfo", "btnStartClose"};
+        QTest::newRow("plan") << int(PageId::Plan)
+                              << QStringList{"btnPlanPrev", "btnPlanNext", "StringGrid_Plan", "btnPlanClose",
+                                             "btnEdit",     "btnDelete",   "btnPlanNow",      "btnMenu"};
+        QTest::newRow("editor") << int(PageId::Edit)
+                                << QStringList{"Edit_VonZeit",   "Edit_BisZeit",     "Edit_Stunden",  "Edit_Taetigkeit",
+                                               "Edit_Bemerkung", "ComboBox_Kennung", "btnCancelEdit", "btnSaveEdit"};
+        QTest::newRow("overview") << int(PageId::View)
+                                  << QStringList{"btnViewPrev", "btnViewNext", "StringGrid_View", "ButtonViewClose",
+                                                 "ButtonViewNow"};
+        QTest::newRow("report") << int(PageId::Report)
+                                << QStringList{"btnReportPrev", "btnReportNext", "StringGrid_Report",
+                                               "ButtonReportClose", "ButtonReportNow"};
+        QTest::newRow("settings") << int(PageId::Setup)
+                                  << QStringList{"cbSetup_Region",         "cbSetup_ZeigeFeiertage",
+                                                 "cbSetup_FeiertagsNamen", "cbSetup_KennFarben",
+                                                 "ButtonCancelSetup",      "ButtonSaveSetup"};
+        QTest::newRow("information") << int(PageId::Info)
+                                     << QStringList{"Memo_Info", "ButtonInfoClose", "ButtonInfoText", "ButtonHelpText"};
+    }
+    void tabVisitsEveryControlInTurn()
+    {
+        QFETCH(int, page);
+        QFETCH(QStringList, order);
+        FormFixture f;
+        openOn(f, PageId(page));
+        QCOMPARE(int(current(f)), page);
+        // Edit and delete take the keyboard only while a day is selected.
+        if (PageId(page) == PageId::Plan)
+            f.find<QTableView>("StringGrid_Plan")->selectRow(0);
+        f.find(qPrintable(order.first()))->setFocus(Qt::TabFocusReason);
+        // A time edit takes one Tab for each of its hours and minutes: it counts once.
+        QStringList visited{focusedControl()};
+        for (int step = 0; step < 3 * order.size() && visited.size() <= order.size(); ++step) {
+            pressOnFocused(Qt::Key_Tab);
+            if (focusedControl() != visited.last())
+                visited << focusedControl();
+        }
+        QCOMPARE(visited, order + QStringList{order.first()});
+    }
+
+    // A focused control shows a frame: the control's own picture changes when Tab gives it the keyboard.
+    void focusedControlShowsAFrame_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("start page button") << int(PageId::Start) << "btnStartReport";
+        QTest::newRow("month arrow") << int(PageId::Plan) << "btnPlanNext";
+        QTest::newRow("plan menu button") << int(PageId::Plan) << "btnMenu";
+        QTest::newRow("text button") << int(PageId::Setup) << "ButtonSaveSetup";
+        QTest::newRow("information button") << int(PageId::Info) << "ButtonHelpText";
+        QTest::newRow("back button") << int(PageId::View) << "ButtonViewClose";
+        QTest::newRow("plan grid") << int(PageId::Plan) << "StringGrid_Plan";
+        QTest::newRow("overview grid") << int(PageId::View) << "StringGrid_View";
+        QTest::newRow("report grid") << int(PageId::Report) << "StringGrid_Report";
+        QTest::newRow("information text") << int(PageId::Info) << "Memo_Info";
+    }
+    void focusedControlShowsAFrame()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, control);
+        FormFixture f;
+        openOn(f, PageId(page));
+        QWidget* target = f.find(qPrintable(control));
+        // The first control of a page may have the keyboard already.
+        target->clearFocus();
+        QVERIFY(!target->hasFocus());
+        const QImage before = target->grab().toImage();
+        target->setFocus(Qt::TabFocusReason);
+        QVERIFY(target->hasFocus());
+        const QImage after = target->grab().toImage();
+        QCOMPARE(after.size(), before.size());
+        QVERIFY(after != before);
+    }
+
+    // Return and Enter press a focused button as Space does.
+    void returnPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+    }
+    void returnPressesTheFocusedButton()
+    {
+        QFETCH(int, key);
+        FormFixture f;
+        openOn(f, PageId::Start);
+        f.find("btnStartView")->setFocus(Qt::TabFocusReason);
+        pressOnFocused(key);
+        QCOMPARE(current(f), PageId::View);
+
+        const int month = f.form->session().month().PlanMonth;
+        f.find("btnViewNext")->setFocus(Qt::TabFocusReason);
+        pressOnFocused(key);
+        QCOMPARE(f.form->session().month().PlanMonth, month % 12 + 1);
+    }
+
+    // The plan's pop-up has the keyboard while it is open: Down chooses its first item and the key takes it; the
+    // grid behind it keeps its row and sees neither key.
+    void popupTakesItsItemByKey_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void popupTakesItsItemByKey()
+    {
+        QFETCH(int, key);
+        FormFixture f;
+        openOn(f, PageId::Plan);
+        auto* grid = f.find<QTableView>("StringGrid_Plan");
+        grid->setFocus();
+        grid->selectRow(4);
+        const QDate day = grid->model()->index(4, 0).data(PlanMonthModel::DateRole).toDate();
+        QSignalSpy edited(f.find<PlanPage>("TabItem_Plan"), &PlanPage::editDayRequested);
+        QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, grid->visualRect(grid->model()->index(4, 2)).center());
+        auto* popup = f.find<QListWidget>("lbPlanPopup");
+        QVERIFY(popup->isVisible());
+        QCOMPARE(QApplication::focusWidget(), popup);
+
+        pressOnFocused(Qt::Key_Down);
+        pressOnFocused(key);
+        QVERIFY(!popup->isVisible());
+        QCOMPARE(edited.size(), 1);
+        QCOMPARE(edited.first().first().toDate(), day);
+        QCOMPARE(current(f), PageId::Edit);
+        QCOMPARE(grid->selectionModel()->selectedRows().value(0).row(), 4);
+    }
+
+    // Up and Down wrap around at either end; the backup menu's third item is reached from its button.
+    void backupMenuItemsAreReachedByKey()
+    {
+        FormFixture f;
+        openOn(f, PageId::Start);
+        f.find("btnStartBackup")->setFocus(Qt::TabFocusReason);
+        pressOnFocused(Qt::Key_Return);
+        // Built when it first opens: without it the key opened nothing.
+        auto* menu = f.form->findChild<QListWidget*>(QStringLiteral("lbMenuBackup"));
+        QVERIFY(menu && menu->isVisible());
+        QCOMPARE(QApplication::focusWidget(), menu);
+        for (int key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up})
+            pressOnFocused(key);
+        QCOMPARE(menu->currentItem()->text(), QStringLiteral("Sicherungspfad der Datenbank"));
+        pressOnFocused(Qt::Key_Return);
+        QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("Nur unter Android verfügbar.")});
+        QVERIFY(!menu->isVisible());
+        QCOMPARE(focusedControl(), QStringLiteral("btnStartBackup"));
+    }
+
+    // The back key closes an open menu and does nothing else: the page stays, and the keyboard goes back to
+    // where it was before the menu opened.
+    void backKeyOnlyClosesTheOpenMenu_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<bool>("hardwareKey");
+        QTest::newRow("pop-up, Escape") << "lbPlanPopup" << false;
+        QTest::newRow("pop-up, back key") << "lbPlanPopup" << true;
+        QTest::newRow("page menu, Escape") << "lbPlanMenu" << false;
+        QTest::newRow("page menu, back key") << "lbPlanMenu" << true;
+    }
+    void backKeyOnlyClosesTheOpenMenu()
+    {
+        QFETCH(QString, menu);
+        QFETCH(bool, hardwareKey);
+        FormFixture f;
+        MainWindow& form = openOn(f, PageId::Plan);
+        auto* grid = f.find<QTableView>("StringGrid_Plan");
+        grid->setFocus();
+        grid->selectRow(2);
+        if (menu == QStringLiteral("lbPlanPopup"))
+            QTest::mouseClick(grid->viewport(), Qt::RightButton, {},
+                              grid->visualRect(grid->model()->index(2, 2)).center());
+        else
+            f.find<QToolButton>("btnMenu")->click();
+        auto* list = f.find<QListWidget>(qPrintable(menu));
+        QVERIFY(list->isVisible());
+
+        if (hardwareKey)
+            QVERIFY(form.handleBackKey(Qt::Key_Back));
+        else
+            pressOnFocused(Qt::Key_Escape);
+        QVERIFY(!list->isVisible());
+        QCOMPARE(current(f), PageId::Plan);
+        QVERIFY(!f.cell("StringGrid_Plan", 0, 2).isEmpty());
+        if (!hardwareKey)
+            QCOMPARE(QApplication::focusWidget(), grid);
+    }
+
+    // In the print preview Tab reaches the print button.
+    void previewButtonsTakeTheKeyboard()
+    {
+        QWidget parent;
+        QPrinter printer;
+        QPrintPreviewDialog dialog(&printer, &parent);
+        makePreviewKeyboardReachable(dialog);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        auto* bar = dialog.findChild<QToolBar*>();
+        QAction* print = nullptr;
+        for (QAction* action : bar->actions())
+            if (action->text() == QCoreApplication::translate("QPrintPreviewDialog", "Print"))
+                print = action;
+        QVERIFY(print);
+
+        bar->widgetForAction(bar->actions().first())->setFocus(Qt::TabFocusReason);
+        QWidget* reached = nullptr;
+        for (int step = 0; step < 40 && !reached; ++step) {
+            pressOnFocused(Qt::Key_Tab);
+            auto* button = qobject_cast<QToolButton*>(QApplication::focusWidget());
+            if (button && button->defaultAction() == print)
+                reached = button;
+        }
+        QVERIFY(reached);
+    }
+
+    // At a scale factor of 2 the preview fits its screen, and every button of its tool bar is either shown or
+    // folded behind the tool bar's extension button, which Tab reaches.
+    void previewFitsTheScreen()
+    {
+        QWidget parent;
+        QPrinter printer;
+        QPrintPreviewDialog dialog(&printer, &parent);
+        makePreviewKeyboardReachable(dialog);
+        dialog.show();
+        const QRect room = dialog.screen()->availableGeometry();
+        QVERIFY2(dialog.width() <= room.width() && dialog.height() <= room.height(),
+                 qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                                .arg(dialog.width())
+                                .arg(dialog.height())
+                                .arg(room.width())
+                                .arg(room.height())));
+        auto* bar = dialog.findChild<QToolBar*>();
+        bool folded = false;
+        for (QAction* action : bar->actions()) {
+            QWidget* widget = bar->widgetForAction(action);
+            if (!widget || action->isSeparator())
+                continue;
+            const QRect inDialog(widget->mapTo(&dialog, QPoint(0, 0)), widget->size());
+            if (widget->isVisible())
+                QVERIFY2(dialog.rect().contains(inDialog), qPrintable(action->text()));
+            else
+                folded = true;
+        }
+        if (folded) {
+            QToolButton* extension = nullptr;
+            for (QToolButton* button : bar->findChildren<QToolButton*>())
+                if (!button->defaultAction() && button->isVisible())
+                    extension = button;
+            QVERIFY(extension);
+            QVERIFY(extension->focusPolicy() & Qt::TabFocus);
+        }
+    }
+};
+
+QTEST_MAIN(TestAppKeyboard)
+#include "test_app_keyboard.moc"

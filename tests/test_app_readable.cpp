@@ -1,0 +1,222 @@
+// Readable at any size and palette: the plan's columns widen to their texts in a wider window, the window keeps a
+// size at which no title is cut, and a dark system palette leaves every text readable on its own background.
+
+#include "FormFixture.h"
+#include "PlanColors.h"
+
+#include <QHash>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+#include <QToolTip>
+
+namespace {
+
+// The text a cell shows when pointed at, which only a cut cell does; empty for a cell whose text fits. Qt hides a
+// tooltip only after a delay: a mark shown before tells whether the pointing showed anything.
+QString toolTipOf(QTableView* grid, int row, int column)
+{
+    const QPoint point = grid->visualRect(grid->model()->index(row, column)).center();
+    const QPoint global = grid->viewport()->mapToGlobal(point);
+    const QString mark = QStringLiteral("(nichts)");
+    QToolTip::showText(global, mark, grid->viewport());
+    QHelpEvent event(QEvent::ToolTip, point, global);
+    QCoreApplication::sendEvent(grid->viewport(), &event);
+    return QToolTip::text() == mark ? QString() : QToolTip::text();
+}
+
+// The contrast of a text with its background, from the picture: the background is the picture's most frequent
+// colour, the text the pixel that stands out from it the most (the core of a glyph's stroke).
+double renderedContrast(const QImage& picture)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            ++counts[picture.pixel(x, y) | 0xFF000000];
+    QRgb background = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    double contrast = 1.0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        contrast = std::max(contrast, PlanColors::contrastRatio(it.key(), background));
+    return contrast;
+}
+
+// A dark palette whose windows have the given colour.
+QPalette darkPalette(const QColor& window)
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, window);
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
+    dark.setColor(QPalette::AlternateBase, QColor(0x2D, 0x2D, 0x2D));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::Highlight, QColor(0x2A, 0x82, 0xDA));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    dark.setColor(QPalette::ToolTipBase, QColor(0x2D, 0x2D, 0x2D));
+    dark.setColor(QPalette::ToolTipText, Qt::white);
+    dark.setColor(QPalette::PlaceholderText, QColor(0xA0, 0xA0, 0xA0));
+    return dark;
+}
+
+} // namespace
+
+class TestAppReadable : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Up to the design width the columns keep their widths and a long text is cut; beyond it the hours widen
+    // first, then the activity, until their texts show whole.
+    void hoursAndActivityWidenToTheirTexts_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("hoursCut");
+        QTest::addColumn<bool>("activityCut");
+        QTest::newRow("design size") << 774 << true << true;
+        QTest::newRow("a little wider") << 800 << false << true;
+        QTest::newRow("wide") << 1400 << false << false;
+    }
+    void hoursAndActivityWidenToTheirTexts()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, hoursCut);
+        QFETCH(bool, activityCut);
+        FormFixture f;
+        MainWindow& form = f.open();
+        form.session().setMonth(2014, 12);
+        const QString activity = QStringLiteral("Besprechung mit der Geschäftsleitung");
+        form.session().database().saveEntry(
+            entryValues(QDate(2014, 12, 3), QStringLiteral("A"), QString(), QStringLiteral("10,75"), activity));
+        form.showPage(PageId::Plan);
+        form.resize(width, form.height());
+        auto* grid = f.find<QTableView>("StringGrid_Plan");
+        QCOMPARE(grid->width(), width);
+        QVERIFY(grid->columnWidth(3) >= 40);
+        QVERIFY(grid->columnWidth(4) >= 120);
+        QCOMPARE(toolTipOf(grid, 2, 3), hoursCut ? QStringLiteral("10,75") : QString());
+        QCOMPARE(toolTipOf(grid, 2, 4), activityCut ? activity : QString());
+        QVERIFY(!grid->isColumnHidden(5));
+    }
+
+    // At its least size the window still shows every page's title whole, for the longest month and day names.
+    void leastWindowKeepsEveryTitleWhole()
+    {
+        FormFixture f;
+        MainWindow& form = f.open();
+        QVERIFY(form.minimumWidth() > 0 && form.minimumHeight() > 0);
+        form.resize(form.minimumSize());
+        form.session().setMonth(2014, 9);
+        const QStringList titles = {"Label3",           "LabelPlan",         "LabelView",       "LabelReportTitle",
+                                    "Label_Edit_Title", "Label_Setup_Title", "Label_Info_Title"};
+        for (PageId page :
+             {PageId::Start, PageId::Plan, PageId::Edit, PageId::View, PageId::Report, PageId::Setup, PageId::Info}) {
+            if (page == PageId::Edit) {
+                form.showPage(PageId::Plan);
+                // Donnerstag, 25. September: the longest day name in the longest month.
+                f.find<QTableView>("StringGrid_Plan")->selectRow(24);
+                f.find<QToolButton>("btnEdit")->click();
+            } else {
+                form.showPage(page);
+            }
+            for (const QString& name : titles) {
+                auto* title = form.findChild<QLabel*>(name);
+                if (!title || !title->isVisible())
+                    continue;
+                QVERIFY2(title->sizeHint().width() <= title->width(), qPrintable(QStringLiteral("%1 \"%2\": %3 of %4")
+                                                                                     .arg(name, title->text())
+                                                                                     .arg(title->sizeHint().width())
+                                                                                     .arg(title->width())));
+            }
+        }
+        QCOMPARE(f.find<QLabel>("Label_Edit_Title")->text(), QStringLiteral("Donnerstag 25. September 2014"));
+    }
+
+    // Under a dark system palette each text stands out from its own background, measured on the picture: 4.5 to 1,
+    // and 3 to 1 for large text (the start page's 24-pixel buttons), as the WCAG's level AA asks.
+    void darkPaletteKeepsTextsReadable_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<double>("least");
+        QTest::addColumn<QColor>("window");
+        const QColor dark(0x2D, 0x2D, 0x2D);
+        QTest::newRow("start title on the tint")
+            << int(PageId::Start) << "Label3" << PlanColors::ReadableContrast << dark;
+        QTest::newRow("start button") << int(PageId::Start) << "btn_StartPlan" << PlanColors::ReadableLargeContrast
+                                      << dark;
+        QTest::newRow("plan title") << int(PageId::Plan) << "LabelPlan" << PlanColors::ReadableContrast << dark;
+        QTest::newRow("back button") << int(PageId::Plan) << "btnPlanClose" << PlanColors::ReadableContrast << dark;
+        QTest::newRow("editor title") << int(PageId::Edit) << "Label_Edit_Title" << PlanColors::ReadableContrast
+                                      << dark;
+        QTest::newRow("editor label") << int(PageId::Edit) << "Label_EditStunden" << PlanColors::ReadableContrast
+                                      << dark;
+        QTest::newRow("settings title") << int(PageId::Setup) << "Label_Setup_Title" << PlanColors::ReadableContrast
+                                        << dark;
+        QTest::newRow("settings check box")
+            << int(PageId::Setup) << "cbSetup_KennFarben" << PlanColors::ReadableContrast << dark;
+        QTest::newRow("report title") << int(PageId::Report) << "LabelReportTitle" << PlanColors::ReadableContrast
+                                      << dark;
+        QTest::newRow("information button")
+            << int(PageId::Info) << "ButtonHelpText" << PlanColors::ReadableContrast << dark;
+        QTest::newRow("holiday name in the plan")
+            << int(PageId::Plan) << "holiday" << PlanColors::ReadableContrast << dark;
+        QTest::newRow("plain plan cell") << int(PageId::Plan) << "cell" << PlanColors::ReadableContrast << dark;
+        // A grey of the middle, where the start page's blue would not stand out even as large text.
+        QTest::newRow("start button on grey")
+            << int(PageId::Start) << "btn_StartPlan" << PlanColors::ReadableLargeContrast << QColor(0x55, 0x55, 0x55);
+    }
+    void darkPaletteKeepsTextsReadable()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, widget);
+        QFETCH(double, least);
+        QFETCH(QColor, window);
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(darkPalette(window));
+        {
+            FormFixture f;
+            MainWindow& form = f.open();
+            TPlanSetup setup;
+            setup.ZeigeFeiertage = true;
+            setup.FeiertagsNamen = true;
+            setup.Region = 2;
+            form.session().saveSetup(setup);
+            form.session().setMonth(2014, 12);
+            form.session().database().saveEntry(entryValues(QDate(2014, 12, 3), QStringLiteral("A")));
+            form.showPage(PageId::Plan);
+            if (PageId(page) == PageId::Edit) {
+                f.find<QTableView>("StringGrid_Plan")->selectRow(2);
+                f.find<QToolButton>("btnEdit")->click();
+            } else {
+                form.showPage(PageId(page));
+            }
+            QImage picture;
+            auto* grid = f.find<QTableView>("StringGrid_Plan");
+            if (widget == QStringLiteral("holiday"))
+                grid->scrollTo(grid->model()->index(24, 5));
+            if (widget == QStringLiteral("holiday"))
+                picture = grid->viewport()->grab(grid->visualRect(grid->model()->index(24, 5))).toImage();
+            else if (widget == QStringLiteral("cell"))
+                picture = grid->viewport()->grab(grid->visualRect(grid->model()->index(2, 2))).toImage();
+            else
+                picture = f.find(qPrintable(widget))->grab().toImage();
+            const double contrast = renderedContrast(picture);
+            QApplication::setPalette(before);
+            QVERIFY2(contrast >= least, qPrintable(QString::number(contrast)));
+        }
+        QApplication::setPalette(before);
+    }
+};
+
+QTEST_MAIN(TestAppReadable)
+#include "test_app_readable.moc"

@@ -1,0 +1,265 @@
+// What a screen reader learns of the window: every control's German name, the plan's table with its month and
+// column names, the marks the plan paints on a day, whole texts of cut cells and the overview's cards in words.
+
+#include "FormFixture.h"
+
+#include <QAccessible>
+#include <QAccessibleTableCellInterface>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <QToolTip>
+
+namespace {
+
+QString accessibleName(QWidget* widget)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+// The name a screen reader announces: the label that labels the control, without its colon, or else the
+// control's own name. Qt on Linux gives a combo box its current value as its name and names it by that relation.
+QString announcedName(QWidget* widget)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    const auto labels = face->relations(QAccessible::Label);
+    if (labels.isEmpty())
+        return face->text(QAccessible::Name);
+    QString name = labels.first().first->text(QAccessible::Name);
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    return name;
+}
+
+// The accessible cell of a grid at row and column.
+QAccessibleInterface* gridCell(QTableView* grid, int row, int column)
+{
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+    if (!table || !table->tableInterface())
+        qFatal("the grid has no accessible table");
+    return table->tableInterface()->cellAt(row, column);
+}
+
+// The window on the page; the editor opens on the fifth day of the month.
+MainWindow& openOn(FormFixture& f, PageId page)
+{
+    MainWindow& form = f.open();
+    form.showPage(PageId::Plan);
+    if (page == PageId::Edit) {
+        f.find<QTableView>("StringGrid_Plan")->selectRow(4);
+        f.find<QToolButton>("btnEdit")->click();
+    } else {
+        form.showPage(page);
+    }
+    return form;
+}
+
+} // namespace
+
+class TestAppScreenReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void controlsAreNamedByTheirLabels_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("start time") << int(PageId::Edit) << "Edit_VonZeit"
+                                    << "von";
+        QTest::newRow("end time") << int(PageId::Edit) << "Edit_BisZeit"
+                                  << "bis";
+        QTest::newRow("hours") << int(PageId::Edit) << "Edit_Stunden"
+                               << "Stunden";
+        QTest::newRow("activity") << int(PageId::Edit) << "Edit_Taetigkeit"
+                                  << "Tätigkeit";
+        QTest::newRow("remark") << int(PageId::Edit) << "Edit_Bemerkung"
+                                << "Bemerkung";
+        QTest::newRow("identifier list") << int(PageId::Edit) << "ComboBox_Kennung"
+                                         << "Kennung";
+        QTest::newRow("state list") << int(PageId::Setup) << "cbSetup_Region"
+                                    << "Bundesland";
+        QTest::newRow("holidays box") << int(PageId::Setup) << "cbSetup_ZeigeFeiertage"
+                                      << "Zeige Feiertage";
+        QTest::newRow("month arrow") << int(PageId::Plan) << "btnPlanNext"
+                                     << "Nächster Monat";
+        QTest::newRow("back button") << int(PageId::Plan) << "btnPlanClose"
+                                     << "Startseite";
+        QTest::newRow("plan pop-up") << int(PageId::Plan) << "lbPlanPopup"
+                                     << "Tag";
+        QTest::newRow("information text") << int(PageId::Info) << "Memo_Info"
+                                          << "Information";
+        QTest::newRow("start button") << int(PageId::Start) << "btnStartBackup"
+                                      << "Datensicherung";
+    }
+    void controlsAreNamedByTheirLabels()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        FormFixture f;
+        openOn(f, PageId(page));
+        QCOMPARE(announcedName(f.find(qPrintable(control))), name);
+    }
+
+    // A label in front of a field is its buddy, so that its mnemonic and the reader's relation lead there.
+    void labelsAreBuddiesOfTheirFields_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("end time") << "Label_EditZeit"
+                                  << "Edit_BisZeit";
+        QTest::newRow("hours") << "Label_EditStunden"
+                               << "Edit_Stunden";
+        QTest::newRow("identifier") << "Label_Kennung"
+                                    << "ComboBox_Kennung";
+    }
+    void labelsAreBuddiesOfTheirFields()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, field);
+        FormFixture f;
+        openOn(f, PageId::Edit);
+        QCOMPARE(f.find<QLabel>(qPrintable(label))->buddy(), f.find(qPrintable(field)));
+    }
+
+    // No control the keyboard reaches goes without a name, on any page.
+    void everyControlHasAName_data()
+    {
+        QTest::addColumn<int>("page");
+        for (PageId page :
+             {PageId::Start, PageId::Plan, PageId::Edit, PageId::View, PageId::Report, PageId::Setup, PageId::Info})
+            QTest::newRow(qPrintable(QString::number(int(page)))) << int(page);
+    }
+    void everyControlHasAName()
+    {
+        QFETCH(int, page);
+        FormFixture f;
+        MainWindow& form = openOn(f, PageId(page));
+        QWidget* shown = f.find<QStackedWidget>("TabControl1")->currentWidget();
+        int named = 0;
+        for (QWidget* control : shown->findChildren<QWidget*>()) {
+            // The line edit inside a time edit takes the keyboard for it and is named by it.
+            const bool standsForParent = control->parentWidget() && control->parentWidget()->focusProxy() == control;
+            if (!control->isVisibleTo(&form) || !(control->focusPolicy() & Qt::TabFocus) || standsForParent ||
+                control->focusProxy())
+                continue;
+            QVERIFY2(!announcedName(control).isEmpty(), qPrintable(control->objectName()));
+            ++named;
+        }
+        QVERIFY(named > 0);
+    }
+
+    // The plan's table is named after its month, also after a move, and its identifier column has a name
+    // though its header shows none.
+    void planTableIsNamedAfterItsMonth()
+    {
+        FormFixture f;
+        MainWindow& form = f.open();
+        form.session().setMonth(2014, 12);
+        form.showPage(PageId::Plan);
+        auto* grid = f.find<QTableView>("StringGrid_Plan");
+        QCOMPARE(accessibleName(grid), QStringLiteral("Dienstbogen Dezember 2014"));
+        f.find<QToolButton>("btnPlanNext")->click();
+        QCOMPARE(accessibleName(grid), QStringLiteral("Dienstbogen Januar 2015"));
+
+        const QList<QAccessibleInterface*> headers = gridCell(grid, 0, 1)->tableCellInterface()->columnHeaderCells();
+        QCOMPARE(headers.size(), 1);
+        QCOMPARE(headers.first()->text(QAccessible::Name), QStringLiteral("Kennung"));
+        QCOMPARE(gridCell(grid, 0, 3)->tableCellInterface()->columnHeaderCells().first()->text(QAccessible::Name),
+                 QStringLiteral("Std."));
+    }
+
+    // Each cell of a day describes the marks the plan paints on it, by the settings.
+    void cellDescribesTheDaysMarks_data()
+    {
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<bool>("holidays");
+        QTest::addColumn<bool>("names");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("plain weekday") << QDate(2014, 12, 10) << true << true << QString();
+        QTest::newRow("Saturday") << QDate(2014, 12, 13) << false << false << "Samstag";
+        QTest::newRow("Sunday") << QDate(2014, 12, 14) << true << true << "Sonntag";
+        QTest::newRow("holiday with its name")
+            << QDate(2014, 12, 25) << true << true << "Feiertag: 1. Weihnachtsfeiertag";
+        QTest::newRow("holiday, names off") << QDate(2014, 12, 25) << true << false << "Feiertag";
+        QTest::newRow("holiday, not shown") << QDate(2014, 12, 25) << false << false << QString();
+        QTest::newRow("holiday on a Sunday")
+            << QDate(2016, 12, 25) << true << true << "Sonntag\nFeiertag: 1. Weihnachtsfeiertag";
+        const QDate today = QDate::currentDate();
+        const bool weekend = today.dayOfWeek() >= 6;
+        QTest::newRow("today") << today << false << false
+                               << (weekend ? QLocale(QLocale::German).dayName(today.dayOfWeek()) + "\nheute"
+                                           : QStringLiteral("heute"));
+    }
+    void cellDescribesTheDaysMarks()
+    {
+        QFETCH(QDate, day);
+        QFETCH(bool, holidays);
+        QFETCH(bool, names);
+        QFETCH(QString, description);
+        FormFixture f;
+        MainWindow& form = f.open();
+        TPlanSetup setup;
+        setup.ZeigeFeiertage = holidays;
+        setup.FeiertagsNamen = names;
+        setup.Region = 2;
+        form.session().saveSetup(setup);
+        form.session().setMonth(day.year(), day.month());
+        form.showPage(PageId::Plan);
+        auto* grid = f.find<QTableView>("StringGrid_Plan");
+        for (int column : {0, 1, 4})
+            QCOMPARE(gridCell(grid, day.day() - 1, column)->text(QAccessible::Description), description);
+    }
+
+    // A cell too narrow for its text shows the whole text when pointed at; a cell whose text fits shows none.
+    void cutCellShowsItsWholeText_data()
+    {
+        QTest::addColumn<QString>("hours");
+        QTest::addColumn<QString>("toolTip");
+        QTest::newRow("cut") << "10,75"
+                             << "10,75";
+        QTest::newRow("fits") << "8" << QString();
+    }
+    void cutCellShowsItsWholeText()
+    {
+        QFETCH(QString, hours);
+        QFETCH(QString, toolTip);
+        FormFixture f;
+        MainWindow& form = f.open();
+        form.session().setMonth(2014, 12);
+        form.session().database().saveEntry(entryValues(QDate(2014, 12, 3), QStringLiteral("A"), QString(), hours));
+        form.showPage(PageId::Plan);
+        auto* grid = f.find<QTableView>("StringGrid_Plan");
+        QCOMPARE(grid->model()->index(2, 3).data().toString(), hours);
+        const QPoint point = grid->visualRect(grid->model()->index(2, 3)).center();
+        QHelpEvent event(QEvent::ToolTip, point, grid->viewport()->mapToGlobal(point));
+        QToolTip::hideText();
+        QCoreApplication::sendEvent(grid->viewport(), &event);
+        QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), toolTip);
+        QToolTip::hideText();
+    }
+
+    // The overview's card reads as words: no line breaks, no bars.
+    void overviewCardReadsWithoutLayoutCharacters()
+    {
+        FormFixture f;
+        MainWindow& form = f.open();
+        form.session().setMonth(2014, 12);
+        form.session().database().saveEntry(
+            entryValues(QDate(2014, 12, 1), QStringLiteral("A"), QStringLiteral("Frühdienst")));
+        form.showPage(PageId::View);
+        auto* grid = f.find<QTableView>("StringGrid_View");
+        QVERIFY(grid->model()->index(0, 0).data().toString().contains(QStringLiteral("\r\n")));
+        QCOMPARE(gridCell(grid, 0, 0)->text(QAccessible::Name),
+                 QStringLiteral("Mo 01.12.2014, A, 08:00-16:30, 8,5 Std, Büro, Frühdienst"));
+    }
+};
+
+QTEST_MAIN(TestAppScreenReader)
+#include "test_app_screenreader.moc"
