@@ -39,8 +39,13 @@ void PlanPage::createPrintItems()
 MonthSheet PlanPage::planMonthSheet() const
 {
     WaitCursor busy;
-    return monthSheet(*m_model, session().setup(), readReportTotals(session().database(), m_model->dateAt(0)),
-                      QDate::currentDate());
+    const QDate first = m_model->dateAt(0);
+    const QDate today = QDate::currentDate();
+    MonthSheet sheet = monthSheet(*m_model, session().setup(), readReportTotals(session().database(), first), today);
+    sheet.accountRows =
+        monthSheetAccountRows(readWorkAccount(session().database(), session().setup().Region, first.year(), today),
+                              first.year(), first.month());
+    return sheet;
 }
 
 void PlanPage::printMonth()

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -67,7 +68,7 @@ SetupPage::SetupPage(Session& session, QWidget* parent) : Page(session, QStringL
     // The controls stand at fixed places; the content is as high as the last of them reaches.
     auto* content = new QWidget(m_scrollBox);
     content->setObjectName(QStringLiteral("VertScrollBox_SetupContent"));
-    content->setMinimumHeight(216 + 23);
+    content->setMinimumHeight(256 + 32);
     // The controls take the box's font, set before they exist (cheaper than setting it on each).
     content->setFont(arialFont(16));
 
@@ -90,6 +91,12 @@ SetupPage::SetupPage(Session& session, QWidget* parent) : Page(session, QStringL
         makeCheckBox(content, QStringLiteral("cbSetup_FeiertagsNamen"), QStringLiteral("Zeige Feiertagsnamen"), 176);
     m_identifierColours =
         makeCheckBox(content, QStringLiteral("cbSetup_KennFarben"), QStringLiteral("Farbige Kennungen"), 216);
+    // The work model, the account's bookings and the law's check have a page of their own, stored in the
+    // database rather than the setup file.
+    m_accountButton = new QPushButton(QStringLiteral("Arbeitszeit und Urlaub"), content);
+    m_accountButton->setObjectName(QStringLiteral("btnSetup_Account"));
+    m_accountButton->setAccessibleName(m_accountButton->text());
+    m_accountButton->setGeometry(112, 256, 257, 32);
 
     m_scrollBox->setWidget(content);
     onResize(m_scrollBox, [this] { centreControls(); });
@@ -109,6 +116,7 @@ SetupPage::SetupPage(Session& session, QWidget* parent) : Page(session, QStringL
 
     onClick(m_cancelButton, [this] { cancelSettings(); });
     onClick(m_saveButton, [this] { saveSettings(); });
+    onClick(m_accountButton, [this] { emit pageRequested(PageId::Account); });
 }
 
 void SetupPage::showSettings()
@@ -147,8 +155,8 @@ void SetupPage::centreControls()
     // The state list stands in the middle of the page; the label and the check boxes share its left edge.
     m_controlsX = m_scrollBox->width() / 2.0 - m_region->width() / 2.0;
     const int x = qRound(m_controlsX);
-    for (QWidget* control :
-         {static_cast<QWidget*>(m_regionLabel), static_cast<QWidget*>(m_region), static_cast<QWidget*>(m_showHolidays),
-          static_cast<QWidget*>(m_holidayNames), static_cast<QWidget*>(m_identifierColours)})
+    for (QWidget* control : {static_cast<QWidget*>(m_regionLabel), static_cast<QWidget*>(m_region),
+                             static_cast<QWidget*>(m_showHolidays), static_cast<QWidget*>(m_holidayNames),
+                             static_cast<QWidget*>(m_identifierColours), static_cast<QWidget*>(m_accountButton)})
         control->move(x, control->y());
 }
