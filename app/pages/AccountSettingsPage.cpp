@@ -28,6 +28,8 @@ AccountSettingsPage::AccountSettingsPage(Session& session, QWidget* parent)
     m_scrollBox->setObjectName(QStringLiteral("VertScrollBox_Account"));
     m_scrollBox->setFrameShape(QFrame::NoFrame);
     m_scrollBox->setWidgetResizable(true);
+    // The content follows the width; only the height scrolls.
+    m_scrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* content = new QWidget(m_scrollBox);
     content->setFont(arialFont(14));
     auto* column = new QVBoxLayout(content);

@@ -46,6 +46,8 @@ RecordListEditor::RecordListEditor(DialogSeam& dialogs, const QString& title, co
     layout->addWidget(m_list);
 
     m_fields = new QGridLayout;
+    // Narrow gaps, so that the eleven fields of a version fit the window's width.
+    m_fields->setHorizontalSpacing(4);
     layout->addLayout(m_fields);
 
     auto* buttons = new QHBoxLayout;

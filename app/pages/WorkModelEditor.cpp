@@ -34,7 +34,7 @@ WorkModelEditor::WorkModelEditor(PlanDatabase& database, DialogSeam& dialogs, QW
     for (size_t day = 0; day < m_hours.size(); ++day) {
         m_hours[day] = new QLineEdit(this);
         m_hours[day]->setMaxLength(5);
-        m_hours[day]->setMaximumWidth(56);
+        m_hours[day]->setMaximumWidth(48);
         addField(int(day) + 1, titles[qsizetype(day) + 1], m_hours[day],
                  QStringLiteral("WorkModel") + QString::fromLatin1(WorkModelDayColumns[day]));
     }
