@@ -52,6 +52,7 @@ private slots:
     void reachedAndLeft()
     {
         AccountPageFixture f;
+        QCOMPARE(f.find<QPushButton>("btnSetup_Account")->text(), QStringLiteral("Arbeitszeit und Urlaub"));
         QCOMPARE(f.current(), PageId::Account);
         QCOMPARE(f.find<QLabel>("Label_Account_Title")->text(), QStringLiteral("Arbeitszeit und Urlaub"));
         QVERIFY(f.form->handleBackKey(Qt::Key_Escape));
