@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "AccountSettingsPage.h"
 #include "EditPage.h"
 #include "InfoPage.h"
 #include "PlanPage.h"
@@ -126,6 +127,8 @@ Page* MainWindow::buildPage(PageId id)
         return new SetupPage(session, m_stack);
     case PageId::Info:
         return new InfoPage(session, m_stack);
+    case PageId::Account:
+        return new AccountSettingsPage(session, m_stack);
     }
     Q_UNREACHABLE();
 }
@@ -152,6 +155,20 @@ namespace {
 bool isBackKey(int key)
 {
     return key == Qt::Key_Back || key == Qt::Key_Escape;
+}
+
+// Where the back key leads from a page: the editor back to the plan, the account's settings back to the
+// settings, every other page to the start page.
+PageId backTarget(PageId leaving)
+{
+    switch (leaving) {
+    case PageId::Edit:
+        return PageId::Plan;
+    case PageId::Account:
+        return PageId::Setup;
+    default:
+        return PageId::Start;
+    }
 }
 
 } // namespace
@@ -184,6 +201,6 @@ bool MainWindow::handleBackKey(int key)
     if (leaving == PageId::Start)
         return true;
     current->leaveByBackKey();
-    showPage(leaving == PageId::Edit ? PageId::Plan : PageId::Start);
+    showPage(backTarget(leaving));
     return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// The main window: the frame around the seven pages. It owns the session, builds each page the first time
+// The main window: the frame around the pages. It owns the session, builds each page the first time
 // it is entered, moves between the pages of the stacked widget m_stack and carries the back key.
 
 #include "Page.h"
@@ -59,7 +59,7 @@ private:
     Session m_session;
     QStackedWidget* m_stack = nullptr;
     // Each page once it has been built; until then its slot in the stack holds an empty placeholder.
-    std::array<Page*, 7> m_pages{};
+    std::array<Page*, 8> m_pages{};
     // The last back-key press reached the window unused. A press that closed a drop-down list or a message
     // box never gets here, and the release that follows it must not leave the page as well.
     bool m_backKeyPressed = false;

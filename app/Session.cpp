@@ -64,3 +64,8 @@ void Session::moveMonth(void (MonthCursor::*move)())
     if (m_month != before)
         emit monthChanged();
 }
+
+WorkAccount Session::readWorkAccount(int year)
+{
+    return m_accountReader.read(*m_database, m_setup.Region, year, QDate::currentDate());
+}

@@ -6,6 +6,7 @@
 
 #include "MonthCursor.h"
 #include "PlanSetup.h"
+#include "WorkAccountReading.h"
 
 #include <QDate>
 #include <QObject>
@@ -44,6 +45,10 @@ public:
     void nextMonth();
     void currentMonth();
 
+    // The working-time account as the report of any month of the year needs it, with the holidays of the chosen
+    // state and today's date; the years before are read again only after a change of the database.
+    WorkAccount readWorkAccount(int year);
+
     // The changes of days made in this run (DayChange), for undo and redo; not kept across runs.
     QUndoStack& undoStack() { return m_undoStack; }
 
@@ -64,4 +69,5 @@ private:
     TPlanSetup m_setup;
     MonthCursor m_month;
     QUndoStack m_undoStack;
+    WorkAccountReader m_accountReader;
 };

@@ -12,8 +12,10 @@
 #include "QtFloorGrids.h"
 #include "ReportPage.h"
 #include "SetupFile.h"
+#include "StoredSettings.h"
 #include "ViewPage.h"
 #include "WindowPaint.h"
+#include "WorkModelStore.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -398,6 +400,50 @@ int main(int argc, char** argv)
     });
     rows.push_back({QStringLiteral("Auswertung Monat und Jahr"), report, QStringLiteral("SQLite-Auswertungsabfragen"),
                     reportSelects});
+
+    // The same with the working-time account, a work model from the first of the hundred years on: as the report
+    // is shown again and again, and as it is shown after any change of the database, when the years before are
+    // read again. The floors are SQLite's selects of what each reads.
+    WorkModelVersionFields model;
+    model.validFrom = QDate(1950, 1, 1);
+    model.hours = {QStringLiteral("8,0"),
+                   QStringLiteral("8,0"),
+                   QStringLiteral("8,0"),
+                   QStringLiteral("8,0"),
+                   QStringLiteral("6,0"),
+                   QString(),
+                   QString()};
+    model.vacationDays = QStringLiteral("30");
+    saveWorkModelVersion(form.session().database(), checkedWorkModelVersion(model));
+    bool lawCheck = true;
+    const std::vector<double> account = medianMsInTurns({
+        {[&] {
+             reportPage->showReport();
+             reportGrid->viewport()->repaint();
+         },
+         {}},
+        {[&] {
+             reportPage->showReport();
+             reportGrid->viewport()->repaint();
+         },
+         [&] { saveLawCheckEnabled(form.session().database(), lawCheck = !lawCheck); }},
+    });
+    const auto accountSelects = [&](const QDate& from) {
+        const char* sql = "SELECT Datum,Kennung,Stunden FROM Plan WHERE Datum BETWEEN ? AND ? ORDER BY Datum";
+        bareSelect(dbPath, sql, shown.firstDay(), shown.firstDay().addMonths(1).addDays(-1));
+        bareSelect(dbPath, sql, QDate(shown.PlanYear, 1, 1), QDate(shown.PlanYear, 12, 31));
+        bareSelect(dbPath, "SELECT * FROM Arbeitszeitmodell WHERE GueltigAb BETWEEN ? AND ?", QDate(1, 1, 1),
+                   QDate(9999, 12, 31));
+        bareSelect(dbPath, "SELECT * FROM Kontobuchung WHERE Datum BETWEEN ? AND ?", QDate(1, 1, 1),
+                   QDate(9999, 12, 31));
+        bareSelect(dbPath, sql, from, QDate(shown.PlanYear, 12, 31));
+    };
+    const double accountFloor = medianMs([&] { accountSelects(QDate(shown.PlanYear, 1, 1)); });
+    const double accountFloorAfterChange = medianMs([&] { accountSelects(QDate(1950, 1, 1)); });
+    rows.push_back({QStringLiteral("Auswertung mit Konto"), account[0], QStringLiteral("SQLite-Abfragen des Jahres"),
+                    accountFloor});
+    rows.push_back({QStringLiteral("Auswertung mit Konto, neu"), account[1],
+                    QStringLiteral("SQLite-Abfragen aller Jahre"), accountFloorAfterChange});
 
     form.showPage(PageId::Plan);
     dialogs.exportPath = home.filePath(QStringLiteral("Plan.csv"));

@@ -58,9 +58,10 @@ AccountEntry accountEntry(const QDate& date, const QString& kennung, const QStri
 }
 
 WorkAccount::WorkAccount(std::vector<WorkModelVersion> versions, std::vector<AccountBooking> bookings,
-                         std::vector<AccountEntry> entries, HolidaysOfYear holidays, const QDate& today)
+                         std::vector<AccountEntry> entries, HolidaysOfYear holidays, const QDate& today,
+                         const AccountCarry& carry)
     : m_versions(std::move(versions)), m_bookings(std::move(bookings)), m_entries(std::move(entries)),
-      m_holidaysOfYear(std::move(holidays)), m_today(today)
+      m_holidaysOfYear(std::move(holidays)), m_today(today), m_carry(carry)
 {
     // Sorted and each date once, the later of two in the given order kept.
     const auto byDate = [](const auto& a, const auto& b) { return a.date < b.date; };
@@ -201,11 +202,16 @@ double WorkAccount::balanceOfRange(const QDate& first, const QDate& last) const
     return credit - targetOfRange(from, to);
 }
 
+QDate WorkAccount::firstEntryDay() const
+{
+    return m_carry.year == 0 ? start() : std::max(start(), QDate(m_carry.year, 1, 1));
+}
+
 double WorkAccount::accountAt(const QDate& day) const
 {
     if (!hasModel())
         return 0.0;
-    double sum = balanceOfRange(start(), day);
+    double sum = (m_carry.year == 0 ? 0.0 : m_carry.balance) + balanceOfRange(firstEntryDay(), day);
     for (const AccountBooking& booking : m_bookings)
         if (booking.kind == BookingKind::Hours && booking.date <= day)
             sum += booking.value;
@@ -230,9 +236,11 @@ AccountYear WorkAccount::vacationOf(int year) const
     AccountYear figures;
     if (!hasModel())
         return figures;
-    // What is left at the end of each year carries into the next, from the first version's year on.
-    double carried = 0.0;
-    for (int earlier = start().year(); earlier < year; ++earlier)
+    // What is left at the end of each year carries into the next, from the first version's year on, or from the
+    // carry's year on when the account starts there.
+    const bool fromCarry = m_carry.year > start().year();
+    double carried = fromCarry ? m_carry.vacationLeft : 0.0;
+    for (int earlier = fromCarry ? m_carry.year : start().year(); earlier < year; ++earlier)
         carried = vacationOfYear(earlier, carried).left;
     return year < start().year() ? figures : vacationOfYear(year, carried);
 }
@@ -284,6 +292,19 @@ AccountYear WorkAccount::year(int year) const
     figures.target = targetOfRange(QDate(year, 1, 1), QDate(year, 12, 31));
     figures.balance = balanceOfRange(QDate(year, 1, 1), QDate(year, 12, 31));
     return figures;
+}
+
+AccountCarry WorkAccount::carryInto(int year) const
+{
+    AccountCarry carry;
+    carry.year = year;
+    if (!hasModel())
+        return carry;
+    carry.balance =
+        (m_carry.year == 0 ? 0.0 : m_carry.balance) + balanceOfRange(firstEntryDay(), QDate(year, 1, 1).addDays(-1));
+    if (year > start().year())
+        carry.vacationLeft = vacationOf(year - 1).left;
+    return carry;
 }
 
 QString accountHoursText(double hours)

@@ -74,13 +74,25 @@ struct AccountYear
     int vacationOnFreeDays = 0; // "U" entries on days with S = 0
 };
 
+// What the days before 1 January of a year leave to it, so that an account of that year and later ones needs
+// no entries of the decades before: the day balances of the counted days before it (without the bookings) and
+// the vacation days left on 31 December of the year before.
+struct AccountCarry
+{
+    int year = 0; // 0: no carry, the entries reach back to the first GueltigAb
+    double balance = 0.0;
+    double vacationLeft = 0.0;
+};
+
 class WorkAccount
 {
 public:
     // versions and bookings in any order; entries in any order, one per day (of two for one day the later in the
-    // list counts). The entries must cover the days the questions below reach, from the first GueltigAb on.
+    // list counts). The entries must cover the days the questions below reach, from the first GueltigAb on, or,
+    // with a carry, from 1 January of its year on; questions then reach no day before that.
     WorkAccount(std::vector<WorkModelVersion> versions, std::vector<AccountBooking> bookings,
-                std::vector<AccountEntry> entries, HolidaysOfYear holidays, const QDate& today);
+                std::vector<AccountEntry> entries, HolidaysOfYear holidays, const QDate& today,
+                const AccountCarry& carry = AccountCarry());
 
     // Without a version there is no account, and every figure below is 0.
     bool hasModel() const { return !m_versions.empty(); }
@@ -104,11 +116,17 @@ public:
     AccountMonth month(int year, int month) const;
     AccountYear year(int year) const;
 
+    // The carry into the year, for an account that reads its entries from that year on. The entries must cover
+    // the days up to 31 December of the year before.
+    AccountCarry carryInto(int year) const;
+
 private:
     // The holidays of a year, sorted and each once; built on first use.
     const std::vector<QDate>& holidaysOf(int year) const;
     // The sum of G - S over the counted days from first to last.
     double balanceOfRange(const QDate& first, const QDate& last) const;
+    // The first day the entries cover: the carry's 1 January, or the first GueltigAb.
+    QDate firstEntryDay() const;
     QDate lastCountedDay() const;
     const AccountEntry* entryOn(const QDate& day) const;
     // The vacation figures of the year (target and balance left at 0), carried from the first version's year on.
@@ -121,6 +139,7 @@ private:
     std::vector<AccountEntry> m_entries; // sorted by date, each date once
     HolidaysOfYear m_holidaysOfYear;
     QDate m_today;
+    AccountCarry m_carry;
     mutable std::map<int, std::vector<QDate>> m_holidays;
 };
 

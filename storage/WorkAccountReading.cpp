@@ -5,7 +5,9 @@
 
 #include "DatabaseErrors.h"
 
+#include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -111,4 +113,41 @@ WorkAccount readWorkAccount(PlanDatabase& database, int region, int year, const 
     return WorkAccount(
         std::move(versions), std::move(bookings), std::move(entries),
         [region](int y) { return holidayDates(region, y); }, today);
+}
+
+WorkAccount WorkAccountReader::read(PlanDatabase& database, int region, int year, const QDate& today)
+{
+    // Taken before anything is read, so that a change made while reading shows as a change next time.
+    SQLite::Database& connection = database.connection();
+    const QString path = QString::fromStdString(connection.getFilename());
+    const Source source = DatabaseErrors::translated(path, [&] {
+        return Source{connection.getHandle(),
+                      connection.getTotalChanges(),
+                      connection.execAndGet("PRAGMA data_version").getInt64(),
+                      region,
+                      std::min(year, today.year()),
+                      today};
+    });
+
+    std::vector<WorkModelVersion> versions = readWorkModel(database);
+    const auto holidays = [region](int y) { return holidayDates(region, y); };
+    if (versions.empty())
+        return WorkAccount({}, {}, {}, holidays, today);
+    std::vector<AccountBooking> bookings = readAccountBookings(database);
+    // In the first version's year nothing lies before the year to carry.
+    const QDate start = versions.front().validFrom;
+    if (source.year <= start.year())
+        return WorkAccount(std::move(versions), std::move(bookings),
+                           readAccountEntries(database, start, QDate(year, 12, 31)), holidays, today);
+
+    if (m_source != source) {
+        m_source.reset();
+        const WorkAccount before(versions, bookings,
+                                 readAccountEntries(database, start, QDate(source.year - 1, 12, 31)), holidays, today);
+        m_carry = before.carryInto(source.year);
+        m_source = source;
+    }
+    return WorkAccount(std::move(versions), std::move(bookings),
+                       readAccountEntries(database, QDate(source.year, 1, 1), QDate(year, 12, 31)), holidays, today,
+                       m_carry);
 }

@@ -8,6 +8,7 @@
 #include "PlanColors.h"
 #include "PlanPageFixture.h"
 #include "ScratchMount.h"
+#include "WorkModelStore.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -348,6 +349,44 @@ private slots:
         const QStringList images = runPoppler(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path})
                                        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(images.size(), 2); // the two header lines of the list
+    }
+
+    // With a work model the account stands between the month's and the year's counts, beside the month's: the
+    // month of the report page's own check (Berlin, March 2014: 168 h target, one empty work day, 20,5 h carried
+    // in) and the days of vacation left.
+    void pdfHoldsTheAccountBesideTheMonth()
+    {
+        PrintFixture f;
+        f.setSetup(true, true, true, 3);
+        f.session.setMonth(2014, 3);
+        PlanDatabase& db = f.session.database();
+        const QString path = f.f.home.filePath(QStringLiteral("Dienstbogen_03-2014.pdf"));
+        f.page.enter();
+        f.savePdf(path);
+        QVERIFY(!pdfLines(path).join(QLatin1Char('\n')).contains(QStringLiteral("Sollstunden")));
+
+        saveWorkModelVersion(db, checkedWorkModelVersion(
+                                     {QDate(2014, 3, 1), {"8,0", "8,0", "8,0", "8,0", "8,0", "", ""}, "30", "1", "N"}));
+        saveAccountBooking(db, checkedAccountBooking({QDate(2014, 3, 1), "S", "20,5", "Übertrag"}));
+        for (QDate day(2014, 3, 3); day <= QDate(2014, 3, 28); day = day.addDays(1))
+            if (day.dayOfWeek() <= 5 && day != QDate(2014, 3, 14))
+                f.f.store(day, QStringLiteral("A"), QString(), QStringLiteral("8,0"));
+        f.f.store(QDate(2014, 3, 31), QStringLiteral("U"));
+        f.page.enter();
+        f.f.dialogs.yesNoAnswers.enqueue(true);
+        f.savePdf(path);
+
+        const QStringList lines = pdfLines(path);
+        const QString all = lines.join(QLatin1Char('\n'));
+        int line = lineWithTexts(lines, 0, {"Auswertung März 2014", "Arbeitszeit und Urlaub", "Jahresauswertung 2014"});
+        QVERIFY2(line > 0, qPrintable(all));
+        line = lineWithTexts(lines, line + 1, {"Arbeitstage: 19", "Sollstunden: 168,00", "Arbeitstage: 19"});
+        QVERIFY2(line > 0, qPrintable(all));
+        for (const char* text : {"Saldo: -8,00", "Arbeitszeitkonto: +12,50", "Resturlaub: 29"}) {
+            const int next = lineWithTexts(lines, line + 1, {QString::fromUtf8(text)});
+            QVERIFY2(next > line, qPrintable(QString::fromUtf8(text) + QLatin1Char('\n') + all));
+            line = next;
+        }
     }
 
     // The marks of the plan on screen, as the settings ask for them: weekends shaded, Sundays and holidays in

@@ -5,6 +5,7 @@
 #include "PlanColors.h"
 #include "ReportPage.h"
 #include "TestSession.h"
+#include "WorkModelStore.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -387,6 +388,59 @@ private slots:
         QCOMPARE(at(6, 20, 12), PlanColors::KennungK);
         QCOMPARE(at(14, 20, 12), PlanColors::KennungU);
         QCOMPARE(at(7, 20, 12), PlanColors::White);
+    }
+
+    // A model from 1 March 2014 (Mo-Fr 8 h, 30 days) in Berlin, where March has no holiday: 21 work days give
+    // 168 h; 18 worked, one of vacation and one empty give -8 h; "Übertrag" 20,5 h brings the account to +12,50.
+    // From March to December the target is 1680 h (218 weekdays less 8 holidays): the year's balance is -8 h less
+    // the 1512 h of April to December, which have no entry. The "U" on a Saturday uses no day.
+    void accountRows()
+    {
+        ReportFixture f;
+        TPlanSetup setup = f.session.setup();
+        setup.Region = 3;
+        f.session.saveSetup(setup);
+        PlanDatabase& db = f.session.database();
+        saveWorkModelVersion(db, checkedWorkModelVersion(
+                                     {QDate(2014, 3, 1), {"8,0", "8,0", "8,0", "8,0", "8,0", "", ""}, "30", "1", "N"}));
+        saveAccountBooking(db, checkedAccountBooking({QDate(2014, 3, 1), "S", "20,5", "Übertrag"}));
+        for (QDate day(2014, 3, 3); day <= QDate(2014, 3, 28); day = day.addDays(1))
+            if (day.dayOfWeek() <= 5 && day != QDate(2014, 3, 14))
+                f.store(day, QStringLiteral("A"), QStringLiteral("8,0"));
+        f.store(QDate(2014, 3, 31), QStringLiteral("U"));
+        f.store(QDate(2014, 3, 29), QStringLiteral("U"));
+        f.open(2014, 3);
+
+        QStringList expected = expectedRows({"19", "152,00", "0", "2", "0"}, {"19", "152,00", "0", "2", "0"}, 2014);
+        expected.insert(7, QString());
+        expected.insert(8, QStringLiteral("Sollstunden: 168,00"));
+        expected.insert(9, QStringLiteral("Saldo: -8,00"));
+        expected.insert(10, QStringLiteral("Arbeitszeitkonto: +12,50"));
+        expected << QString() << QStringLiteral("Sollstunden: 1680,00") << QStringLiteral("Saldo: -1520,00")
+                 << QString() << QStringLiteral("Urlaubsanspruch: 30") << QStringLiteral("Resturlaub Vorjahr: 0")
+                 << QStringLiteral("Urlaub genommen: 1") << QStringLiteral("Urlaub geplant: 0")
+                 << QStringLiteral("Verfallen: 0") << QStringLiteral("Resturlaub: 29")
+                 << QStringLiteral("Urlaub an arbeitsfreien Tagen: 1");
+        QCOMPARE(f.texts(), expected);
+        QVERIFY(f.f.dialogs.messages.isEmpty());
+
+        // The rows keep the report's look: the heading moved down with the month's rows, hours carry the badge
+        // of work, vacation days that of vacation.
+        const QRect cell(0, 48, 486, 24);
+        QCOMPARE(f.paint(12, cell).texts.first().color, QColor::fromRgba(PlanColors::TodayText));
+        QCOMPARE(f.paint(8, cell).fills.last().color, QColor::fromRgba(PlanColors::KennungA));
+        QCOMPARE(f.paint(int(expected.indexOf("Resturlaub: 29")), cell).fills.last().color,
+                 QColor::fromRgba(PlanColors::KennungU));
+        // All of it can be scrolled into the window.
+        f.grid->scrollToBottom();
+        const QRect lastRow = f.grid->visualRect(f.grid->model()->index(int(expected.size()) - 1, 0));
+        QVERIFY(lastRow.top() >= 0 && lastRow.bottom() <= f.grid->viewport()->rect().bottom());
+
+        // Without a model the report is the sixteen rows again.
+        deleteWorkModelVersion(db, QDate(2014, 3, 1));
+        f.page.enter();
+        QCOMPARE(f.texts(), expectedRows({"19", "152,00", "0", "2", "0"}, {"19", "152,00", "0", "2", "0"}, 2014));
+        QCOMPARE(f.paint(8, cell).texts.first().color, QColor::fromRgba(PlanColors::TodayText));
     }
 
     void columnFollowsTheWidth()

@@ -1,13 +1,19 @@
 // The working-time and vacation account: the checks of its rules on small models, and a comparison with an
 // independent per-day model over several years of random models, entries and bookings.
 
+#include "EntryValues.h"
 #include "Holidays.h"
 #include "ReportHours.h"
 #include "WorkAccount.h"
 #include "WorkAccountReading.h"
+#include "WorkModelStore.h"
 
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
+#include <SQLiteCpp/Database.h>
+#include <algorithm>
+#include <iterator>
 #include <map>
 
 namespace {
@@ -506,29 +512,91 @@ private slots:
                                         .arg(model.region)
                                         .arg(model.today.toString(Qt::ISODate));
             for (int year = 2018; year <= 2026; ++year) {
-                for (int month = 1; month <= 12; ++month) {
-                    const AccountMonth mine = account.month(year, month);
-                    const AccountMonth theirs = model.month(year, month);
-                    const QString where = context + QStringLiteral(", %1-%2").arg(year).arg(month);
-                    QVERIFY2(near(mine.target, theirs.target), qPrintable(where + " target"));
-                    QVERIFY2(near(mine.balance, theirs.balance), qPrintable(where + " balance"));
-                    QVERIFY2(near(mine.account, theirs.account), qPrintable(where + " account"));
-                }
-                const AccountYear mine = account.year(year);
-                const AccountYear theirs = model.year(year);
-                const QString where = context + QStringLiteral(", %1").arg(year);
-                QVERIFY2(near(mine.target, theirs.target), qPrintable(where + " target"));
-                QVERIFY2(near(mine.balance, theirs.balance), qPrintable(where + " balance"));
-                QVERIFY2(near(mine.entitlement, theirs.entitlement), qPrintable(where + " entitlement"));
-                QVERIFY2(near(mine.carried, theirs.carried), qPrintable(where + " carried"));
-                QVERIFY2(near(mine.booked, theirs.booked), qPrintable(where + " booked"));
-                QVERIFY2(near(mine.taken, theirs.taken), qPrintable(where + " taken"));
-                QVERIFY2(near(mine.planned, theirs.planned), qPrintable(where + " planned"));
-                QVERIFY2(near(mine.lapsed, theirs.lapsed), qPrintable(where + " lapsed"));
-                QVERIFY2(near(mine.left, theirs.left), qPrintable(where + " left"));
-                QCOMPARE(mine.vacationOnFreeDays, theirs.vacationOnFreeDays);
+                compareYear(account, model, year, context);
+                if (QTest::currentTestFailed())
+                    return;
+                // An account that reads its entries only from the year on (from today's year for a later one),
+                // with what the years before leave carried in, agrees as well.
+                const int carryYear = std::min(year, model.today.year());
+                std::vector<AccountEntry> recent;
+                std::copy_if(entries.begin(), entries.end(), std::back_inserter(recent),
+                             [&](const AccountEntry& e) { return e.date.year() >= carryYear; });
+                const WorkAccount carried(model.versions, model.bookings, recent, holidaysOf(model.region), model.today,
+                                          account.carryInto(carryYear));
+                compareYear(carried, model, year, context + QStringLiteral(", carried from %1").arg(carryYear));
+                if (QTest::currentTestFailed())
+                    return;
             }
         }
+    }
+
+    // The reader keeps the carry of the years before only while the file is unchanged: a change of a day, the
+    // model or a booking in an earlier year, by this connection or another one, shows in the next reading.
+    void readerReadsAgainAfterAChange_data()
+    {
+        QTest::addColumn<bool>("otherConnection");
+        QTest::addColumn<QString>("change");
+        for (const bool other : {false, true})
+            for (const char* change : {"day", "version", "booking"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(other ? "other" : "own", change)))
+                    << other << QString::fromLatin1(change);
+    }
+    void readerReadsAgainAfterAChange()
+    {
+        QFETCH(bool, otherConnection);
+        QFETCH(QString, change);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Dienstbogen.dbs"));
+        PlanDatabase db(path);
+        saveWorkModelVersion(db, version(QDate(2020, 3, 1), FullWeek));
+        db.saveEntry(entryValues(QDate(2021, 5, 4), QStringLiteral("A"), QString(), QStringLiteral("10")));
+        const QDate today(2025, 6, 15);
+        WorkAccountReader reader;
+        const auto figures = [&](const WorkAccount& account) {
+            const AccountYear year = account.year(2025);
+            return QList<double>{account.month(2025, 6).account, year.carried, year.left};
+        };
+        const QList<double> before = figures(reader.read(db, Berlin, 2025, today));
+        QCOMPARE(figures(reader.read(db, Berlin, 2025, today)), before);
+
+        std::unique_ptr<PlanDatabase> other = otherConnection ? std::make_unique<PlanDatabase>(path) : nullptr;
+        PlanDatabase& writer = otherConnection ? *other : db;
+        if (change == QLatin1String("day"))
+            writer.saveEntry(entryValues(QDate(2022, 8, 2), QStringLiteral("U")));
+        else if (change == QLatin1String("version"))
+            saveWorkModelVersion(writer, version(QDate(2023, 1, 1), {8, 8, 8, 8, 6, 0, 0}, 25));
+        else
+            saveAccountBooking(writer, {0, QDate(2024, 2, 1), BookingKind::VacationDays, 3, QString()});
+
+        const QList<double> after = figures(reader.read(db, Berlin, 2025, today));
+        QVERIFY(after != before);
+        QCOMPARE(after, figures(readWorkAccount(db, Berlin, 2025, today)));
+    }
+
+private:
+    static void compareYear(const WorkAccount& account, const NaiveModel& model, int year, const QString& context)
+    {
+        for (int month = 1; month <= 12; ++month) {
+            const AccountMonth mine = account.month(year, month);
+            const AccountMonth theirs = model.month(year, month);
+            const QString where = context + QStringLiteral(", %1-%2").arg(year).arg(month);
+            QVERIFY2(near(mine.target, theirs.target), qPrintable(where + " target"));
+            QVERIFY2(near(mine.balance, theirs.balance), qPrintable(where + " balance"));
+            QVERIFY2(near(mine.account, theirs.account), qPrintable(where + " account"));
+        }
+        const AccountYear mine = account.year(year);
+        const AccountYear theirs = model.year(year);
+        const QString where = context + QStringLiteral(", %1").arg(year);
+        QVERIFY2(near(mine.target, theirs.target), qPrintable(where + " target"));
+        QVERIFY2(near(mine.balance, theirs.balance), qPrintable(where + " balance"));
+        QVERIFY2(near(mine.entitlement, theirs.entitlement), qPrintable(where + " entitlement"));
+        QVERIFY2(near(mine.carried, theirs.carried), qPrintable(where + " carried"));
+        QVERIFY2(near(mine.booked, theirs.booked), qPrintable(where + " booked"));
+        QVERIFY2(near(mine.taken, theirs.taken), qPrintable(where + " taken"));
+        QVERIFY2(near(mine.planned, theirs.planned), qPrintable(where + " planned"));
+        QVERIFY2(near(mine.lapsed, theirs.lapsed), qPrintable(where + " lapsed"));
+        QVERIFY2(near(mine.left, theirs.left), qPrintable(where + " left"));
+        QCOMPARE(mine.vacationOnFreeDays, theirs.vacationOnFreeDays);
     }
 };
 

@@ -11,8 +11,8 @@
 class QAbstractButton;
 class QKeyEvent;
 
-// The pages in the order of the stacked widget TabControl1.
-enum class PageId { Start = 0, Plan = 1, Edit = 2, View = 3, Report = 4, Setup = 5, Info = 6 };
+// The pages in the order of the stacked widget TabControl1; "Arbeitszeit und Urlaub" is reached from the settings.
+enum class PageId { Start = 0, Plan = 1, Edit = 2, View = 3, Report = 4, Setup = 5, Info = 6, Account = 7 };
 
 class Page : public QWidget
 {

@@ -29,9 +29,12 @@ void PlanPage::createPrintItems()
 MonthSheet PlanPage::planMonthSheet() const
 {
     const QDate first = m_model->dateAt(0);
+    const QDate today = QDate::currentDate();
     PlanMonthModel stored;
     readMonthToWrite(stored, first);
-    return monthSheet(stored, session().setup(), readReportTotals(session().database(), first), QDate::currentDate());
+    MonthSheet sheet = monthSheet(stored, session().setup(), readReportTotals(session().database(), first), today);
+    sheet.accountRows = monthSheetAccountRows(session().readWorkAccount(first.year()), first.year(), first.month());
+    return sheet;
 }
 
 void PlanPage::printMonth()

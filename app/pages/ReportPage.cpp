@@ -6,6 +6,7 @@
 #include "MonthToolBar.h"
 #include "PlanColors.h"
 #include "PlanReport.h"
+#include "ReportLines.h"
 #include "ToolBar.h"
 
 #include <QLabel>
@@ -29,7 +30,8 @@ ReportPage::ReportPage(Session& session, QWidget* parent) : Page(session, QStrin
 
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("StringGrid_Report"));
-    m_rows = new QStringListModel(QStringList(ReportRowCount, QString()), m_grid);
+    m_rows = new QStringListModel(m_grid);
+    showLines(reportLines(QStringList(ReportRowCount, QString())));
     m_grid->setModel(m_rows);
     setupPaintedGrid(m_grid, 16, 24);
     m_grid->setItemDelegate(new CellPaintDelegate(
@@ -82,7 +84,27 @@ void ReportPage::showReport()
             FailureText::AsThrown))
         return;
 
-    m_rows->setStringList(reportRowTexts(totals.month, totals.year, year));
+    ReportLines lines = reportLines(reportRowTexts(totals.month, totals.year, year));
+    // An account that cannot be read is reported; the counts above it still show.
+    runAction(
+        session().dialogs(), [&] { readAccountLines(lines); }, FailureText::AsThrown);
+    showLines(lines);
+}
+
+// The account of the session's month and year, with the holidays of the chosen state; nothing without a model.
+void ReportPage::readAccountLines(ReportLines& lines)
+{
+    const MonthCursor& cursor = session().month();
+    const WorkAccount account = session().readWorkAccount(cursor.PlanYear);
+    if (account.hasModel())
+        addAccountLines(lines, account.month(cursor.PlanYear, cursor.PlanMonth), account.year(cursor.PlanYear));
+}
+
+void ReportPage::showLines(const ReportLines& lines)
+{
+    m_badges = lines.badges;
+    m_yearHeadingRow = lines.yearHeadingRow;
+    m_rows->setStringList(lines.texts);
 }
 
 void ReportPage::fitColumnToWidth()
@@ -103,7 +125,7 @@ void ReportPage::paintReportRow(QPainter* painter, const QRect& bounds, int row)
 
     // The text leaves room for the 24-pixel badge column; the year heading starts where a badge would.
     qreal textLeft = L + 36;
-    if (row == ReportYearHeadingRow) {
+    if (row == m_yearHeadingRow) {
         textLeft = L + 12;
         painter->setFont(arialFont(18));
         painter->setPen(QColor::fromRgba(PlanColors::TodayText));
@@ -114,6 +136,6 @@ void ReportPage::paintReportRow(QPainter* painter, const QRect& bounds, int row)
     painter->drawText(QRectF(textLeft, T, R - 8 - textLeft, B - T),
                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_rows->index(row).data().toString());
 
-    if (const quint32 badge = reportBadgeColor(row))
+    if (const quint32 badge = m_badges.value(row))
         painter->fillRect(QRectF(L + 12, T + 4, 16, B - 4 - (T + 4)), QColor::fromRgba(badge));
 }

@@ -1,9 +1,11 @@
 #pragma once
 
-// Page 4: the month and year report, sixteen fixed rows with coloured badges.
+// Page 4: the month and year report, sixteen fixed rows with coloured badges, and below the month's and the year's
+// counts the working-time and vacation account when a work model exists.
 
 #include "Page.h"
 
+struct ReportLines;
 class QLabel;
 class QPainter;
 class QStringListModel;
@@ -27,11 +29,16 @@ public:
 
 private:
     void clearRows();
+    void readAccountLines(ReportLines& lines);
+    void showLines(const ReportLines& lines);
     void fitColumnToWidth();
     void paintReportRow(QPainter* painter, const QRect& bounds, int row);
 
-    // The sixteen row texts; the rows and their badges never change.
+    // The row texts: the sixteen counts, and the account's rows when a model exists. The back key empties them
+    // and leaves their badges.
     QStringListModel* m_rows = nullptr;
+    QList<quint32> m_badges;
+    int m_yearHeadingRow = 0;
     QLabel* m_title = nullptr;
     QTableView* m_grid = nullptr;
     QToolButton* m_closeButton = nullptr;

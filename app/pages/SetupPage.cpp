@@ -3,6 +3,7 @@
 #include "AccessibleNames.h"
 #include "DialogSeam.h"
 #include "ErrorReport.h"
+#include "KeyboardButton.h"
 #include "ShortcutHint.h"
 #include "ToolBar.h"
 
@@ -12,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -72,7 +74,7 @@ SetupPage::SetupPage(Session& session, QWidget* parent) : Page(session, QStringL
     // The controls stand at fixed places; the content is as high as the last of them reaches.
     auto* content = new QWidget(m_scrollBox);
     content->setObjectName(QStringLiteral("VertScrollBox_SetupContent"));
-    content->setMinimumHeight(216 + 23);
+    content->setMinimumHeight(256 + 32);
     // The controls take the box's font, set before they exist (cheaper than setting it on each).
     content->setFont(arialFont(16));
 
@@ -96,6 +98,13 @@ SetupPage::SetupPage(Session& session, QWidget* parent) : Page(session, QStringL
         makeCheckBox(content, QStringLiteral("cbSetup_FeiertagsNamen"), QStringLiteral("Zeige Feiertagsnamen"), 176);
     m_identifierColours =
         makeCheckBox(content, QStringLiteral("cbSetup_KennFarben"), QStringLiteral("Farbige Kennungen"), 216);
+    // The work model, the account's bookings and the law's check have a page of their own, stored in the
+    // database rather than the setup file.
+    m_accountButton = new QPushButton(QStringLiteral("Arbeitszeit und Urlaub"), content);
+    m_accountButton->setObjectName(QStringLiteral("btnSetup_Account"));
+    m_accountButton->setAccessibleName(m_accountButton->text());
+    m_accountButton->setGeometry(112, 256, 257, 32);
+    makeKeyboardButton(m_accountButton);
 
     m_scrollBox->setWidget(content);
     onResize(m_scrollBox, [this] { centreControls(); });
@@ -120,6 +129,7 @@ SetupPage::SetupPage(Session& session, QWidget* parent) : Page(session, QStringL
     save->setShortcutContext(Qt::WindowShortcut);
     addAction(save);
     connect(save, &QAction::triggered, this, &SetupPage::saveSettings);
+    onClick(m_accountButton, [this] { emit pageRequested(PageId::Account); });
 }
 
 void SetupPage::keyPressEvent(QKeyEvent* event)
@@ -168,8 +178,8 @@ void SetupPage::centreControls()
     // The state list stands in the middle of the page; the label and the check boxes share its left edge.
     m_controlsX = m_scrollBox->width() / 2.0 - m_region->width() / 2.0;
     const int x = qRound(m_controlsX);
-    for (QWidget* control :
-         {static_cast<QWidget*>(m_regionLabel), static_cast<QWidget*>(m_region), static_cast<QWidget*>(m_showHolidays),
-          static_cast<QWidget*>(m_holidayNames), static_cast<QWidget*>(m_identifierColours)})
+    for (QWidget* control : {static_cast<QWidget*>(m_regionLabel), static_cast<QWidget*>(m_region),
+                             static_cast<QWidget*>(m_showHolidays), static_cast<QWidget*>(m_holidayNames),
+                             static_cast<QWidget*>(m_identifierColours), static_cast<QWidget*>(m_accountButton)})
         control->move(x, control->y());
 }

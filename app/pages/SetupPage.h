@@ -8,6 +8,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QScrollArea;
 class QToolButton;
 
@@ -46,6 +47,7 @@ private:
     QCheckBox* m_showHolidays = nullptr;
     QCheckBox* m_holidayNames = nullptr;
     QCheckBox* m_identifierColours = nullptr;
+    QPushButton* m_accountButton = nullptr;
     QToolButton* m_cancelButton = nullptr;
     QToolButton* m_saveButton = nullptr;
     qreal m_controlsX = 112;

@@ -27,6 +27,14 @@ MonthSheet monthSheet(const PlanMonthModel& model, const TPlanSetup& setup, cons
     return sheet;
 }
 
+QStringList monthSheetAccountRows(const WorkAccount& account, int year, int month)
+{
+    if (!account.hasModel())
+        return {};
+    return accountMonthTexts(account.month(year, month))
+           << QStringLiteral("Resturlaub: ") + vacationDaysText(account.year(year).left);
+}
+
 QString monthSheetPdfName(int month, int year)
 {
     return QStringLiteral("Dienstbogen_%1-%2.pdf").arg(month, 2, 10, QLatin1Char('0')).arg(year);

@@ -8,6 +8,7 @@
 #include "PlanMonthModel.h"
 #include "PlanReport.h"
 #include "PlanSetup.h"
+#include "WorkAccount.h"
 
 #include <QDate>
 #include <QList>
@@ -33,6 +34,9 @@ struct MonthSheet
     QString reportTitle;
     // The report page's sixteen row texts for the month and its year.
     QStringList reportRows;
+    // With a work model: the month's "Sollstunden", "Saldo", "Arbeitszeitkonto" and the year's "Resturlaub",
+    // beside the month's counts; empty without one.
+    QStringList accountRows;
     // The day the sheet was made, for "Erstellt am".
     QDate created;
 };
@@ -41,6 +45,9 @@ struct MonthSheet
 // paper it would only tell the day of printing, which the foot states.
 MonthSheet monthSheet(const PlanMonthModel& model, const TPlanSetup& setup, const MonthAndYearTotals& totals,
                       const QDate& created);
+
+// The sheet's account rows for the month of the year; none when the account has no model.
+QStringList monthSheetAccountRows(const WorkAccount& account, int year, int month);
 
 // "Dienstbogen_05-2014.pdf"
 QString monthSheetPdfName(int month, int year);

@@ -225,9 +225,9 @@ private:
     }
 
     // One column of the report: its heading, then its rows, each with the badge the report page shows.
-    void paintReportColumn(const QString& heading, int firstRow, qreal left)
+    void paintReportColumn(const QString& heading, const QStringList& rows, const QList<quint32>& badges, qreal left,
+                           qreal width)
     {
-        const qreal width = size.width() / 2;
         p.setFont(sheetFont(ReportHeadingSize, true));
         setPen(PlanColors::TodayText);
         p.drawText(QRectF(left, ReportTop * Pt, width, ReportHeadingHeight * Pt),
@@ -235,13 +235,13 @@ private:
 
         const QFont font = sheetFont(ReportSize);
         qreal top = (ReportTop + ReportHeadingHeight) * Pt;
-        for (int row = firstRow; row < firstRow + ReportRowsPerColumn && row < sheet.reportRows.size(); ++row) {
-            const QString& text = sheet.reportRows[row];
+        for (int row = 0; row < rows.size(); ++row) {
+            const QString& text = rows[row];
             if (text.isEmpty()) {
                 top += ReportGapHeight * Pt;
                 continue;
             }
-            if (const quint32 badge = reportBadgeColor(row))
+            if (const quint32 badge = badges.value(row))
                 p.fillRect(QRectF(left, top + (ReportRowHeight - BadgeSize) / 2 * Pt, BadgeSize * Pt, BadgeSize * Pt),
                            QColor::fromRgba(badge));
             p.setFont(font);
@@ -251,10 +251,35 @@ private:
         }
     }
 
+    // The report's rows from firstRow on, with the report page's badges.
+    void paintReportRows(const QString& heading, int firstRow, qreal left, qreal width)
+    {
+        const QStringList rows = sheet.reportRows.mid(firstRow, ReportRowsPerColumn);
+        QList<quint32> badges;
+        for (int row = firstRow; row < firstRow + rows.size(); ++row)
+            badges << reportBadgeColor(row);
+        paintReportColumn(heading, rows, badges, left, width);
+    }
+
+    // The month's counts at the left and the year's at the right; with a work model the account stands between
+    // them, beside the month's counts.
     void paintReport()
     {
-        paintReportColumn(sheet.reportTitle, FirstMonthReportRow, 0);
-        paintReportColumn(sheet.reportRows.value(ReportYearHeadingRow), FirstYearReportRow, size.width() / 2);
+        const bool withAccount = !sheet.accountRows.isEmpty();
+        const qreal width = size.width() / (withAccount ? 3 : 2);
+        paintReportRows(sheet.reportTitle, FirstMonthReportRow, 0, width);
+        if (withAccount)
+            paintAccount(width, width);
+        paintReportRows(sheet.reportRows.value(ReportYearHeadingRow), FirstYearReportRow, size.width() - width, width);
+    }
+
+    // The hours with the badge of work days, the vacation left (the last row) with that of vacation.
+    void paintAccount(qreal left, qreal width)
+    {
+        QList<quint32> badges(sheet.accountRows.size(), PlanColors::KennungA);
+        if (!badges.isEmpty())
+            badges.last() = PlanColors::KennungU;
+        paintReportColumn(QStringLiteral("Arbeitszeit und Urlaub"), sheet.accountRows, badges, left, width);
     }
 
     void paintFoot()

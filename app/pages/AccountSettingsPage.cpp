@@ -1,0 +1,82 @@
+#include "AccountSettingsPage.h"
+
+#include "AccountBookingEditor.h"
+#include "ErrorReport.h"
+#include "StoredSettings.h"
+#include "ToolBar.h"
+#include "WorkModelEditor.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+AccountSettingsPage::AccountSettingsPage(Session& session, QWidget* parent)
+    : Page(session, QStringLiteral("TabItem_Account"), parent)
+{
+    QVBoxLayout* page = pageLayout(this);
+
+    QWidget* top = makeToolBar(this, QStringLiteral("ToolBar_Account_Top"), true);
+    m_title = makeTitleLabel(top, QStringLiteral("Label_Account_Title"), QStringLiteral("Arbeitszeit und Urlaub"));
+    toolBarLayout(top)->addWidget(m_title, 1);
+    page->addWidget(top);
+
+    m_scrollBox = new QScrollArea(this);
+    m_scrollBox->setObjectName(QStringLiteral("VertScrollBox_Account"));
+    m_scrollBox->setFrameShape(QFrame::NoFrame);
+    m_scrollBox->setWidgetResizable(true);
+    // The content follows the width; only the height scrolls.
+    m_scrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* content = new QWidget(m_scrollBox);
+    content->setFont(arialFont(14));
+    auto* column = new QVBoxLayout(content);
+
+    m_lawCheck = new QCheckBox(QStringLiteral("Arbeitszeitgesetz prüfen"), content);
+    m_lawCheck->setObjectName(QStringLiteral("cbAccount_Arbeitszeitgesetz"));
+    m_lawCheck->setAccessibleName(m_lawCheck->text());
+    column->addWidget(m_lawCheck);
+
+    m_workModel = new WorkModelEditor(session.database(), session.dialogs(), content);
+    column->addWidget(m_workModel);
+    m_bookings = new AccountBookingEditor(session.database(), session.dialogs(), content);
+    column->addWidget(m_bookings);
+    column->addStretch(1);
+    m_scrollBox->setWidget(content);
+    page->addWidget(m_scrollBox, 1);
+
+    QWidget* bottom = makeToolBar(this, QStringLiteral("ToolBar_Account_Bottom"), false);
+    m_closeButton = makeTextButton(bottom, QStringLiteral("ButtonAccountClose"), QStringLiteral("back"),
+                                   QStringLiteral("Einstellungen"));
+    m_closeButton->setAccessibleName(m_closeButton->text());
+    toolBarLayout(bottom)->addSpacing(5);
+    toolBarLayout(bottom)->addWidget(m_closeButton);
+    toolBarLayout(bottom)->addStretch(1);
+    page->addWidget(bottom);
+
+    connect(m_lawCheck, &QCheckBox::toggled, this, &AccountSettingsPage::saveLawCheck);
+    onClick(m_closeButton, [this] { emit pageRequested(PageId::Setup); });
+}
+
+void AccountSettingsPage::enter()
+{
+    {
+        const QSignalBlocker quiet(m_lawCheck);
+        runAction(
+            session().dialogs(), [&] { m_lawCheck->setChecked(readLawCheckEnabled(session().database())); },
+            FailureText::AsThrown);
+    }
+    m_workModel->reload();
+    m_bookings->reload();
+}
+
+void AccountSettingsPage::saveLawCheck(bool enabled)
+{
+    if (runAction(
+            session().dialogs(), [&] { saveLawCheckEnabled(session().database(), enabled); }, FailureText::AsThrown))
+        return;
+    const QSignalBlocker quiet(m_lawCheck);
+    m_lawCheck->setChecked(!enabled);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+// Page 7, "Arbeitszeit und Urlaub", reached from the settings: the versions of the work model, the account's
+// bookings and the check of the working-time law. Each change is stored when it is saved; the back key and the
+// button below return to the settings.
+
+#include "Page.h"
+
+class AccountBookingEditor;
+class QCheckBox;
+class QLabel;
+class QScrollArea;
+class QToolButton;
+class WorkModelEditor;
+
+class AccountSettingsPage : public Page
+{
+    Q_OBJECT
+
+public:
+    explicit AccountSettingsPage(Session& session, QWidget* parent = nullptr);
+
+    // Every entry shows what is stored now.
+    void enter() override;
+
+private:
+    // Stores the check box's state; when it cannot be stored, the message shows and the box shows what is stored.
+    void saveLawCheck(bool enabled);
+
+    QLabel* m_title = nullptr;
+    QScrollArea* m_scrollBox = nullptr;
+    QCheckBox* m_lawCheck = nullptr;
+    WorkModelEditor* m_workModel = nullptr;
+    AccountBookingEditor* m_bookings = nullptr;
+    QToolButton* m_closeButton = nullptr;
+};

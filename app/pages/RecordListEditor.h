@@ -1,0 +1,68 @@
+#pragma once
+
+// A list of stored records with the fields of one of them below it and the buttons "Neu", "Speichern" and
+// "Löschen": choosing a row puts the record into the fields, "Speichern" stores the fields as that record (or
+// as a new one after "Neu"), "Löschen" removes the chosen record after asking. A save that fails shows its
+// message and keeps the fields as the user typed them. The subclass knows the records and their fields.
+
+#include <QGroupBox>
+#include <QVariant>
+
+class DialogSeam;
+class QGridLayout;
+class QPushButton;
+class QTableWidget;
+
+class RecordListEditor : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    // name prefixes the objectNames of the list and the buttons: "<name>List", "<name>New", ...
+    RecordListEditor(DialogSeam& dialogs, const QString& title, const QStringList& columns, const QString& name,
+                     QWidget* parent = nullptr);
+
+    // Reads the records anew and shows them; the fields become those of a new record.
+    void reload();
+
+signals:
+    // A record was stored or removed.
+    void recordsChanged();
+
+protected:
+    // One row of the list: its texts and the key that finds its record again.
+    struct Row
+    {
+        QStringList texts;
+        QVariant key;
+    };
+
+    // Adds a field under its label in the given column of the field grid; the label is its accessible name.
+    void addField(int column, const QString& label, QWidget* field, const QString& name);
+
+    // The stored records. Throws std::exception with a German message.
+    virtual QList<Row> readRows() = 0;
+    // Puts the record of the key into the fields; an invalid key empties them for a new record.
+    virtual void showRecord(const QVariant& key) = 0;
+    // Checks the fields and stores them as the record of the key (a new one for an invalid key); gives the
+    // stored record's key. Throws std::exception with a German message naming the field that is wrong.
+    virtual QVariant saveRecord(const QVariant& key) = 0;
+    // The question before the record is removed, and its removal.
+    virtual QString deleteQuestion(const QVariant& key) const = 0;
+    virtual void deleteRecord(const QVariant& key) = 0;
+
+private:
+    void showRows(const QList<Row>& rows, const QVariant& selected);
+    QVariant chosenKey() const;
+    void chooseRow();
+    void startNewRecord();
+    void saveFields();
+    void deleteChosen();
+
+    DialogSeam& m_dialogs;
+    QTableWidget* m_list = nullptr;
+    QGridLayout* m_fields = nullptr;
+    QPushButton* m_newButton = nullptr;
+    QPushButton* m_saveButton = nullptr;
+    QPushButton* m_deleteButton = nullptr;
+};

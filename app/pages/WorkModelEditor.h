@@ -1,0 +1,41 @@
+#pragma once
+
+// The versions of the work model: gültig ab, the target hours Mo to So, Urlaubstage, the factor of 24 and 31
+// December and Verfall, listed by date and changed one version at a time.
+
+#include "RecordListEditor.h"
+#include "WorkModel.h"
+
+#include <array>
+#include <vector>
+
+class PlanDatabase;
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+
+class WorkModelEditor : public RecordListEditor
+{
+    Q_OBJECT
+
+public:
+    WorkModelEditor(PlanDatabase& database, DialogSeam& dialogs, QWidget* parent = nullptr);
+
+protected:
+    QList<Row> readRows() override;
+    void showRecord(const QVariant& key) override;
+    QVariant saveRecord(const QVariant& key) override;
+    QString deleteQuestion(const QVariant& key) const override;
+    void deleteRecord(const QVariant& key) override;
+
+private:
+    void showFields(const WorkModelVersionFields& fields);
+
+    PlanDatabase& m_database;
+    std::vector<WorkModelVersion> m_versions;
+    QDateEdit* m_validFrom = nullptr;
+    std::array<QLineEdit*, 7> m_hours{};
+    QLineEdit* m_vacationDays = nullptr;
+    QComboBox* m_halfDays = nullptr;
+    QComboBox* m_lapse = nullptr;
+};

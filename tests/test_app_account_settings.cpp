@@ -1,0 +1,293 @@
+// The page "Arbeitszeit und Urlaub": reached from the settings and left back to them, the versions of the work
+// model and the bookings added, changed and deleted through the fields, wrong values refused with the field's
+// name while the typed text stays, the law's check box stored in the database, and every control named and
+// reached by Tab.
+
+#include "FormFixture.h"
+#include "StoredSettings.h"
+#include "WorkModelStore.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <SQLiteCpp/Database.h>
+
+namespace {
+
+// The main window with the page "Arbeitszeit und Urlaub" opened from the settings.
+struct AccountPageFixture : FormFixture
+{
+    AccountPageFixture()
+    {
+        open();
+        form->showPage(PageId::Setup);
+        find<QPushButton>("btnSetup_Account")->click();
+    }
+
+    PlanDatabase& db() const { return form->session().database(); }
+    PageId current() const { return PageId(find<QStackedWidget>("TabControl1")->currentIndex()); }
+
+    void type(const char* field, const QString& text) const { find<QLineEdit>(field)->setText(text); }
+    void choose(const char* list, int row) const { find<QTableWidget>(list)->selectRow(row); }
+    QString listed(const char* list, int row, int column) const
+    {
+        const QTableWidgetItem* item = find<QTableWidget>(list)->item(row, column);
+        return item ? item->text() : QString();
+    }
+};
+
+} // namespace
+
+class TestAppAccountSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void reachedAndLeft()
+    {
+        AccountPageFixture f;
+        QCOMPARE(f.find<QPushButton>("btnSetup_Account")->text(), QStringLiteral("Arbeitszeit und Urlaub"));
+        QCOMPARE(f.current(), PageId::Account);
+        QCOMPARE(f.find<QLabel>("Label_Account_Title")->text(), QStringLiteral("Arbeitszeit und Urlaub"));
+        QVERIFY(f.form->handleBackKey(Qt::Key_Escape));
+        QCOMPARE(f.current(), PageId::Setup);
+        f.find<QPushButton>("btnSetup_Account")->click();
+        f.find<QToolButton>("ButtonAccountClose")->click();
+        QCOMPARE(f.current(), PageId::Setup);
+    }
+
+    // A version typed into the fields is stored, shown in the list, changed (also its date) and deleted.
+    void versionAddedChangedDeleted()
+    {
+        AccountPageFixture f;
+        f.find<QDateEdit>("WorkModelValidFrom")->setDate(QDate(2024, 3, 1));
+        f.type("WorkModelMo", QStringLiteral("7,8"));
+        f.type("WorkModelFr", QStringLiteral("6"));
+        f.type("WorkModelSa", QStringLiteral(""));
+        f.type("WorkModelVacationDays", QStringLiteral("27,5"));
+        f.find<QComboBox>("WorkModelHalfDays")->setCurrentText(QStringLiteral("0,5"));
+        f.find<QComboBox>("WorkModelLapse")->setCurrentText(QStringLiteral("J"));
+        f.find<QPushButton>("WorkModelSave")->click();
+        QVERIFY(f.dialogs.messages.isEmpty());
+        std::vector<WorkModelVersion> stored = readWorkModel(f.db());
+        QCOMPARE(stored.size(), size_t(1));
+        QCOMPARE(stored[0].validFrom, QDate(2024, 3, 1));
+        QCOMPARE(stored[0].weekdayHours, (std::array<double, 7>{7.8, 8, 8, 8, 6, 0, 0}));
+        QCOMPARE(stored[0].vacationDays, 27.5);
+        QCOMPARE(stored[0].halfDayFactor, 0.5);
+        QVERIFY(stored[0].carriedDaysLapse);
+        QCOMPARE(f.listed("WorkModelList", 0, 0), QStringLiteral("01.03.2024"));
+        QCOMPARE(f.listed("WorkModelList", 0, 1), QStringLiteral("7,8"));
+        QCOMPARE(f.listed("WorkModelList", 0, 10), QStringLiteral("J"));
+
+        // "Neu" starts a second version from the first one's values.
+        f.find<QPushButton>("WorkModelNew")->click();
+        QCOMPARE(f.find<QLineEdit>("WorkModelMo")->text(), QStringLiteral("7,8"));
+        f.find<QDateEdit>("WorkModelValidFrom")->setDate(QDate(2025, 1, 1));
+        f.type("WorkModelMo", QStringLiteral("4"));
+        f.find<QPushButton>("WorkModelSave")->click();
+        QCOMPARE(readWorkModel(f.db()).size(), size_t(2));
+
+        // Choosing the first one and moving its date changes it, adds nothing.
+        f.choose("WorkModelList", 0);
+        QCOMPARE(f.find<QLineEdit>("WorkModelMo")->text(), QStringLiteral("7,8"));
+        f.find<QDateEdit>("WorkModelValidFrom")->setDate(QDate(2024, 4, 1));
+        f.find<QPushButton>("WorkModelSave")->click();
+        stored = readWorkModel(f.db());
+        QCOMPARE(stored.size(), size_t(2));
+        QCOMPARE(stored[0].validFrom, QDate(2024, 4, 1));
+        QCOMPARE(stored[1].weekdayHours[0], 4.0);
+
+        // Delete asks; "Nein" keeps it, "Ja" deletes the chosen one.
+        f.choose("WorkModelList", 1);
+        f.find<QPushButton>("WorkModelDelete")->click();
+        QCOMPARE(readWorkModel(f.db()).size(), size_t(2));
+        f.dialogs.yesNoAnswers.enqueue(true);
+        f.find<QPushButton>("WorkModelDelete")->click();
+        stored = readWorkModel(f.db());
+        QCOMPARE(stored.size(), size_t(1));
+        QCOMPARE(stored[0].validFrom, QDate(2024, 4, 1));
+        QCOMPARE(f.find<QTableWidget>("WorkModelList")->rowCount(), 1);
+    }
+
+    // A wrong value is refused with a message naming its field; nothing is stored and the fields keep the text.
+    void wrongVersionValueKeepsTheFields_data()
+    {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("over 24 hours") << QByteArray("WorkModelMo") << "24,5"
+                                       << "Feld \"Mo\"";
+        QTest::newRow("decimal point") << QByteArray("WorkModelSo") << "7.5"
+                                       << "Feld \"So\"";
+        QTest::newRow("negative hours") << QByteArray("WorkModelMi") << "-1"
+                                        << "Feld \"Mi\"";
+        QTest::newRow("over 366 days") << QByteArray("WorkModelVacationDays") << "367"
+                                       << "Feld \"Urlaubstage\"";
+        QTest::newRow("no days") << QByteArray("WorkModelVacationDays") << ""
+                                 << "Feld \"Urlaubstage\"";
+    }
+    void wrongVersionValueKeepsTheFields()
+    {
+        QFETCH(QByteArray, field);
+        QFETCH(QString, text);
+        QFETCH(QString, named);
+        AccountPageFixture f;
+        f.type("WorkModelDi", QStringLiteral("7,5"));
+        f.type(field.constData(), text);
+        f.find<QPushButton>("WorkModelSave")->click();
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QVERIFY2(f.dialogs.messages[0].startsWith(named), qPrintable(f.dialogs.messages[0]));
+        QCOMPARE(readWorkModel(f.db()).size(), size_t(0));
+        QCOMPARE(f.find<QLineEdit>(field.constData())->text(), text);
+        QCOMPARE(f.find<QLineEdit>("WorkModelDi")->text(), QStringLiteral("7,5"));
+    }
+
+    // A second version on a stored version's date is refused; the one stored keeps its values.
+    void twoVersionsOnOneDate()
+    {
+        AccountPageFixture f;
+        f.find<QDateEdit>("WorkModelValidFrom")->setDate(QDate(2024, 1, 1));
+        f.find<QPushButton>("WorkModelSave")->click();
+        f.find<QPushButton>("WorkModelNew")->click();
+        f.find<QDateEdit>("WorkModelValidFrom")->setDate(QDate(2024, 1, 1));
+        f.type("WorkModelMo", QStringLiteral("3"));
+        f.find<QPushButton>("WorkModelSave")->click();
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QVERIFY(f.dialogs.messages[0].startsWith(QStringLiteral("Feld \"gültig ab\"")));
+        QCOMPARE(f.find<QLineEdit>("WorkModelMo")->text(), QStringLiteral("3"));
+        const std::vector<WorkModelVersion> stored = readWorkModel(f.db());
+        QCOMPARE(stored.size(), size_t(1));
+        QCOMPARE(stored[0].weekdayHours[0], 8.0);
+    }
+
+    void bookingAddedChangedDeleted()
+    {
+        AccountPageFixture f;
+        f.find<QDateEdit>("BookingDate")->setDate(QDate(2024, 3, 1));
+        f.find<QComboBox>("BookingKind")->setCurrentText(QStringLiteral("U"));
+        f.type("BookingValue", QStringLiteral("12,5"));
+        f.type("BookingText", QStringLiteral("Resturlaub alt"));
+        f.find<QPushButton>("BookingSave")->click();
+        QVERIFY(f.dialogs.messages.isEmpty());
+        std::vector<AccountBooking> stored = readAccountBookings(f.db());
+        QCOMPARE(stored.size(), size_t(1));
+        QCOMPARE(stored[0].kind, BookingKind::VacationDays);
+        QCOMPARE(stored[0].value, 12.5);
+        QCOMPARE(stored[0].text, QStringLiteral("Resturlaub alt"));
+        QCOMPARE(f.listed("BookingList", 0, 0), QStringLiteral("01.03.2024"));
+        QCOMPARE(f.listed("BookingList", 0, 2), QStringLiteral("12,5"));
+
+        // After a save the saved booking stays chosen: a second save changes it.
+        f.type("BookingValue", QStringLiteral("-8"));
+        f.find<QComboBox>("BookingKind")->setCurrentText(QStringLiteral("S"));
+        f.find<QPushButton>("BookingSave")->click();
+        stored = readAccountBookings(f.db());
+        QCOMPARE(stored.size(), size_t(1));
+        QCOMPARE(stored[0].kind, BookingKind::Hours);
+        QCOMPARE(stored[0].value, -8.0);
+
+        f.find<QPushButton>("BookingNew")->click();
+        f.type("BookingValue", QStringLiteral("1"));
+        f.find<QPushButton>("BookingSave")->click();
+        QCOMPARE(readAccountBookings(f.db()).size(), size_t(2));
+
+        f.choose("BookingList", 0);
+        QCOMPARE(f.find<QLineEdit>("BookingValue")->text(), QStringLiteral("-8"));
+        f.dialogs.yesNoAnswers.enqueue(true);
+        f.find<QPushButton>("BookingDelete")->click();
+        stored = readAccountBookings(f.db());
+        QCOMPARE(stored.size(), size_t(1));
+        QCOMPARE(stored[0].value, 1.0);
+    }
+
+    void wrongBookingValueKeepsTheFields()
+    {
+        AccountPageFixture f;
+        f.type("BookingValue", QStringLiteral("12.5"));
+        f.type("BookingText", QStringLiteral("Übertrag"));
+        f.find<QPushButton>("BookingSave")->click();
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QVERIFY(f.dialogs.messages[0].startsWith(QStringLiteral("Feld \"Wert\"")));
+        QCOMPARE(f.find<QLineEdit>("BookingValue")->text(), QStringLiteral("12.5"));
+        QCOMPARE(f.find<QLineEdit>("BookingText")->text(), QStringLiteral("Übertrag"));
+        QCOMPARE(readAccountBookings(f.db()).size(), size_t(0));
+    }
+
+    // A save while another program holds the database's write lock fails as one statement: the message shows,
+    // nothing is stored, and the fields keep the text.
+    void saveDuringALockChangesNothing()
+    {
+        AccountPageFixture f;
+        f.type("WorkModelMo", QStringLiteral("6,5"));
+        SQLite::Database other(f.form->session().databasePath().toStdString(), SQLite::OPEN_READWRITE);
+        other.exec("BEGIN EXCLUSIVE");
+        f.find<QPushButton>("WorkModelSave")->click();
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QCOMPARE(f.find<QLineEdit>("WorkModelMo")->text(), QStringLiteral("6,5"));
+        other.exec("ROLLBACK");
+        QCOMPARE(readWorkModel(f.db()).size(), size_t(0));
+        f.find<QPushButton>("WorkModelSave")->click();
+        QCOMPARE(readWorkModel(f.db()).size(), size_t(1));
+    }
+
+    // On by default; the box stores its state in the database, and a state that cannot be stored springs back.
+    void lawCheckBox()
+    {
+        AccountPageFixture f;
+        auto* box = f.find<QCheckBox>("cbAccount_Arbeitszeitgesetz");
+        QCOMPARE(box->text(), QStringLiteral("Arbeitszeitgesetz prüfen"));
+        QVERIFY(box->isChecked());
+        box->click();
+        QVERIFY(!readLawCheckEnabled(f.db()));
+        f.form->showPage(PageId::Setup);
+        f.find<QPushButton>("btnSetup_Account")->click();
+        QVERIFY(!box->isChecked());
+
+        SQLite::Database other(f.form->session().databasePath().toStdString(), SQLite::OPEN_READWRITE);
+        other.exec("BEGIN EXCLUSIVE");
+        box->click();
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QVERIFY(!box->isChecked());
+        other.exec("ROLLBACK");
+        QVERIFY(!readLawCheckEnabled(f.db()));
+    }
+
+    // Every control of the page carries its label as accessible name and lies in the Tab chain.
+    void controlsNamedAndReachedByTab()
+    {
+        AccountPageFixture f;
+        QWidget* page = f.find("TabItem_Account");
+        QList<QWidget*> chain;
+        for (QWidget* w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain())
+            if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled())
+                chain << w;
+        const QList<QWidget*> controls = page->findChildren<QWidget*>();
+        int checked = 0;
+        for (QWidget* control : controls) {
+            if (!qobject_cast<QLineEdit*>(control) && !qobject_cast<QComboBox*>(control) &&
+                !qobject_cast<QAbstractSpinBox*>(control) && !qobject_cast<QAbstractButton*>(control) &&
+                !qobject_cast<QTableWidget*>(control))
+                continue;
+            // The line edit inside a date box is reached through its box; hidden and disabled controls by none.
+            if (qobject_cast<QAbstractSpinBox*>(control->parentWidget()) || !control->isEnabled() ||
+                !control->isVisibleTo(page))
+                continue;
+            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+            QVERIFY2(chain.contains(control), qPrintable(control->objectName()));
+            ++checked;
+        }
+        // 11 version fields, 4 booking fields, 2 lists, "Neu" and "Speichern" twice ("Löschen" waits for a
+        // choice), the check box and the back button.
+        QCOMPARE(checked, 23);
+    }
+};
+
+QTEST_MAIN(TestAppAccountSettings)
+#include "test_app_account_settings.moc"
