@@ -83,7 +83,8 @@ private slots:
         QTest::newRow("settings") << int(PageId::Setup)
                                   << QStringList{"cbSetup_Region",         "cbSetup_ZeigeFeiertage",
                                                  "cbSetup_FeiertagsNamen", "cbSetup_KennFarben",
-                                                 "ButtonCancelSetup",      "ButtonSaveSetup"};
+                                                 "btnSetup_Account",       "ButtonCancelSetup",
+                                                 "ButtonSaveSetup"};
         QTest::newRow("information") << int(PageId::Info)
                                      << QStringList{"Memo_Info", "ButtonInfoClose", "ButtonInfoText", "ButtonHelpText"};
     }
