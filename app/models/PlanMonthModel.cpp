@@ -1,6 +1,9 @@
 #include "PlanMonthModel.h"
 
 #include "GermanFormat.h"
+#include "WorkingTimeLawReading.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -41,6 +44,14 @@ QVariant PlanMonthModel::data(const QModelIndex& index, int role) const
     case DayLookRole:
         return QVariant::fromValue(
             dayLook(dateAt(index.row()), text(index.row(), PlanColumn::Kennung), QDate::currentDate(), m_setup));
+    case WorkingTimeRulesRole:
+        return int(workingTimeRulesAt(index.row()));
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole:
+        if (PlanColumn(index.column()) == PlanColumn::Stunden)
+            if (const QStringList lines = workingTimeRuleLines(index.row()); !lines.isEmpty())
+                return lines.join(QLatin1Char('\n'));
+        return QVariant();
     default:
         return QVariant();
     }
@@ -59,7 +70,8 @@ Qt::ItemFlags PlanMonthModel::flags(const QModelIndex& index) const
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
-void PlanMonthModel::setMonth(const QDate& first, std::vector<std::optional<PlanDayEntry>> days)
+void PlanMonthModel::setMonth(const QDate& first, std::vector<std::optional<PlanDayEntry>> days,
+                              std::optional<PlanDayEntry> dayAfter)
 {
     beginResetModel();
     const int count = first.isValid() ? first.daysInMonth() : 0;
@@ -69,6 +81,9 @@ void PlanMonthModel::setMonth(const QDate& first, std::vector<std::optional<Plan
         if (size_t(row) < days.size())
             m_days[size_t(row)].entry = std::move(days[size_t(row)]);
     }
+    m_dayAfter = std::move(dayAfter);
+    for (int row = 0; row < count; ++row)
+        updateWorkingTimeRules(row);
     endResetModel();
 }
 
@@ -78,7 +93,11 @@ void PlanMonthModel::setEntry(const QDate& day, std::optional<PlanDayEntry> entr
     if (row < 0)
         return;
     m_days[size_t(row)].entry = std::move(entry);
-    emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    // The day before rests before this one: its rules change with it.
+    const int from = std::max(0, row - 1);
+    for (int changed = from; changed <= row; ++changed)
+        updateWorkingTimeRules(changed);
+    emit dataChanged(index(from, 0), index(row, ColumnCount - 1));
 }
 
 void PlanMonthModel::refreshDay(PlanDatabase& database, const QDate& day)
@@ -93,6 +112,7 @@ void PlanMonthModel::clearTexts()
         return;
     for (Day& day : m_days)
         day = Day();
+    m_dayAfter.reset();
     emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
 }
 
@@ -101,6 +121,16 @@ void PlanMonthModel::setSetup(const TPlanSetup& setup)
     m_setup = setup;
     if (!m_days.empty())
         emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1), {DayLookRole});
+}
+
+void PlanMonthModel::setWorkingTimeLawChecked(bool checked)
+{
+    if (checked == m_workingTimeLawChecked)
+        return;
+    m_workingTimeLawChecked = checked;
+    if (!m_days.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1),
+                         {WorkingTimeRulesRole, Qt::ToolTipRole, Qt::AccessibleDescriptionRole});
 }
 
 QDate PlanMonthModel::dateAt(int row) const
@@ -147,4 +177,23 @@ QString PlanMonthModel::text(int row, PlanColumn column) const
         break;
     }
     return QString();
+}
+
+WorkingTimeRules PlanMonthModel::workingTimeRulesAt(int row) const
+{
+    return m_workingTimeLawChecked && row >= 0 && row < rowCount() ? m_days[size_t(row)].rules : WorkingTimeRules();
+}
+
+QStringList PlanMonthModel::workingTimeRuleLines(int row) const
+{
+    return workingTimeRuleTexts(workingTimeRulesAt(row));
+}
+
+void PlanMonthModel::updateWorkingTimeRules(int row)
+{
+    Day& day = m_days[size_t(row)];
+    const std::optional<PlanDayEntry>& next = row + 1 < rowCount() ? m_days[size_t(row) + 1].entry : m_dayAfter;
+    day.rules = day.entry ? brokenWorkingTimeRules(workingTimeDay(*day.entry),
+                                                   next ? std::optional(workingTimeDay(*next)) : std::nullopt)
+                          : WorkingTimeRules();
 }

@@ -6,7 +6,9 @@
 #include "MonthToolBar.h"
 #include "PlanColors.h"
 #include "PlanReport.h"
+#include "StoredSettings.h"
 #include "ToolBar.h"
+#include "WorkingTimeLawReading.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -73,14 +75,28 @@ void ReportPage::showReport()
 
     m_title->setText(reportTitle(cursor.PlanMonth, year));
 
-    MonthAndYearTotals totals;
+    QStringList rows;
     // On a failure no row is written: the rows stay empty, their badges still show.
     if (!runAction(
-            session().dialogs(), [&] { totals = readReportTotals(session().database(), first); },
+            session().dialogs(),
+            [&] {
+                const MonthAndYearTotals totals = readReportTotals(session().database(), first);
+                rows = reportRowTexts(totals.month, totals.year, year) + workingTimeLawRows(first);
+            },
             FailureText::AsThrown))
         return;
 
-    m_rows->setStringList(reportRowTexts(totals.month, totals.year, year));
+    m_rows->setStringList(rows);
+}
+
+QStringList ReportPage::workingTimeLawRows(const QDate& first)
+{
+    // The setting is read with every report, so that a change shows on the next one.
+    PlanDatabase& database = session().database();
+    if (!readLawCheckEnabled(database))
+        return {};
+    // An empty row sets them apart from the year's counts.
+    return QStringList{QString()} + readWorkingTimeLawReportRows(database, first, QDate::currentDate());
 }
 
 void ReportPage::fitColumnToWidth()

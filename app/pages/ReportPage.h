@@ -1,8 +1,12 @@
 #pragma once
 
-// Page 4: the month and year report, sixteen fixed rows with coloured badges.
+// Page 4: the month and year report, sixteen fixed rows with coloured badges, and the rows of the working-time
+// law after them.
 
 #include "Page.h"
+
+#include <QDate>
+#include <QStringList>
 
 class QLabel;
 class QPainter;
@@ -27,10 +31,13 @@ public:
 
 private:
     void clearRows();
+    // The rows of the working-time law after the report's own: the month's hints and the year's free Sundays;
+    // none while "Arbeitszeitgesetz prüfen" is off. Throws std::exception when a select fails.
+    QStringList workingTimeLawRows(const QDate& first);
     void fitColumnToWidth();
     void paintReportRow(QPainter* painter, const QRect& bounds, int row);
 
-    // The sixteen row texts; the rows and their badges never change.
+    // The sixteen row texts, and the working-time law's after them; the sixteen and their badges never change.
     QStringListModel* m_rows = nullptr;
     QLabel* m_title = nullptr;
     QTableView* m_grid = nullptr;
