@@ -18,6 +18,9 @@ inline constexpr quint32 HolidayText = 0xFFC42E0F;
 inline constexpr quint32 NormalText = 0xFF000000;
 inline constexpr quint32 ToolBarTint = 0xFFB5DAEE;
 inline constexpr quint32 StartButtonText = 0xFF3082AF;
+// Hints that a day breaks a rule of the working-time law: a dark orange, legible on white and apart from the
+// holiday red.
+inline constexpr quint32 WarningText = 0xFFB34700;
 
 // The colour of an identifier letter "A", "F", "K" or "U"; KennungNone for anything else.
 quint32 kennungColor(const QString& kennung);

@@ -71,11 +71,12 @@ void refuseToTouchAMismatchedRow(PlanDatabase& database, const QDate& day, const
             .toStdString());
 }
 
-} // namespace
-
-PlanMonthEntries readPlanMonth(PlanDatabase& database, const QDate& first, const QDate& last)
+// The days first to last as readPlanMonth reads them; rows of the days after lastReported are read but never
+// reported, neither when they cannot be read nor when they disagree about their day.
+PlanMonthEntries readPlanDays(PlanDatabase& database, const QDate& first, const QDate& last, const QDate& lastReported)
 {
     PlanMonthEntries month;
+    const auto reported = [&](const QDate& day) { return !day.isValid() || day <= lastReported; };
     const qint64 count = std::max<qint64>(0, first.daysTo(last) + 1);
     std::map<qint64, DayRows> rows;
 
@@ -101,7 +102,8 @@ PlanMonthEntries readPlanMonth(PlanDatabase& database, const QDate& first, const
                 }
             }
         } catch (const std::exception& error) {
-            month.unreadable.append({day, QString::fromUtf8(error.what())});
+            if (reported(day))
+                month.unreadable.append({day, QString::fromUtf8(error.what())});
         }
     }
 
@@ -120,7 +122,8 @@ PlanMonthEntries readPlanMonth(PlanDatabase& database, const QDate& first, const
                 dayRows.otherReason = mismatchReason(dayRows.otherId, datum, QDate());
             }
         } catch (const std::exception& error) {
-            month.unreadable.append({day, QString::fromUtf8(error.what())});
+            if (reported(day))
+                month.unreadable.append({day, QString::fromUtf8(error.what())});
         }
     }
 
@@ -129,7 +132,7 @@ PlanMonthEntries readPlanMonth(PlanDatabase& database, const QDate& first, const
     for (auto& [index, dayRows] : rows) {
         const QDate day = first.addDays(index);
         month.days[size_t(index)] = dayRows.own ? dayRows.own : dayRows.other;
-        if (dayRows.otherId.isEmpty())
+        if (dayRows.otherId.isEmpty() || !reported(day))
             continue;
         month.mismatched << mismatchSentence(
             day,
@@ -138,6 +141,22 @@ PlanMonthEntries readPlanMonth(PlanDatabase& database, const QDate& first, const
                 : dayRows.otherReason);
     }
     return month;
+}
+
+} // namespace
+
+PlanMonthEntries readPlanMonth(PlanDatabase& database, const QDate& first, const QDate& last)
+{
+    return readPlanDays(database, first, last, last);
+}
+
+PlanMonthWithDayAfter readPlanMonthWithDayAfter(PlanDatabase& database, const QDate& first, const QDate& last)
+{
+    PlanMonthWithDayAfter read;
+    read.month = readPlanDays(database, first, last.addDays(1), last);
+    read.dayAfter = std::move(read.month.days.back());
+    read.month.days.pop_back();
+    return read;
 }
 
 std::optional<PlanDayEntry> readPlanDay(PlanDatabase& database, const QDate& day)

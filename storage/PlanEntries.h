@@ -37,6 +37,16 @@ struct PlanMonthEntries
 // Reads the month through the plan's month select. Throws std::exception when the select itself fails.
 PlanMonthEntries readPlanMonth(PlanDatabase& database, const QDate& first, const QDate& last);
 
+// The month first to last as readPlanMonth reads it, and the entry of the day after last, read by the same select
+// for the working-time law's rest before that day. The day after belongs to the next month, which reports its
+// rows: one of them that cannot be read or disagrees about its day is not reported here.
+struct PlanMonthWithDayAfter
+{
+    PlanMonthEntries month;
+    std::optional<PlanDayEntry> dayAfter;
+};
+PlanMonthWithDayAfter readPlanMonthWithDayAfter(PlanDatabase& database, const QDate& first, const QDate& last);
+
 // The day's entry as stored now, or nothing when the day has none. Throws std::exception when it cannot be
 // read, so that nothing is written on the strength of a guess.
 std::optional<PlanDayEntry> readPlanDay(PlanDatabase& database, const QDate& day);

@@ -7,17 +7,23 @@ WorkingTimeDay workingTimeDay(const PlanDayEntry& entry)
     return {entry.Kennung, entry.VonZeit, entry.BisZeit, entry.Stunden};
 }
 
+namespace {
+
+std::vector<WorkingTimeRules> monthWorkingTimeRules(const PlanMonthWithDayAfter& read)
+{
+    std::vector<std::optional<WorkingTimeDay>> days;
+    days.reserve(read.month.days.size());
+    for (const std::optional<PlanDayEntry>& entry : read.month.days)
+        days.push_back(entry ? std::optional(workingTimeDay(*entry)) : std::nullopt);
+    return brokenWorkingTimeRulesOfDays(days,
+                                        read.dayAfter ? std::optional(workingTimeDay(*read.dayAfter)) : std::nullopt);
+}
+
+} // namespace
+
 std::vector<WorkingTimeRules> readMonthWorkingTimeRules(PlanDatabase& database, const QDate& first)
 {
-    const QDate last = first.addDays(first.daysInMonth() - 1);
-    const PlanMonthEntries read = readPlanMonth(database, first, last.addDays(1));
-    std::vector<std::optional<WorkingTimeDay>> days;
-    days.reserve(read.days.size());
-    for (const std::optional<PlanDayEntry>& entry : read.days)
-        days.push_back(entry ? std::optional(workingTimeDay(*entry)) : std::nullopt);
-    const std::optional<WorkingTimeDay> dayAfter = days.back();
-    days.pop_back();
-    return brokenWorkingTimeRulesOfDays(days, dayAfter);
+    return monthWorkingTimeRules(readPlanMonthWithDayAfter(database, first, first.addDays(first.daysInMonth() - 1)));
 }
 
 FreeSundays readFreeSundays(PlanDatabase& database, int year, const QDate& today)
@@ -34,4 +40,10 @@ FreeSundays readFreeSundays(PlanDatabase& database, int year, const QDate& today
         }
     }
     return countFreeSundays(year, today, workDays);
+}
+
+QStringList readWorkingTimeLawReportRows(PlanDatabase& database, const QDate& first, const QDate& today)
+{
+    return {workingTimeHintsText(daysWithWorkingTimeRules(readMonthWorkingTimeRules(database, first))),
+            freeSundaysText(readFreeSundays(database, first.year(), today))};
 }

@@ -8,17 +8,22 @@
 #include "WorkingTimeLaw.h"
 
 #include <QDate>
+#include <QStringList>
 #include <vector>
 
 // The four values of a stored day that the rules look at.
 WorkingTimeDay workingTimeDay(const PlanDayEntry& entry);
 
 // The rules broken on each day of first's month (index d - 1 for day d), the rest on the last day judged against
-// the first day of the next month. Reads the month and that one day through the plan's month read; a row that
-// cannot be read counts as a day without an entry. Throws std::exception when the select fails.
+// the first day of the next month. Reads the month and that one day by one select (readPlanMonthWithDayAfter); a
+// row that cannot be read counts as a day without an entry. Throws std::exception when the select fails.
 std::vector<WorkingTimeRules> readMonthWorkingTimeRules(PlanDatabase& database, const QDate& first);
 
 // The free Sundays of year up to today, through the report's select of the year; a row whose date cannot be read
 // names no Sunday. Throws std::exception when the
 // select fails.
 FreeSundays readFreeSundays(PlanDatabase& database, int year, const QDate& today);
+
+// The report's rows of the working-time law: "Hinweise Arbeitszeitgesetz: n" for first's month and
+// "Freie Sonntage: n von m" for its year up to today. Throws std::exception when a select fails.
+QStringList readWorkingTimeLawReportRows(PlanDatabase& database, const QDate& first, const QDate& today);

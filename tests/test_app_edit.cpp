@@ -1,7 +1,9 @@
 // The day editor: its look, opening on a stored day, the hours filter and check, saving and its failures,
-// centring and the on-screen keyboard.
+// centring and the on-screen keyboard, the line of working-time hints and the proposed hours.
 
 #include "EditPage.h"
+#include "PlanColors.h"
+#include "StoredSettings.h"
 #include "TestSession.h"
 
 #include <QComboBox>
@@ -639,6 +641,133 @@ private slots:
         e.page.layout()->activate();
         QCOMPARE(e.box->height(), e.page.height() - 2 * 48);
         QVERIFY(!e.page.keyboardShown());
+    }
+
+    // The line under the fields names the rules the values on screen break, as the user types them; the rest
+    // rule asks the next day as stored when the editor opened. It never stops a save.
+    void workingTimeHintsFollowTheValues_data()
+    {
+        QTest::addColumn<QString>("nextDayFrom");
+        QTest::addColumn<QTime>("von");
+        QTest::addColumn<QTime>("bis");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("hints");
+        const QString break30 = QStringLiteral("Pause unter 30 Minuten bei mehr als 6 Stunden Arbeit");
+        QTest::newRow("break kept") << QString() << QTime(8, 0) << QTime(14, 31) << "6" << QStringList();
+        QTest::newRow("break too short") << QString() << QTime(8, 0) << QTime(14, 31) << "6,5" << QStringList{break30};
+        QTest::newRow("all day without a break")
+            << QString() << QTime(7, 0) << QTime(17, 0) << "10,5"
+            << QStringList{break30, QStringLiteral("Pause unter 45 Minuten bei mehr als 9 Stunden Arbeit"),
+                           QStringLiteral("Mehr als 10 Stunden Arbeit an einem Tag"),
+                           QStringLiteral("Mehr Stunden als die Arbeitszeit von–bis")};
+        QTest::newRow("rest before the next day")
+            << "08:00" << QTime(13, 0) << QTime(22, 0) << "8"
+            << QStringList{QStringLiteral("Ruhezeit unter 11 Stunden vor dem Folgetag")};
+        QTest::newRow("rest kept") << "09:00" << QTime(13, 0) << QTime(22, 0) << "8" << QStringList();
+    }
+    void workingTimeHintsFollowTheValues()
+    {
+        QFETCH(QString, nextDayFrom);
+        QFETCH(QTime, von);
+        QFETCH(QTime, bis);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, hints);
+        EditFixture e;
+        if (!nextDayFrom.isEmpty()) {
+            PlanDayEntry next = entryValues(QDate(2014, 5, 16), QStringLiteral("A"));
+            next.VonZeit = QTime::fromString(nextDayFrom, QStringLiteral("HH:mm"));
+            e.f.session->database().saveEntry(next);
+        }
+        e.f.store(QDate(2014, 5, 15), QStringLiteral("A"), QString(), QStringLiteral("4"));
+        e.page.editDay(QDate(2014, 5, 15));
+        QLabel* line = child<QLabel>(&e.page, "Label_EditHinweise");
+        QVERIFY(line->isHidden());
+        QCOMPARE(line->palette().color(QPalette::WindowText), QColor::fromRgba(PlanColors::WarningText));
+
+        e.von->setTime(von);
+        e.bis->setTime(bis);
+        e.stunden->clear();
+        QTest::keyClicks(e.stunden, typed);
+        QCOMPARE(line->text(), hints.join(QLatin1Char('\n')));
+        QCOMPARE(line->isHidden(), hints.isEmpty());
+        // The whole line shows below the panel, which keeps its size.
+        QCOMPARE(line->height(), hints.isEmpty() ? 0 : line->sizeHint().height());
+        QCOMPARE(line->y(), e.panel->geometry().bottom() + 1);
+        QCOMPARE(e.panel->size(), QSize(241, 217));
+
+        // Another identifier checks nothing; back on "A - Arbeit" the line is there again.
+        e.kennung->setCurrentIndex(2);
+        QVERIFY(line->isHidden());
+        e.kennung->setCurrentIndex(1);
+        QCOMPARE(line->text(), hints.join(QLatin1Char('\n')));
+
+        e.save->click();
+        QVERIFY(e.f.dialogs.messages.isEmpty());
+        QCOMPARE(e.storedRow(QDate(2014, 5, 15)).value(4), typed);
+
+        // Opened again on what was stored, the line names the same rules at once.
+        e.page.editDay(QDate(2014, 5, 15));
+        QCOMPARE(line->text(), hints.join(QLatin1Char('\n')));
+    }
+
+    // "Arbeitszeitgesetz prüfen" switched off: the line stays hidden, read anew whenever the editor opens.
+    void workingTimeHintsFollowTheSetting()
+    {
+        EditFixture e;
+        e.f.store(QDate(2014, 5, 15), QStringLiteral("A"), QString(), QStringLiteral("10,5"));
+        QLabel* line = child<QLabel>(&e.page, "Label_EditHinweise");
+        saveLawCheckEnabled(e.f.session->database(), false);
+        e.page.editDay(QDate(2014, 5, 15));
+        QVERIFY(line->isHidden());
+        QTest::keyClicks(e.stunden, QStringLiteral("5"));
+        QVERIFY(line->isHidden());
+
+        saveLawCheckEnabled(e.f.session->database(), true);
+        e.page.editDay(QDate(2014, 5, 15));
+        QVERIFY(!line->isHidden());
+        QVERIFY(line->text().contains(QStringLiteral("Mehr als 10 Stunden Arbeit an einem Tag")));
+    }
+
+    // An empty hours field takes the span less the least break as a selected proposal, which follows the times
+    // until the user types; hours the user typed or that were stored are never replaced.
+    void proposedHoursNeverReplaceTheUsers()
+    {
+        EditFixture e;
+        e.page.editDay(QDate(2014, 5, 15));
+        QCOMPARE(e.stunden->text(), QString());
+        QCOMPARE(e.bis->time(), QTime(16, 0));
+        e.von->setTime(QTime(7, 0));
+        QCOMPARE(e.stunden->text(), QStringLiteral("8,5"));
+        e.von->setTime(QTime(8, 0));
+        QCOMPARE(e.stunden->text(), QStringLiteral("7,5"));
+        QCOMPARE(e.stunden->selectedText(), QStringLiteral("7,5"));
+        e.bis->setTime(QTime(18, 0));
+        QCOMPARE(e.stunden->text(), QStringLiteral("9,25"));
+        QCOMPARE(e.stunden->selectedText(), QStringLiteral("9,25"));
+
+        // Typed over the proposal, even as the same text, the hours are the user's.
+        QTest::keyClicks(e.stunden, QStringLiteral("9,25"));
+        e.bis->setTime(QTime(17, 0));
+        QCOMPARE(e.stunden->text(), QStringLiteral("9,25"));
+        e.stunden->clear();
+        QTest::keyClicks(e.stunden, QStringLiteral("8"));
+        e.von->setTime(QTime(7, 0));
+        QCOMPARE(e.stunden->text(), QStringLiteral("8"));
+
+        // Emptied by the user, the field takes a proposal again.
+        e.stunden->selectAll();
+        QTest::keyClick(e.stunden, Qt::Key_Delete);
+        e.von->setTime(QTime(8, 0));
+        QCOMPARE(e.stunden->text(), QStringLiteral("8,5"));
+
+        // Stored hours stay, and the stored times that the editor opens on propose nothing either.
+        e.f.store(QDate(2014, 5, 16), QStringLiteral("A"), QString(), QStringLiteral("6"));
+        e.f.store(QDate(2014, 5, 17), QStringLiteral("A"), QString(), QString());
+        e.page.editDay(QDate(2014, 5, 16));
+        e.bis->setTime(QTime(18, 0));
+        QCOMPARE(e.stunden->text(), QStringLiteral("6"));
+        e.page.editDay(QDate(2014, 5, 17));
+        QCOMPARE(e.stunden->text(), QString());
     }
 };
 

@@ -8,6 +8,7 @@
 #include "PlanColors.h"
 #include "PlanPageFixture.h"
 #include "ScratchMount.h"
+#include "StoredSettings.h"
 #include "WorkModelStore.h"
 
 #include <QBuffer>
@@ -156,12 +157,12 @@ QRectF printableArea()
     return QRectF(0, 0, writer.width(), writer.height());
 }
 
-RecordedSheet recordSheet(const MonthSheet& sheet, const QRectF& area)
+RecordedSheet recordSheet(const MonthSheet& sheet, const QRectF& area, int page = 0)
 {
     RecordingDevice device;
     {
         QPainter painter(&device);
-        paintMonthSheet(painter, area, sheet);
+        paintMonthSheet(painter, area, sheet, page);
     }
     return {device.record().fills, device.record().texts, device.record().lines};
 }
@@ -499,6 +500,77 @@ private slots:
         QCOMPARE(drawn.textsOf(QStringLiteral("Krank: 0 Tage")).size(), 2);
         QCOMPARE(drawn.textsOf(QStringLiteral("Erstellt am 31.12.2014")).size(), 1);
         QCOMPARE(drawn.textsOf(QStringLiteral("Datum, Unterschrift")).size(), 1);
+    }
+
+    // Each day that breaks a rule of the working-time law gets a note below the report, with every rule the plan
+    // names, whole; the lines that do not fit there go on a second page, inside its printable area. None while the
+    // check is off.
+    void workingTimeNotes()
+    {
+        PrintFixture f;
+        // 08:00-16:30 with 8,5 hours leaves no break.
+        for (int day = 1; day <= 8; ++day)
+            f.f.store(QDate(2014, 5, day), QStringLiteral("A"), QString(), QStringLiteral("8,5"));
+        f.f.store(QDate(2014, 5, 12), QStringLiteral("A"), QString(), QStringLiteral("10,5"));
+        f.f.store(QDate(2014, 5, 13), QStringLiteral("A"), QString(), QStringLiteral("8"));
+        f.showMonth(2014, 5);
+        const MonthSheet sheet = monthSheet(*f.model, f.session.setup(), MonthAndYearTotals(), QDate(2014, 12, 31));
+        const QString break30 = QStringLiteral("Pause unter 30 Minuten bei mehr als 6 Stunden Arbeit");
+        const QStringList allRules = {break30, QStringLiteral("Pause unter 45 Minuten bei mehr als 9 Stunden Arbeit"),
+                                      QStringLiteral("Mehr als 10 Stunden Arbeit an einem Tag"),
+                                      QStringLiteral("Mehr Stunden als die Arbeitszeit von–bis")};
+        QCOMPARE(sheet.workingTimeNotes.size(), 9);
+        QCOMPARE(sheet.workingTimeNotes.first().day, QStringLiteral("01.05.: "));
+        QCOMPARE(sheet.workingTimeNotes.first().rules, QStringList{break30});
+        QCOMPARE(sheet.workingTimeNotes.last().day, QStringLiteral("12.05.: "));
+        QCOMPARE(sheet.workingTimeNotes.last().rules, allRules);
+        QCOMPARE(monthSheetPageCount(sheet), 2);
+
+        // The notes' lines: below the report and above the foot on the first page, under the title on the second,
+        // all inside the printable area.
+        const QRectF area = printableArea();
+        const QRectF inside = area.adjusted(-0.01, -0.01, 0.01, 0.01);
+        const RecordedSheet first = recordSheet(sheet, area, 0);
+        const RecordedSheet second = recordSheet(sheet, area, 1);
+        const qreal reportBottom = first.textsOf(QStringLiteral("Krank: 0 Tage")).first().baseline.y();
+        const qreal footTop = first.textsOf(QStringLiteral("Erstellt am 31.12.2014")).first().baseline.y();
+        QStringList firstPageLines;
+        for (const RecordedText& text : first.texts)
+            if (text.baseline.y() > reportBottom && text.baseline.y() < footTop)
+                firstPageLines << text.text;
+        QStringList secondPageLines;
+        for (const RecordedText& text : second.texts) {
+            const QRectF bounds = QFontMetricsF(text.font).boundingRect(text.text).translated(text.baseline);
+            QVERIFY2(inside.contains(text.transform.mapRect(bounds)), qPrintable(text.text));
+            if (text.text != sheet.title)
+                secondPageLines << text.text;
+        }
+        QCOMPARE(second.textsOf(sheet.title).size(), 1);
+        QVERIFY(!firstPageLines.isEmpty());
+        QVERIFY(!secondPageLines.isEmpty());
+        QCOMPARE(firstPageLines.first(), QStringLiteral("01.05.: ") + break30);
+        // Every rule of the last note whole, on its own day's lines, with nothing cut short.
+        const QString printed = (firstPageLines + secondPageLines).join(QStringLiteral("; "));
+        QVERIFY2(!printed.contains(QStringLiteral("…")), qPrintable(printed));
+        QVERIFY2(printed.contains(QStringLiteral("12.05.: ") + break30), qPrintable(printed));
+        for (const QString& rule : allRules)
+            QVERIFY2(printed.contains(rule), qPrintable(rule));
+        QCOMPARE(printed.count(QStringLiteral(".05.: ")), 9);
+
+        // The PDF holds both pages.
+        const QString path = f.f.home.filePath(QStringLiteral("Dienstbogen_05-2014.pdf"));
+        f.savePdf(path);
+        QVERIFY(runPoppler(QStringLiteral("pdfinfo"), {path})
+                    .contains(QRegularExpression(QStringLiteral("^Pages: +2$"), QRegularExpression::MultilineOption)));
+        const QString secondPage = runPoppler(QStringLiteral("pdftotext"),
+                                              {QStringLiteral("-f"), QStringLiteral("2"), path, QStringLiteral("-")});
+        QVERIFY2(secondPage.contains(secondPageLines.last()), qPrintable(secondPage));
+
+        saveLawCheckEnabled(f.session.database(), false);
+        f.showMonth(2014, 5);
+        const MonthSheet unchecked = monthSheet(*f.model, f.session.setup(), MonthAndYearTotals(), QDate(2014, 12, 31));
+        QVERIFY(unchecked.workingTimeNotes.isEmpty());
+        QCOMPARE(monthSheetPageCount(unchecked), 1);
     }
 
     // A printer or writer that cannot begin its document is reported, not drawn on.

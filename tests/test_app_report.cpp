@@ -3,7 +3,9 @@
 #include "GermanNames.h"
 #include "PaintRecorder.h"
 #include "PlanColors.h"
+#include "ReportHours.h"
 #include "ReportPage.h"
+#include "StoredSettings.h"
 #include "TestSession.h"
 #include "WorkModelStore.h"
 
@@ -52,10 +54,19 @@ struct ReportFixture
     }
 
     QString text(int row) const { return grid->model()->index(row, 0).data().toString(); }
+    // The report's own sixteen rows.
     QStringList texts() const
     {
         QStringList all;
-        for (int row = 0; row < grid->model()->rowCount(); ++row)
+        for (int row = 0; row < std::min(ReportRowCount, grid->model()->rowCount()); ++row)
+            all << text(row);
+        return all;
+    }
+    // The rows of the working-time law after them.
+    QStringList lawRows() const
+    {
+        QStringList all;
+        for (int row = ReportRowCount; row < grid->model()->rowCount(); ++row)
             all << text(row);
         return all;
     }
@@ -150,8 +161,9 @@ private slots:
         page.show();
         f.session->setMonth(2014, 5);
         page.enter();
-        QCOMPARE(grid->model()->rowCount(), 16);
-        QCOMPARE(grid->rowHeight(15), 24);
+        // The sixteen and the working-time law's gap, hints and free Sundays.
+        QCOMPARE(grid->model()->rowCount(), 19);
+        QCOMPARE(grid->rowHeight(18), 24);
         QCOMPARE(grid->columnWidth(0), grid->width() - 14);
         QCOMPARE(title->text(), QStringLiteral("Auswertung Mai 2014"));
     }
@@ -280,6 +292,7 @@ private slots:
         if (byBackKey) {
             f.page.leaveByBackKey();
             QCOMPARE(f.texts(), QStringList(16, QString()));
+            QCOMPARE(f.lawRows(), QStringList(3, QString()));
             QVERIFY(requests.isEmpty());
         } else {
             f.close->click();
@@ -450,6 +463,30 @@ private slots:
         f.page.resize(500, 563);
         QCOMPARE(f.grid->width(), 500);
         QCOMPARE(f.grid->columnWidth(0), 486);
+    }
+
+    // The month's days with a rule of the working-time law named and the year's free Sundays follow the report's
+    // rows while "Arbeitszeitgesetz prüfen" is on, read anew on every entry.
+    void workingTimeLawRows()
+    {
+        ReportFixture f;
+        // 08:00-16:30 with 8,5 hours leaves no break; a Sunday's work costs a free Sunday, wherever in the year.
+        f.store(QDate(2014, 5, 2), QStringLiteral("A"), QStringLiteral("8,5"));
+        f.store(QDate(2014, 5, 3), QStringLiteral("A"), QStringLiteral("9"));
+        f.store(QDate(2014, 5, 4), QStringLiteral("A"), QStringLiteral("6"));
+        f.store(QDate(2014, 11, 30), QStringLiteral("A"), QStringLiteral("9"));
+        f.store(QDate(2014, 6, 1), QStringLiteral("F"));
+        f.open(2014, 5);
+        QCOMPARE(f.lawRows(), (QStringList{QString(), "Hinweise Arbeitszeitgesetz: 2", "Freie Sonntage: 50 von 52"}));
+        QCOMPARE(f.texts()[1], QStringLiteral("Arbeitstage: 3"));
+
+        saveLawCheckEnabled(f.f.session->database(), false);
+        f.page.enter();
+        QCOMPARE(f.grid->model()->rowCount(), 16);
+        QCOMPARE(f.texts()[1], QStringLiteral("Arbeitstage: 3"));
+        saveLawCheckEnabled(f.f.session->database(), true);
+        f.open(2014, 6);
+        QCOMPARE(f.lawRows(), (QStringList{QString(), "Hinweise Arbeitszeitgesetz: 0", "Freie Sonntage: 50 von 52"}));
     }
 };
 

@@ -2,6 +2,9 @@
 
 #include "GermanFormat.h"
 #include "PlanCellDescription.h"
+#include "WorkingTimeLawReading.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -41,8 +44,23 @@ QVariant PlanMonthModel::data(const QModelIndex& index, int role) const
         return QVariant();
     case DayLookRole:
         return QVariant::fromValue(dayLookAt(index.row()));
-    case Qt::AccessibleDescriptionRole:
-        return planCellDescription(dateAt(index.row()), dayLookAt(index.row()));
+    case WorkingTimeRulesRole:
+        return int(workingTimeRulesAt(index.row()));
+    case Qt::ToolTipRole:
+        // The hours cell names the working-time rules its day breaks.
+        if (PlanColumn(index.column()) == PlanColumn::Stunden)
+            if (const QStringList lines = workingTimeRuleLines(index.row()); !lines.isEmpty())
+                return lines.join(QLatin1Char('\n'));
+        return QVariant();
+    case Qt::AccessibleDescriptionRole: {
+        // What the painting shows of the day, and on the hours cell the rules the day breaks.
+        QStringList lines;
+        if (const QString marks = planCellDescription(dateAt(index.row()), dayLookAt(index.row())); !marks.isEmpty())
+            lines << marks;
+        if (PlanColumn(index.column()) == PlanColumn::Stunden)
+            lines << workingTimeRuleLines(index.row());
+        return lines.join(QLatin1Char('\n'));
+    }
     default:
         return QVariant();
     }
@@ -66,7 +84,8 @@ Qt::ItemFlags PlanMonthModel::flags(const QModelIndex& index) const
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
-void PlanMonthModel::setMonth(const QDate& first, std::vector<std::optional<PlanDayEntry>> days)
+void PlanMonthModel::setMonth(const QDate& first, std::vector<std::optional<PlanDayEntry>> days,
+                              std::optional<PlanDayEntry> dayAfter)
 {
     beginResetModel();
     const int count = first.isValid() ? first.daysInMonth() : 0;
@@ -76,6 +95,9 @@ void PlanMonthModel::setMonth(const QDate& first, std::vector<std::optional<Plan
         if (size_t(row) < days.size())
             m_days[size_t(row)].entry = std::move(days[size_t(row)]);
     }
+    m_dayAfter = std::move(dayAfter);
+    for (int row = 0; row < count; ++row)
+        updateWorkingTimeRules(row);
     endResetModel();
 }
 
@@ -85,7 +107,11 @@ void PlanMonthModel::setEntry(const QDate& day, std::optional<PlanDayEntry> entr
     if (row < 0)
         return;
     m_days[size_t(row)].entry = std::move(entry);
-    emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    // The day before rests before this one: its rules change with it.
+    const int from = std::max(0, row - 1);
+    for (int changed = from; changed <= row; ++changed)
+        updateWorkingTimeRules(changed);
+    emit dataChanged(index(from, 0), index(row, ColumnCount - 1));
 }
 
 void PlanMonthModel::refreshDay(PlanDatabase& database, const QDate& day)
@@ -100,6 +126,7 @@ void PlanMonthModel::clearTexts()
         return;
     for (Day& day : m_days)
         day = Day();
+    m_dayAfter.reset();
     emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
 }
 
@@ -114,6 +141,16 @@ void PlanMonthModel::setSetup(const TPlanSetup& setup)
 DayLook PlanMonthModel::dayLookAt(int row) const
 {
     return dayLook(dateAt(row), text(row, PlanColumn::Kennung), QDate::currentDate(), m_setup);
+}
+
+void PlanMonthModel::setWorkingTimeLawChecked(bool checked)
+{
+    if (checked == m_workingTimeLawChecked)
+        return;
+    m_workingTimeLawChecked = checked;
+    if (!m_days.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1),
+                         {WorkingTimeRulesRole, Qt::ToolTipRole, Qt::AccessibleDescriptionRole});
 }
 
 QDate PlanMonthModel::dateAt(int row) const
@@ -160,4 +197,23 @@ QString PlanMonthModel::text(int row, PlanColumn column) const
         break;
     }
     return QString();
+}
+
+WorkingTimeRules PlanMonthModel::workingTimeRulesAt(int row) const
+{
+    return m_workingTimeLawChecked && row >= 0 && row < rowCount() ? m_days[size_t(row)].rules : WorkingTimeRules();
+}
+
+QStringList PlanMonthModel::workingTimeRuleLines(int row) const
+{
+    return workingTimeRuleTexts(workingTimeRulesAt(row));
+}
+
+void PlanMonthModel::updateWorkingTimeRules(int row)
+{
+    Day& day = m_days[size_t(row)];
+    const std::optional<PlanDayEntry>& next = row + 1 < rowCount() ? m_days[size_t(row) + 1].entry : m_dayAfter;
+    day.rules = day.entry ? brokenWorkingTimeRules(workingTimeDay(*day.entry),
+                                                   next ? std::optional(workingTimeDay(*next)) : std::nullopt)
+                          : WorkingTimeRules();
 }

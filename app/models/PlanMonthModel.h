@@ -7,6 +7,7 @@
 
 #include "DayLook.h"
 #include "PlanEntries.h"
+#include "WorkingTimeLaw.h"
 
 #include <QAbstractTableModel>
 #include <QDate>
@@ -28,7 +29,10 @@ public:
         // The row's PlanDayEntry; an invalid QVariant for a day without one.
         EntryRole,
         // How the row's day looks (DayLook) by the settings given last and today's date.
-        DayLookRole
+        DayLookRole,
+        // The rules of the working-time law the row's day breaks (WorkingTimeRules as an int); none while the
+        // check is off. The hours cell names them in its tooltip and accessible description.
+        WorkingTimeRulesRole
     };
 
     static constexpr int ColumnCount = 6;
@@ -42,8 +46,10 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     // One row for every day of first's month, day d in row d - 1, with days[d - 1] as its entry (a day
-    // beyond the end of days has none). The model is reset once.
-    void setMonth(const QDate& first, std::vector<std::optional<PlanDayEntry>> days);
+    // beyond the end of days has none). dayAfter is the entry of the next month's first day, which the rest
+    // before it asks. The model is reset once.
+    void setMonth(const QDate& first, std::vector<std::optional<PlanDayEntry>> days,
+                  std::optional<PlanDayEntry> dayAfter = std::nullopt);
     // Shows a new entry (or none) for a day of the shown month; other days are left alone.
     void setEntry(const QDate& day, std::optional<PlanDayEntry> entry);
     // Shows the day's entry as the database holds it now. Throws std::exception when it cannot be read.
@@ -52,6 +58,8 @@ public:
     void clearTexts();
     // The settings the day looks follow; every row's look changes at once.
     void setSetup(const TPlanSetup& setup);
+    // Whether the rows name the rules of the working-time law their days break ("Arbeitszeitgesetz prüfen").
+    void setWorkingTimeLawChecked(bool checked);
 
     // The day of a row, or an invalid date for a row out of range or emptied.
     QDate dateAt(int row) const;
@@ -61,6 +69,10 @@ public:
     int rowOf(const QDate& day) const;
     // The text a cell shows.
     QString text(int row, PlanColumn column) const;
+    // The rules of the working-time law the row's day breaks; none while the check is off.
+    WorkingTimeRules workingTimeRulesAt(int row) const;
+    // The lines the hours cell's tooltip and accessible description give the rules the row's day breaks.
+    QStringList workingTimeRuleLines(int row) const;
 
 private:
     DayLook dayLookAt(int row) const;
@@ -69,9 +81,16 @@ private:
     {
         QDate date;
         std::optional<PlanDayEntry> entry;
+        // Kept up to date with the entry and the next day's, so that painting costs no check.
+        WorkingTimeRules rules;
     };
+    // Checks the row's day against the day after it.
+    void updateWorkingTimeRules(int row);
+
     std::vector<Day> m_days;
+    std::optional<PlanDayEntry> m_dayAfter;
     TPlanSetup m_setup;
+    bool m_workingTimeLawChecked = true;
 };
 
 Q_DECLARE_METATYPE(PlanDayEntry)

@@ -6,10 +6,13 @@
 #include "DialogSeam.h"
 #include "ErrorReport.h"
 #include "GermanFormat.h"
+#include "PlanColors.h"
 #include "PlanEntries.h"
 #include "ShortcutHint.h"
+#include "StoredSettings.h"
 #include "ToolBar.h"
 #include "WaitCursor.h"
+#include "WorkingTimeLawReading.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,6 +39,9 @@ namespace {
 const QString KennungLetters[] = {QString(), QStringLiteral("A"), QStringLiteral("F"), QStringLiteral("K"),
                                   QStringLiteral("U")};
 constexpr int KennungArbeit = 1;
+
+// The line of working-time hints under the panel: wide enough for the longest rule's text on one line.
+constexpr int HintsWidth = 380;
 
 // The letter an item stores: none for "Ohne", and none while no item is chosen (index -1).
 QString kennungLetter(int index)
@@ -185,6 +191,16 @@ EditPage::EditPage(Session& session, QWidget* parent) : Page(session, QStringLit
     setTabOrder(m_activity, m_remark);
     setTabOrder(m_remark, m_identifier);
 
+    // Under the panel, whose size stays as it is; shown only while the values on screen break a rule.
+    m_workingTimeHints = new QLabel(content);
+    m_workingTimeHints->setObjectName(QStringLiteral("Label_EditHinweise"));
+    m_workingTimeHints->setFont(arialFont(12));
+    m_workingTimeHints->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QPalette hintsPalette = m_workingTimeHints->palette();
+    hintsPalette.setColor(QPalette::WindowText, QColor::fromRgba(PlanColors::WarningText));
+    m_workingTimeHints->setPalette(hintsPalette);
+    m_workingTimeHints->hide();
+
     m_scrollBox->setWidget(content);
     page->addWidget(m_scrollBox, 1);
 
@@ -201,6 +217,15 @@ EditPage::EditPage(Session& session, QWidget* parent) : Page(session, QStringLit
     page->addWidget(m_bottomBar);
 
     connect(m_identifier, &QComboBox::currentIndexChanged, this, &EditPage::enableWorkDayFields);
+    connect(m_identifier, &QComboBox::currentIndexChanged, this, &EditPage::showWorkingTimeHints);
+    for (QTimeEdit* timeEdit : {m_fromTime, m_toTime})
+        connect(timeEdit, &QTimeEdit::timeChanged, this, [this] {
+            proposeHours();
+            showWorkingTimeHints();
+        });
+    connect(m_hours, &QLineEdit::textChanged, this, &EditPage::showWorkingTimeHints);
+    // What the user types is the user's own, also when it matches the proposal.
+    connect(m_hours, &QLineEdit::textEdited, this, [this] { m_proposedHours.clear(); });
     onClick(m_saveButton, [this] { saveEntry(); });
     onClick(m_cancelButton, [this] { cancelEditing(); });
     createKeys();
@@ -225,21 +250,36 @@ void EditPage::editDay(const QDate& date)
     if (!date.isValid())
         return;
     EditorValues values;
+    std::optional<PlanDayEntry> nextDay;
+    bool lawChecked = true;
     if (!runAction(
-            session().dialogs(), [&] { values = readEditorValues(session().database(), date); }, FailureText::AsThrown))
+            session().dialogs(),
+            [&] {
+                PlanDatabase& database = session().database();
+                values = readEditorValues(database, date);
+                nextDay = readPlanMonth(database, date.addDays(1), date.addDays(1)).days.front();
+                lawChecked = readLawCheckEnabled(database);
+            },
+            FailureText::AsThrown))
         return;
 
     m_day = date;
+    m_nextDay = nextDay ? std::optional(workingTimeDay(*nextDay)) : std::nullopt;
+    m_workingTimeLawChecked = lawChecked;
     m_title->setText(longDate(date));
     m_identifier->setCurrentIndex(values.stored ? kennungIndex(values.kennung) : KennungArbeit);
-    // A day without working time keeps the times of the last opening.
+    // A day without working time keeps the times of the last opening. What the times propose on the way is
+    // replaced by the stored hours just after.
     if (values.von.isValid())
         m_fromTime->setTime(values.von);
     if (values.bis.isValid())
         m_toTime->setTime(values.bis);
+    m_proposedHours.clear();
     m_hours->setText(values.stunden);
     m_activity->setText(values.taetigkeit);
     m_remark->setText(values.bemerkung);
+
+    showWorkingTimeHints();
 
     emit pageRequested(PageId::Edit);
     centrePanel();
@@ -334,6 +374,31 @@ void EditPage::centrePanel()
     // Centred in the whole window, frame included, as the positions of the plan's pop-up are.
     const int x = qFloor(window()->frameGeometry().width() / 2.0 - m_panel->width() / 2.0);
     m_panel->move(x, m_panel->y());
+    m_workingTimeHints->move(x + (m_panel->width() - HintsWidth) / 2, m_panel->y() + m_panel->height());
+}
+
+void EditPage::showWorkingTimeHints()
+{
+    const WorkingTimeDay day{kennungLetter(m_identifier->currentIndex()), m_fromTime->time(), m_toTime->time(),
+                             m_hours->text()};
+    const QStringList texts =
+        m_workingTimeLawChecked ? workingTimeRuleTexts(brokenWorkingTimeRules(day, m_nextDay)) : QStringList();
+    m_workingTimeHints->setText(texts.join(QLatin1Char('\n')));
+    m_workingTimeHints->setVisible(!texts.isEmpty());
+    m_workingTimeHints->resize(HintsWidth, texts.isEmpty() ? 0 : m_workingTimeHints->sizeHint().height());
+    // The scroll box reaches the last line when the on-screen keyboard leaves little room.
+    m_workingTimeHints->parentWidget()->setMinimumHeight(m_panel->height() + m_workingTimeHints->height());
+}
+
+void EditPage::proposeHours()
+{
+    // The user's own hours are never replaced.
+    if (!m_hours->text().isEmpty() && m_hours->text() != m_proposedHours)
+        return;
+    m_proposedHours = proposedWorkingHours(m_fromTime->time(), m_toTime->time());
+    m_hours->setText(m_proposedHours);
+    // Selected, so that it shows as a proposal and the first key typed replaces it.
+    m_hours->selectAll();
 }
 
 void EditPage::virtualKeyboardShown(const QRect& bounds)

@@ -4,8 +4,11 @@
 
 #include "Page.h"
 
+#include "WorkingTimeLaw.h"
+
 #include <QDate>
 #include <QRect>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -50,6 +53,10 @@ private:
     void cancelEditing();
     // Centres the panel in the whole window, on every resize and when the editor opens.
     void centrePanel();
+    // The line under the fields: the rules of the working-time law the values on screen break, if any.
+    void showWorkingTimeHints();
+    // Proposes hours for the working time on screen while the hours field is empty or holds the last proposal.
+    void proposeHours();
 
     QWidget* m_topBar = nullptr;
     QLabel* m_title = nullptr;
@@ -67,8 +74,15 @@ private:
     QWidget* m_bottomBar = nullptr;
     QToolButton* m_cancelButton = nullptr;
     QToolButton* m_saveButton = nullptr;
+    QLabel* m_workingTimeHints = nullptr;
 
     // The day being edited.
     QDate m_day;
+    // The stored entry of the day after m_day, read when the editor opens: the rest before it is a rule.
+    std::optional<WorkingTimeDay> m_nextDay;
+    // "Arbeitszeitgesetz prüfen", read when the editor opens.
+    bool m_workingTimeLawChecked = true;
+    // The hours last proposed, while the field still holds them untouched by the user.
+    QString m_proposedHours;
     bool m_keyboardShown = false;
 };

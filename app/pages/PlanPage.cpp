@@ -11,6 +11,7 @@
 #include "MonthToolBar.h"
 #include "PlanMonthModel.h"
 #include "ShortcutHint.h"
+#include "StoredSettings.h"
 #include "ToolBar.h"
 
 #include <QAction>
@@ -161,14 +162,18 @@ void PlanPage::showMonth()
 
 bool PlanPage::loadMonth(const QDate& first)
 {
-    PlanMonthEntries entries;
+    PlanMonthWithDayAfter read;
+    PlanMonthEntries& entries = read.month;
     try {
-        entries = readPlanMonth(session().database(), first, first.addDays(first.daysInMonth() - 1));
+        // The next month's first day comes with the month's select: the rest before it is the last day's rule.
+        read = readPlanMonthWithDayAfter(session().database(), first, first.addDays(first.daysInMonth() - 1));
+        // Read with every month, so that a change of the setting shows on the next one.
+        m_model->setWorkingTimeLawChecked(readLawCheckEnabled(session().database()));
     } catch (const std::exception& error) {
         entries.unreadable.append({QDate(), QString::fromUtf8(error.what())});
     }
     // One reset for the whole month: day labels and every entry read.
-    m_model->setMonth(first, std::move(entries.days));
+    m_model->setMonth(first, std::move(entries.days), std::move(read.dayAfter));
     // Rows that could not be read are reported once, by the day of the first; the others are shown all the same.
     // Days whose rows disagree about their day follow in the same message, one sentence each.
     QStringList report;

@@ -1,5 +1,6 @@
 // Painting of the month plan over the grid's own cell drawing: weekends, today and holidays in the day
-// column, holiday names in empty remark cells and the identifier colours, each as the model's day look says.
+// column, holiday names in empty remark cells and the identifier colours, each as the model's day look says,
+// and the mark in the hours cell of a day that breaks a rule of the working-time law.
 
 #include "PlanPage.h"
 
@@ -8,9 +9,23 @@
 #include "PlanMonthModel.h"
 
 #include <QPainter>
+#include <QPolygon>
 #include <QTableView>
 
 namespace {
+
+// The mark of a day that breaks a rule of the working-time law: a small triangle in the hours cell's top right
+// corner, clear of the hours text at the left.
+constexpr int WarningMarkSize = 8;
+
+void drawWarningMark(QPainter* canvas, const QRect& bounds)
+{
+    const QPoint corner = bounds.topRight();
+    canvas->setPen(Qt::NoPen);
+    canvas->setBrush(QColor::fromRgba(PlanColors::WarningText));
+    canvas->drawPolygon(
+        QPolygon({corner, corner + QPoint(-WarningMarkSize + 1, 0), corner + QPoint(0, WarningMarkSize - 1)}));
+}
 
 // One line in the cell, 2 pixels in from its left and right edges, vertically centred.
 void drawLeadingText(QPainter* canvas, const QRect& bounds, const QString& text, const QColor& color)
@@ -24,7 +39,12 @@ void drawLeadingText(QPainter* canvas, const QRect& bounds, const QString& text,
 void PlanPage::paintDayCell(QPainter* painter, int columnIndex, const QRect& bounds, int row)
 {
     const auto column = PlanColumn(columnIndex);
-    // Only the day, identifier and remark columns get marks.
+    if (column == PlanColumn::Stunden) {
+        if (m_model->workingTimeRulesAt(row))
+            drawWarningMark(painter, bounds);
+        return;
+    }
+    // Otherwise only the day, identifier and remark columns get marks.
     if (column != PlanColumn::Tag && column != PlanColumn::Kennung && column != PlanColumn::Bemerkung)
         return;
 

@@ -7,7 +7,9 @@
 #include "PlanColors.h"
 #include "PlanReport.h"
 #include "ReportLines.h"
+#include "StoredSettings.h"
 #include "ToolBar.h"
+#include "WorkingTimeLawReading.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -85,9 +87,18 @@ void ReportPage::showReport()
         return;
 
     ReportLines lines = reportLines(reportRowTexts(totals.month, totals.year, year));
-    // An account that cannot be read is reported; the counts above it still show.
+    // An account or a law check that cannot be read is reported; the counts above them still show.
     runAction(
         session().dialogs(), [&] { readAccountLines(lines); }, FailureText::AsThrown);
+    runAction(
+        session().dialogs(),
+        [&] {
+            for (const QString& row : workingTimeLawRows(first)) {
+                lines.texts << row;
+                lines.badges << 0;
+            }
+        },
+        FailureText::AsThrown);
     showLines(lines);
 }
 
@@ -105,6 +116,17 @@ void ReportPage::showLines(const ReportLines& lines)
     m_badges = lines.badges;
     m_yearHeadingRow = lines.yearHeadingRow;
     m_rows->setStringList(lines.texts);
+}
+
+QStringList ReportPage::workingTimeLawRows(const QDate& first)
+{
+    // The setting is read with every report, so that a change shows on the next one.
+    PlanDatabase& database = session().database();
+    if (!readLawCheckEnabled(database))
+        return {};
+    // An empty row sets them apart from the counts above.
+    return QStringList{QString()} + readWorkingTimeLawReportRows(database, first, QDate::currentDate());
+}
 }
 
 void ReportPage::fitColumnToWidth()

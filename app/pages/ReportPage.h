@@ -1,9 +1,13 @@
 #pragma once
 
-// Page 4: the month and year report, sixteen fixed rows with coloured badges, and below the month's and the year's
-// counts the working-time and vacation account when a work model exists.
+// Page 4: the month and year report, sixteen fixed rows with coloured badges, below the month's and the year's
+// counts the working-time and vacation account when a work model exists, and the rows of the working-time law
+// after them.
 
 #include "Page.h"
+
+#include <QDate>
+#include <QStringList>
 
 struct ReportLines;
 class QLabel;
@@ -30,12 +34,15 @@ public:
 private:
     void clearRows();
     void readAccountLines(ReportLines& lines);
+    // The rows of the working-time law after the report's own: the month's hints and the year's free Sundays;
+    // none while "Arbeitszeitgesetz prüfen" is off. Throws std::exception when a select fails.
+    QStringList workingTimeLawRows(const QDate& first);
     void showLines(const ReportLines& lines);
     void fitColumnToWidth();
     void paintReportRow(QPainter* painter, const QRect& bounds, int row);
 
-    // The row texts: the sixteen counts, and the account's rows when a model exists. The back key empties them
-    // and leaves their badges.
+    // The row texts: the sixteen counts, the account's rows when a model exists, and the working-time law's rows.
+    // The back key empties them and leaves their badges.
     QStringListModel* m_rows = nullptr;
     QList<quint32> m_badges;
     int m_yearHeadingRow = 0;

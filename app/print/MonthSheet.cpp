@@ -2,6 +2,22 @@
 
 #include "GermanNames.h"
 
+namespace {
+
+// The rules the plan names for its days, with the day in front: none while the check is off.
+QList<WorkingTimeNote> workingTimeNotes(const PlanMonthModel& model)
+{
+    QList<WorkingTimeNote> notes;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QStringList rules = model.workingTimeRuleLines(row);
+        if (!rules.isEmpty())
+            notes.append({model.dateAt(row).toString(QStringLiteral("dd.MM.: ")), rules});
+    }
+    return notes;
+}
+
+} // namespace
+
 MonthSheet monthSheet(const PlanMonthModel& model, const TPlanSetup& setup, const MonthAndYearTotals& totals,
                       const QDate& created)
 {
@@ -24,6 +40,7 @@ MonthSheet monthSheet(const PlanMonthModel& model, const TPlanSetup& setup, cons
         line.look = dayLook(model.dateAt(row), line.cells[size_t(PlanColumn::Kennung)], QDate(), setup);
         sheet.rows.append(line);
     }
+    sheet.workingTimeNotes = workingTimeNotes(model);
     return sheet;
 }
 

@@ -24,6 +24,14 @@ struct MonthSheetRow
     DayLook look;
 };
 
+// A day's note on the working-time law: "12.03.: Pause unter 30 Minuten bei mehr als 6 Stunden Arbeit; ...".
+struct WorkingTimeNote
+{
+    // "12.03.: ", the day with the colon that leads the note.
+    QString day;
+    QStringList rules;
+};
+
 struct MonthSheet
 {
     // "Dienstbogen Mai 2014", the plan's title; also the document's title.
@@ -39,6 +47,8 @@ struct MonthSheet
     QStringList accountRows;
     // The day the sheet was made, for "Erstellt am".
     QDate created;
+    // One note for each day that breaks a rule of the working-time law, with the rules the plan names.
+    QList<WorkingTimeNote> workingTimeNotes;
 };
 
 // The sheet of the month the model shows, marked as the settings ask. Today's date gets no mark of its own: on

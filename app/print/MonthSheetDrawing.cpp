@@ -40,9 +40,16 @@ constexpr qreal BadgeSize = 8.0;
 constexpr int FirstMonthReportRow = 1;
 constexpr int FirstYearReportRow = ReportYearHeadingRow + 2;
 constexpr int ReportRowsPerColumn = 6;
+// The notes on the working-time law, one line each, below the report and above the foot; on further pages below
+// the heading.
+constexpr qreal NotesTop = ReportTop + ReportHeadingHeight + ReportRowsPerColumn * ReportRowHeight + 8.0;
+constexpr qreal NoteHeight = 10.0;
+constexpr qreal NotesSize = 7.5;
 // The foot: "Erstellt am" at the left, the line to sign at the right with its caption below.
 constexpr qreal SignatureLineFromBottom = 16.0;
 constexpr qreal SignatureWidth = 220.0;
+// Room kept above the signature line for "Erstellt am".
+constexpr qreal FootHeight = SignatureLineFromBottom + 14.0;
 
 // Column widths in points; the remark takes the rest of the width.
 constexpr qreal ColumnWidths[PlanMonthModel::ColumnCount - 1] = {44, 24, 74, 40, 130};
@@ -74,6 +81,53 @@ QFont sheetFont(qreal points, bool bold = false)
 QSizeF sheetSize()
 {
     return monthSheetPageLayout().paintRect(QPageLayout::Point).size() * Pt;
+}
+
+// How many lines of notes the first page holds below the report, and how many each further page holds.
+int noteLinesOnFirstPage()
+{
+    return int((sheetSize().height() / Pt - FootHeight - NotesTop) / NoteHeight);
+}
+
+int noteLinesOnFurtherPage()
+{
+    return int((sheetSize().height() / Pt - TableTop) / NoteHeight);
+}
+
+// One printed line of the notes: its text and how far in from the left it starts.
+struct NoteLine
+{
+    QString text;
+    qreal indent = 0;
+};
+
+// The notes as printed lines across the sheet's width: a note's rules stay whole, as many on a line as fit, and
+// the lines after a note's first stand in from the left under its first rule. Measured without a device, so that
+// the page count and the drawing agree on every device.
+QList<NoteLine> noteLines(const MonthSheet& sheet)
+{
+    const QFontMetricsF metrics(sheetFont(NotesSize));
+    const QString separator = QStringLiteral("; ");
+    // A little room to spare: a device may measure a hair wider.
+    const qreal width = sheetSize().width() * 0.97;
+    QList<NoteLine> lines;
+    for (const WorkingTimeNote& note : sheet.workingTimeNotes) {
+        const qreal indent = metrics.horizontalAdvance(note.day);
+        NoteLine line{note.day, 0};
+        bool lineHasRule = false;
+        for (const QString& rule : note.rules) {
+            const QString joined = line.text + (lineHasRule ? separator : QString()) + rule;
+            if (lineHasRule && line.indent + metrics.horizontalAdvance(joined) > width) {
+                lines.append(line);
+                line = NoteLine{rule, indent};
+            } else {
+                line.text = joined;
+            }
+            lineHasRule = true;
+        }
+        lines.append(line);
+    }
+    return lines;
 }
 
 // A cell's text as it fits its width: one line in the largest size that fits, or two lines in the smallest.
@@ -109,11 +163,18 @@ class SheetPainter
 public:
     SheetPainter(QPainter& painter, const MonthSheet& sheet) : p(painter), sheet(sheet), size(sheetSize()) {}
 
-    void paint()
+    void paint(int page)
     {
         paintHeading();
+        const QList<NoteLine> notes = noteLines(sheet);
+        if (page > 0) {
+            const int first = noteLinesOnFirstPage() + (page - 1) * noteLinesOnFurtherPage();
+            paintNotes(notes.mid(first, noteLinesOnFurtherPage()), TableTop);
+            return;
+        }
         paintTable();
         paintReport();
+        paintNotes(notes.mid(0, noteLinesOnFirstPage()), NotesTop);
         paintFoot();
     }
 
@@ -282,6 +343,21 @@ private:
         paintReportColumn(QStringLiteral("Arbeitszeit und Urlaub"), sheet.accountRows, badges, left, width);
     }
 
+    // Lines of the notes from top down, one rule's width never cut: a rule wider than the sheet is elided.
+    void paintNotes(const QList<NoteLine>& lines, qreal top)
+    {
+        const QFont font = sheetFont(NotesSize);
+        const QFontMetricsF metrics(font, p.device());
+        p.setFont(font);
+        setPen(PlanColors::NormalText);
+        for (int line = 0; line < lines.size(); ++line) {
+            const NoteLine& note = lines[line];
+            const qreal lineTop = (top + line * NoteHeight) * Pt;
+            p.drawText(QPointF(note.indent, baseline(font, lineTop, NoteHeight * Pt)),
+                       metrics.elidedText(note.text, Qt::ElideRight, size.width() - note.indent));
+        }
+    }
+
     void paintFoot()
     {
         const QFont font = sheetFont(FootSize);
@@ -315,11 +391,22 @@ void drawMonthSheet(QPagedPaintDevice& device, const MonthSheet& sheet)
     QPainter painter;
     if (!painter.begin(&device))
         throw std::runtime_error("Der Dienstbogen konnte nicht ausgegeben werden.");
-    paintMonthSheet(painter, QRectF(0, 0, device.width(), device.height()), sheet);
+    const int pages = monthSheetPageCount(sheet);
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0 && !device.newPage())
+            throw std::runtime_error("Der Dienstbogen konnte nicht ausgegeben werden.");
+        paintMonthSheet(painter, QRectF(0, 0, device.width(), device.height()), sheet, page);
+    }
     painter.end();
 }
 
-void paintMonthSheet(QPainter& painter, const QRectF& area, const MonthSheet& sheet)
+int monthSheetPageCount(const MonthSheet& sheet)
+{
+    const int rest = std::max(0, int(noteLines(sheet).size()) - noteLinesOnFirstPage());
+    return 1 + (rest + noteLinesOnFurtherPage() - 1) / noteLinesOnFurtherPage();
+}
+
+void paintMonthSheet(QPainter& painter, const QRectF& area, const MonthSheet& sheet, int page)
 {
     const QSizeF size = sheetSize();
     const qreal scale = std::min(area.width() / size.width(), area.height() / size.height());
@@ -327,6 +414,6 @@ void paintMonthSheet(QPainter& painter, const QRectF& area, const MonthSheet& sh
     // Centred across the area, at its top: on an A4 page with the sheet's margins the sheet fills the area.
     painter.translate(area.left() + (area.width() - size.width() * scale) / 2, area.top());
     painter.scale(scale, scale);
-    SheetPainter(painter, sheet).paint();
+    SheetPainter(painter, sheet).paint(page);
     painter.restore();
 }

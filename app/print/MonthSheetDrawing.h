@@ -1,8 +1,8 @@
 #pragma once
 
 // The drawing of the month sheet: one A4 page in portrait with the heading, the table of the days, the report's
-// counts and the foot with the date and a line to sign. Printer, print preview and PDF writer all get this
-// drawing, as text and filled rectangles, never as a picture.
+// counts, the notes on the working-time law and the foot with the date and a line to sign. Printer, print preview and
+// PDF writer all get this drawing, as text and filled rectangles, never as a picture.
 
 #include <QPageLayout>
 #include <QRectF>
@@ -14,10 +14,14 @@ struct MonthSheet;
 // A4 portrait with the sheet's margins.
 QPageLayout monthSheetPageLayout();
 
-// Draws the sheet onto the current page of the device, scaled to fit its printable area. Throws
-// std::runtime_error with a German message when the device cannot be painted on.
+// Draws the sheet onto the device from its current page on, a new page for each further one, scaled to fit its
+// printable area. Throws std::runtime_error with a German message when the device cannot be painted on.
 void drawMonthSheet(QPagedPaintDevice& device, const MonthSheet& sheet);
 
-// The drawing itself, into an area of the painter's device (its printable area on a page), scaled to fit the
-// area and kept inside it.
-void paintMonthSheet(QPainter& painter, const QRectF& area, const MonthSheet& sheet);
+// How many pages the sheet takes: one, and more when the notes on the working-time law do not all fit below the
+// report; the further pages hold the rest of them under the sheet's title.
+int monthSheetPageCount(const MonthSheet& sheet);
+
+// The drawing of one page (0 for the first) itself, into an area of the painter's device (its printable area on a
+// page), scaled to fit the area and kept inside it.
+void paintMonthSheet(QPainter& painter, const QRectF& area, const MonthSheet& sheet, int page = 0);
