@@ -3,6 +3,7 @@
 
 #include "FormFixture.h"
 #include "PlanColors.h"
+#include "StoredSettings.h"
 
 #include <QHash>
 #include <QHelpEvent>
@@ -94,6 +95,8 @@ private slots:
         FormFixture f;
         MainWindow& form = f.open();
         form.session().setMonth(2014, 12);
+        // The working-time law's tooltip on the hours cell is another test's.
+        saveLawCheckEnabled(form.session().database(), false);
         const QString activity = QStringLiteral("Besprechung mit der Geschäftsleitung");
         form.session().database().saveEntry(
             entryValues(QDate(2014, 12, 3), QStringLiteral("A"), QString(), QStringLiteral("10,75"), activity));

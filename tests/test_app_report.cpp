@@ -62,6 +62,14 @@ struct ReportFixture
             all << text(row);
         return all;
     }
+    // Every row of the grid.
+    QStringList allRows() const
+    {
+        QStringList all;
+        for (int row = 0; row < grid->model()->rowCount(); ++row)
+            all << text(row);
+        return all;
+    }
     // The rows of the working-time law after them.
     QStringList lawRows() const
     {
@@ -414,6 +422,8 @@ private slots:
         setup.Region = 3;
         f.session.saveSetup(setup);
         PlanDatabase& db = f.session.database();
+        // The working-time law's rows, which would follow these, are another test's.
+        saveLawCheckEnabled(db, false);
         saveWorkModelVersion(db, checkedWorkModelVersion(
                                      {QDate(2014, 3, 1), {"8,0", "8,0", "8,0", "8,0", "8,0", "", ""}, "30", "1", "N"}));
         saveAccountBooking(db, checkedAccountBooking({QDate(2014, 3, 1), "S", "20,5", "Übertrag"}));
@@ -434,7 +444,7 @@ private slots:
                  << QStringLiteral("Urlaub genommen: 1") << QStringLiteral("Urlaub geplant: 0")
                  << QStringLiteral("Verfallen: 0") << QStringLiteral("Resturlaub: 29")
                  << QStringLiteral("Urlaub an arbeitsfreien Tagen: 1");
-        QCOMPARE(f.texts(), expected);
+        QCOMPARE(f.allRows(), expected);
         QVERIFY(f.f.dialogs.messages.isEmpty());
 
         // The rows keep the report's look: the heading moved down with the month's rows, hours carry the badge
@@ -452,7 +462,7 @@ private slots:
         // Without a model the report is the sixteen rows again.
         deleteWorkModelVersion(db, QDate(2014, 3, 1));
         f.page.enter();
-        QCOMPARE(f.texts(), expectedRows({"19", "152,00", "0", "2", "0"}, {"19", "152,00", "0", "2", "0"}, 2014));
+        QCOMPARE(f.allRows(), expectedRows({"19", "152,00", "0", "2", "0"}, {"19", "152,00", "0", "2", "0"}, 2014));
         QCOMPARE(f.paint(8, cell).texts.first().color, QColor::fromRgba(PlanColors::TodayText));
     }
 

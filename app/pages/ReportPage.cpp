@@ -127,7 +127,6 @@ QStringList ReportPage::workingTimeLawRows(const QDate& first)
     // An empty row sets them apart from the counts above.
     return QStringList{QString()} + readWorkingTimeLawReportRows(database, first, QDate::currentDate());
 }
-}
 
 void ReportPage::fitColumnToWidth()
 {
