@@ -8,6 +8,7 @@
 #include "StartPage.h"
 #include "ToolBar.h"
 #include "ViewPage.h"
+#include "YearPage.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -123,6 +124,11 @@ Page* MainWindow::buildPage(PageId id)
         return new SetupPage(session, m_stack);
     case PageId::Info:
         return new InfoPage(session, m_stack);
+    case PageId::Year: {
+        auto* year = new YearPage(session, m_stack);
+        connect(year, &YearPage::dayRequested, this, &MainWindow::openPlanAt);
+        return year;
+    }
     }
     Q_UNREACHABLE();
 }
@@ -135,6 +141,13 @@ PlanPage* MainWindow::planPage()
 EditPage* MainWindow::editPage()
 {
     return static_cast<EditPage*>(page(PageId::Edit));
+}
+
+void MainWindow::openPlanAt(const QDate& day)
+{
+    m_session.setMonth(day.year(), day.month());
+    showPage(PageId::Plan);
+    planPage()->selectDay(day);
 }
 
 bool MainWindow::keyboardShown() const

@@ -50,6 +50,8 @@ private:
     Page* buildPage(PageId id);
     PlanPage* planPage();
     EditPage* editPage();
+    // The month plan at the day's month with the day selected.
+    void openPlanAt(const QDate& day);
     // The on-screen keyboard is shown over the day editor.
     bool keyboardShown() const;
 
@@ -59,7 +61,7 @@ private:
     Session m_session;
     QStackedWidget* m_stack = nullptr;
     // Each page once it has been built; until then its slot in the stack holds an empty placeholder.
-    std::array<Page*, 7> m_pages{};
+    std::array<Page*, 8> m_pages{};
     // The last back-key press reached the window unused. A press that closed a drop-down list or a message
     // box never gets here, and the release that follows it must not leave the page as well.
     bool m_backKeyPressed = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-// The common ground of the seven pages: the session they work with, what runs when a page is entered or
+// The common ground of the pages: the session they work with, what runs when a page is entered or
 // left by the back key, and the request to show another page.
 
 #include "Session.h"
@@ -11,7 +11,7 @@
 class QAbstractButton;
 
 // The pages in the order of the stacked widget TabControl1.
-enum class PageId { Start = 0, Plan = 1, Edit = 2, View = 3, Report = 4, Setup = 5, Info = 6 };
+enum class PageId { Start = 0, Plan = 1, Edit = 2, View = 3, Report = 4, Setup = 5, Info = 6, Year = 7 };
 
 class Page : public QWidget
 {

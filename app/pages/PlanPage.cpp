@@ -177,6 +177,16 @@ void PlanPage::showSavedEntry(const QDate& day)
         session().dialogs(), [&] { m_model->refreshDay(session().database(), day); }, FailureText::AsThrown);
 }
 
+void PlanPage::selectDay(const QDate& day)
+{
+    const int row = m_model->rowOf(day);
+    if (row < 0)
+        return;
+    m_grid->selectionModel()->setCurrentIndex(m_model->index(row, 0),
+                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_grid->scrollTo(m_model->index(row, 0));
+}
+
 void PlanPage::fitColumnsToWidth()
 {
     constexpr int Activity = int(PlanColumn::Taetigkeit);

@@ -39,6 +39,9 @@ public:
     // outcome is reported. A file that cannot be written raises std::runtime_error.
     bool exportCsv(bool showMessages);
 
+    // Selects the day's row when the day belongs to the shown month.
+    void selectDay(const QDate& day);
+
 public slots:
     // Shows the day's entry as stored now, when the day belongs to the shown month.
     void showSavedEntry(const QDate& day);
