@@ -145,10 +145,10 @@ private slots:
 
     void daysForTheCalendar()
     {
+        // Another program's row for the same day under a foreign ID, stored first, comes second to the day's own row.
+        storeRaw(QStringLiteral("fremd"), QStringLiteral("2024-02-29"), QStringLiteral("K"), QString());
         m_db->saveEntry({QDate(2024, 2, 29), QStringLiteral("A"), QTime(8, 0), QTime(16, 30), QStringLiteral("8,0"),
                          QStringLiteral("Projekt"), QString()});
-        // Another program's row for the same day under a foreign ID comes second to the day's own row.
-        storeRaw(QStringLiteral("fremd"), QStringLiteral("2024-02-29"), QStringLiteral("K"), QString());
         // A foreign row alone shows on its day; a working time that cannot be read leaves the day its identifier.
         storeRaw(QStringLiteral("fremd2"), QStringLiteral("2024-12-30 07:00"), QStringLiteral("A"),
                  QStringLiteral("4"));
