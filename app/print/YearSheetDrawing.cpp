@@ -27,11 +27,11 @@ constexpr qreal CalendarHeaderHeight = 11.0;
 constexpr qreal CalendarRowHeight = 12.0;
 constexpr qreal MonthColumnWidth = 58.0;
 constexpr qreal LowerTop = CalendarTop + CalendarHeaderHeight + 12 * CalendarRowHeight + 12.0;
-constexpr qreal TableWidth = 430.0;
+constexpr qreal TableWidth = 480.0;
 constexpr qreal TableHeaderHeight = 12.0;
-constexpr qreal TableRowHeight = 11.5;
+constexpr qreal TableRowHeight = 14.0;
 constexpr qreal ChartGap = 14.0;
-constexpr qreal ChartHeight = 210.0;
+constexpr qreal ChartHeight = 300.0;
 
 constexpr qreal HeadingSize = 14.0;
 constexpr qreal CellSize = 7.0;
@@ -139,18 +139,32 @@ private:
         const QList<YearFigureColumn> columns = yearFigureColumns(sheet.figures);
         const qreal top = LowerTop * Pt;
         const qreal rowsTop = top + TableHeaderHeight * Pt;
-        const qreal width = (TableWidth - MonthColumnWidth) * Pt / qreal(columns.size());
-        const auto left = [&](int col) { return MonthColumnWidth * Pt + col * width; };
+        // The day counts need half the width of the hours.
+        const auto share = [](YearFigureColumn column) {
+            const bool days = column == YearFigureColumn::Vacation || column == YearFigureColumn::Sick ||
+                              column == YearFigureColumn::Free;
+            return days ? 1.0 : 2.0;
+        };
+        qreal shares = 0;
+        for (YearFigureColumn column : columns)
+            shares += share(column);
+        const qreal unit = (TableWidth - MonthColumnWidth) * Pt / shares;
+        QList<qreal> edges{MonthColumnWidth * Pt};
+        for (YearFigureColumn column : columns)
+            edges << edges.back() + share(column) * unit;
+        const auto left = [&](int col) { return edges[col]; };
+        const auto width = [&](int col) { return edges[col + 1] - edges[col]; };
         p.setFont(sheetFont(TableSize, true));
         for (int col = 0; col < columns.size(); ++col)
-            text(QRectF(left(col), top, width, TableHeaderHeight * Pt), yearFigureHeader(columns[col]), Qt::AlignRight);
+            text(QRectF(left(col), top, width(col), TableHeaderHeight * Pt), yearFigureHeader(columns[col]),
+                 Qt::AlignRight);
         for (int row = 0; row < YearFigureRowCount; ++row) {
             const qreal y = rowsTop + row * TableRowHeight * Pt;
             p.setFont(sheetFont(TableSize, row == YearTotalRow));
             text(QRectF(0, y, MonthColumnWidth * Pt, TableRowHeight * Pt), yearFigureRowName(row), Qt::AlignLeft);
             for (int col = 0; col < columns.size(); ++col)
-                text(QRectF(left(col), y, width, TableRowHeight * Pt), yearFigureText(sheet.figures, row, columns[col]),
-                     Qt::AlignRight);
+                text(QRectF(left(col), y, width(col), TableRowHeight * Pt),
+                     yearFigureText(sheet.figures, row, columns[col]), Qt::AlignRight);
         }
         gridPen();
         for (int row = 0; row <= YearFigureRowCount; ++row) {
