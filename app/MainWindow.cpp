@@ -9,6 +9,7 @@
 #include "StartPage.h"
 #include "ToolBar.h"
 #include "ViewPage.h"
+#include "YearPage.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -129,6 +130,11 @@ Page* MainWindow::buildPage(PageId id)
         return new InfoPage(session, m_stack);
     case PageId::Account:
         return new AccountSettingsPage(session, m_stack);
+    case PageId::Year: {
+        auto* year = new YearPage(session, m_stack);
+        connect(year, &YearPage::dayRequested, this, &MainWindow::openPlanAt);
+        return year;
+    }
     }
     Q_UNREACHABLE();
 }
@@ -141,6 +147,13 @@ PlanPage* MainWindow::planPage()
 EditPage* MainWindow::editPage()
 {
     return static_cast<EditPage*>(page(PageId::Edit));
+}
+
+void MainWindow::openPlanAt(const QDate& day)
+{
+    m_session.setMonth(day.year(), day.month());
+    showPage(PageId::Plan);
+    planPage()->selectDay(day);
 }
 
 bool MainWindow::keyboardShown() const

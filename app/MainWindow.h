@@ -50,6 +50,8 @@ private:
     Page* buildPage(PageId id);
     PlanPage* planPage();
     EditPage* editPage();
+    // The month plan at the day's month with the day selected.
+    void openPlanAt(const QDate& day);
     // The on-screen keyboard is shown over the day editor.
     bool keyboardShown() const;
 

@@ -10,12 +10,14 @@
 #include "PlanDatabase.h"
 #include "PlanPage.h"
 #include "QtFloorGrids.h"
+#include "QtFloorYear.h"
 #include "ReportPage.h"
 #include "SetupFile.h"
 #include "StoredSettings.h"
 #include "ViewPage.h"
 #include "WindowPaint.h"
 #include "WorkModelStore.h"
+#include "YearPage.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -444,6 +446,49 @@ int main(int argc, char** argv)
                     accountFloor});
     rows.push_back({QStringLiteral("Auswertung mit Konto, neu"), account[1],
                     QStringLiteral("SQLite-Abfragen aller Jahre"), accountFloorAfterChange});
+    // The year page: entered from the start page, and moved on by a year, each with its first picture.
+    form.session().setMonth(1960, 1);
+    form.showPage(PageId::Year);
+    auto* yearPage = form.findChild<YearPage*>(QStringLiteral("TabItem_Year"));
+    auto* yearNext = form.findChild<QToolButton*>(QStringLiteral("btnYearNext"));
+    auto* yearContent = form.findChild<QWidget*>(QStringLiteral("VertScrollBox_YearContent"));
+    auto* yearCalendar = form.findChild<QTableView*>(QStringLiteral("StringGrid_YearCalendar"));
+    auto* yearFigures = form.findChild<QTableView*>(QStringLiteral("StringGrid_YearFigures"));
+    waitForPaint(&form);
+    const double yearOpen = medianMs([&] {
+        form.showPage(PageId::Start);
+        form.showPage(PageId::Year);
+        yearContent->repaint();
+    });
+    const double yearSwitch = medianMs([&] {
+        yearNext->click();
+        yearContent->repaint();
+    });
+    const double yearSelect = medianMs([&] {
+        bareSelect(dbPath, "SELECT * FROM Plan WHERE Datum BETWEEN ? AND ? ORDER BY Datum", QDate(1990, 1, 1),
+                   QDate(1990, 12, 31));
+    });
+    std::vector<std::pair<ReadyRows, ReadyRows>> shownYears;
+    for (int year = 1960; year <= 1960 + Runs + 1; ++year) {
+        yearPage->showYear(year);
+        shownYears.emplace_back(yearCalendarCells(*yearCalendar->model()), yearFigureCells(*yearFigures->model()));
+    }
+    YearFloorWindow yearFloor(*yearCalendar, *yearFigures);
+    yearFloor.show();
+    waitForPaint(&yearFloor);
+    size_t nextYear = 0;
+    const double yearQtOnly = medianMs([&] {
+        const auto& [calendarCells, figureCells] = shownYears[nextYear++ % shownYears.size()];
+        yearFloor.refill(calendarCells, figureCells);
+    });
+    yearFloor.hide();
+    rows.push_back(
+        {QStringLiteral("Jahresübersicht öffnen"), yearOpen, QStringLiteral("SQLite-Jahresabfrage"), yearSelect});
+    rows.push_back(
+        {QStringLiteral("Jahresübersicht öffnen"), yearOpen, QStringLiteral("Qt-Tabellen aus Speicher"), yearQtOnly});
+    rows.push_back({QStringLiteral("Jahreswechsel"), yearSwitch, QStringLiteral("SQLite-Jahresabfrage"), yearSelect});
+    rows.push_back(
+        {QStringLiteral("Jahreswechsel"), yearSwitch, QStringLiteral("Qt-Tabellen aus Speicher"), yearQtOnly});
 
     form.showPage(PageId::Plan);
     dialogs.exportPath = home.filePath(QStringLiteral("Plan.csv"));

@@ -1,4 +1,4 @@
-// The start page: its tool bar, its seven buttons and where they lead, and the backup menu's opening and
+// The start page: its tool bar, its buttons and where they lead, and the backup menu's opening and
 // closing by entry, by the back key and by a click beside the buttons.
 
 #include "PlanColors.h"
@@ -76,16 +76,16 @@ private slots:
     void startButtonsInOrder()
     {
         StartFixture f;
-        const QStringList names = {"btn_StartPlan",  "btnStartView", "btnStartReport", "btnStartConfig",
-                                   "btnStartBackup", "btnStartInfo", "btnStartClose"};
-        const QStringList texts = {"Dienstbogen",    "Übersicht",     "Auswertung", "Einstellungen",
-                                   "Datensicherung", "Informationen", "Beenden"};
+        const QStringList names = {"btn_StartPlan",  "btnStartView",   "btnStartReport", "btnStartYear",
+                                   "btnStartConfig", "btnStartBackup", "btnStartInfo",   "btnStartClose"};
+        const QStringList texts = {"Dienstbogen",   "Übersicht",      "Auswertung",    "Jahresübersicht",
+                                   "Einstellungen", "Datensicherung", "Informationen", "Beenden"};
         const QRgb textColour = QColor::fromRgba(PlanColors::StartButtonText).rgb();
         for (int i = 0; i < names.size(); ++i) {
             QPushButton* button = f.button(names[i]);
             QCOMPARE(button->parentWidget(), f.box->widget());
             QCOMPARE(button->text(), texts[i]);
-            // As wide as the box: seven buttons need no scroll bar.
+            // As wide as the box: the buttons need no scroll bar.
             QCOMPARE(button->geometry(), QRect(0, 48 * i, f.box->width(), 48));
             QCOMPARE(button->font().pixelSize(), 24);
             QCOMPARE(button->font().family(), QStringLiteral("Arial"));
@@ -101,6 +101,7 @@ private slots:
         QTest::newRow("Dienstbogen") << "btn_StartPlan" << int(PageId::Plan);
         QTest::newRow("Übersicht") << "btnStartView" << int(PageId::View);
         QTest::newRow("Auswertung") << "btnStartReport" << int(PageId::Report);
+        QTest::newRow("Jahresübersicht") << "btnStartYear" << int(PageId::Year);
         QTest::newRow("Einstellungen") << "btnStartConfig" << int(PageId::Setup);
         QTest::newRow("Informationen") << "btnStartInfo" << int(PageId::Info);
         QTest::newRow("Beenden closes at once") << "btnStartClose" << -1;

@@ -1,6 +1,6 @@
 #pragma once
 
-// The common ground of the seven pages: the session they work with, what runs when a page is entered or
+// The common ground of the pages: the session they work with, what runs when a page is entered or
 // left by the back key, and the request to show another page.
 
 #include "Session.h"
@@ -11,8 +11,9 @@
 class QAbstractButton;
 class QKeyEvent;
 
-// The pages in the order of the stacked widget TabControl1; "Arbeitszeit und Urlaub" is reached from the settings.
-enum class PageId { Start = 0, Plan = 1, Edit = 2, View = 3, Report = 4, Setup = 5, Info = 6, Account = 7 };
+// The pages in the order of the stacked widget TabControl1; "Arbeitszeit und Urlaub" is reached from the settings,
+// the year from the start page.
+enum class PageId { Start = 0, Plan = 1, Edit = 2, View = 3, Report = 4, Setup = 5, Info = 6, Account = 7, Year = 8 };
 
 class Page : public QWidget
 {

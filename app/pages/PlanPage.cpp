@@ -225,6 +225,16 @@ int PlanPage::widestText(PlanColumn column) const
     return widest + (m_grid->showGrid() ? 1 : 0);
 }
 
+void PlanPage::selectDay(const QDate& day)
+{
+    const int row = m_model->rowOf(day);
+    if (row < 0)
+        return;
+    m_grid->selectionModel()->setCurrentIndex(m_model->index(row, 0),
+                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_grid->scrollTo(m_model->index(row, 0));
+}
+
 void PlanPage::fitColumnsToWidth()
 {
     constexpr int Hours = int(PlanColumn::Stunden);

@@ -45,6 +45,9 @@ public:
     // cannot be written raises std::runtime_error.
     bool exportCsv(bool showMessages);
 
+    // Selects the day's row when the day belongs to the shown month.
+    void selectDay(const QDate& day);
+
 public slots:
     // Shows the day's entry as stored now, when the day belongs to the shown month: after the editor saved it,
     // and after each change of a day is done, undone or redone. A day of another month is read when that month

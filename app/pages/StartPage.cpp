@@ -48,6 +48,7 @@ StartPage::StartPage(Session& session, QWidget* parent) : Page(session, QStringL
     m_planButton = addStartButton(content, QStringLiteral("btn_StartPlan"), QStringLiteral("Dienstbogen"));
     m_overviewButton = addStartButton(content, QStringLiteral("btnStartView"), QStringLiteral("Übersicht"));
     m_reportButton = addStartButton(content, QStringLiteral("btnStartReport"), QStringLiteral("Auswertung"));
+    m_yearButton = addStartButton(content, QStringLiteral("btnStartYear"), QStringLiteral("Jahresübersicht"));
     m_settingsButton = addStartButton(content, QStringLiteral("btnStartConfig"), QStringLiteral("Einstellungen"));
     m_backupButton = addStartButton(content, QStringLiteral("btnStartBackup"), QStringLiteral("Datensicherung"));
     m_infoButton = addStartButton(content, QStringLiteral("btnStartInfo"), QStringLiteral("Informationen"));
@@ -65,6 +66,7 @@ StartPage::StartPage(Session& session, QWidget* parent) : Page(session, QStringL
     onClick(m_planButton, [this] { emit pageRequested(PageId::Plan); });
     onClick(m_overviewButton, [this] { emit pageRequested(PageId::View); });
     onClick(m_reportButton, [this] { emit pageRequested(PageId::Report); });
+    onClick(m_yearButton, [this] { emit pageRequested(PageId::Year); });
     onClick(m_settingsButton, [this] { emit pageRequested(PageId::Setup); });
     onClick(m_backupButton, [this] { showBackupMenu(); });
     onClick(m_infoButton, [this] { emit pageRequested(PageId::Info); });

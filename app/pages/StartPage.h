@@ -1,6 +1,6 @@
 #pragma once
 
-// Page 0: the start page with its seven buttons and the backup menu.
+// Page 0: the start page with its buttons and the backup menu.
 
 #include "Page.h"
 
@@ -37,6 +37,7 @@ private:
     QPushButton* m_planButton = nullptr;
     QPushButton* m_overviewButton = nullptr;
     QPushButton* m_reportButton = nullptr;
+    QPushButton* m_yearButton = nullptr;
     QPushButton* m_settingsButton = nullptr;
     QPushButton* m_backupButton = nullptr;
     QPushButton* m_infoButton = nullptr;

@@ -1,0 +1,77 @@
+#pragma once
+
+// The year page "Jahresübersicht <Jahr>": a calendar of the year's days painted as the plan paints them, the
+// figures of each month with their total, a chart of the hours, and the year on paper and as PDF.
+
+#include "Page.h"
+
+#include <QDate>
+
+class QAction;
+class QLabel;
+class QPainter;
+class QScrollArea;
+class QTableView;
+class QToolButton;
+class YearCalendarModel;
+class YearChart;
+class YearFiguresModel;
+struct YearSheet;
+
+class YearPage : public Page
+{
+    Q_OBJECT
+
+public:
+    explicit YearPage(Session& session, QWidget* parent = nullptr);
+
+    // Every entry shows the year of the session's month.
+    void enter() override;
+
+    // Reads and shows the year; a year outside 1 to 9999 keeps what the page shows.
+    void showYear(int year);
+    int year() const { return m_year; }
+
+    // Opens the print preview of the shown year.
+    void printYear();
+    // Asks for a file name and writes the year's sheet there as PDF, then names the written file; true when it
+    // was written. A file that cannot be written raises std::runtime_error and leaves no file behind.
+    bool saveYearAsPdf();
+
+signals:
+    // A day of the calendar was chosen: the month plan is to show it.
+    void dayRequested(const QDate& day);
+
+private:
+    void createTopBar();
+    void createContent();
+    void createBottomBar();
+    void createActions();
+    QAction* makeAction(const QString& text, std::function<void()> run);
+    void fitFiguresColumns();
+    void paintDayCell(QPainter* painter, int column, const QRect& bounds, int row);
+    void chooseDay(const QModelIndex& index);
+    YearSheet yearSheet() const;
+
+    int m_year = 0;
+    YearCalendarModel* m_calendarModel = nullptr;
+    YearFiguresModel* m_figuresModel = nullptr;
+
+    QLabel* m_title = nullptr;
+    QToolButton* m_previousButton = nullptr;
+    QToolButton* m_nextButton = nullptr;
+    QScrollArea* m_scrollBox = nullptr;
+    QTableView* m_calendar = nullptr;
+    QTableView* m_figures = nullptr;
+    YearChart* m_chart = nullptr;
+    QToolButton* m_closeButton = nullptr;
+    QToolButton* m_currentYearButton = nullptr;
+    QToolButton* m_printButton = nullptr;
+    QToolButton* m_pdfButton = nullptr;
+
+    QAction* m_previousAction = nullptr;
+    QAction* m_nextAction = nullptr;
+    QAction* m_currentYearAction = nullptr;
+    QAction* m_printAction = nullptr;
+    QAction* m_pdfAction = nullptr;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+// The year as a sheet: its title, the calendar's cells with the marks the page shows, the figures of each month
+// and the day the sheet was made. It is what YearSheetDrawing puts on paper; nothing here knows about pages or
+// painters.
+
+#include "DayLook.h"
+#include "PlanSetup.h"
+#include "YearFigures.h"
+
+#include <QDate>
+#include <QString>
+#include <array>
+
+class YearCalendarModel;
+
+struct YearSheetDay
+{
+    // False for a day the month lacks (30 February): its cell stays empty.
+    bool exists = false;
+    // The identifier as the calendar shows it.
+    QString text;
+    // How the day looks, as on the page, without a today: on paper it would only tell the day of printing.
+    DayLook look;
+};
+
+struct YearSheet
+{
+    // "Jahresübersicht 2024", the page's title; also the document's title.
+    QString title;
+    // [month - 1][day - 1]
+    std::array<std::array<YearSheetDay, 31>, 12> days;
+    YearFigures figures;
+    QDate created;
+};
+
+// The sheet of the year the calendar shows, marked as the settings ask, with its figures.
+YearSheet yearSheet(const YearCalendarModel& calendar, const YearFigures& figures, const TPlanSetup& setup,
+                    const QDate& created);
+
+// "Jahresübersicht_2024.pdf"
+QString yearSheetPdfName(int year);

@@ -1,0 +1,24 @@
+#pragma once
+
+// The plan database read for a whole year: every day's entry for the year calendar and the figures of each
+// month, through one select on the index on Datum, and the working-time account when a work model exists.
+
+#include "PlanDatabase.h"
+#include "YearFigures.h"
+
+#include <QDate>
+#include <optional>
+#include <vector>
+
+struct PlanYearEntries
+{
+    // Index d - 1 holds day d of the year (QDate::dayOfYear), or nothing for a day without a row. A day's own
+    // row (its ID and Datum name the same day) comes before another row that names it.
+    std::vector<std::optional<PlanDayEntry>> days;
+    YearFigures figures;
+};
+
+// Reads the year. The month figures count the rows exactly as the month report does (its select, by the text
+// of Datum); the account is read for the region's holidays with today as the last day it counts. Throws
+// std::exception with a German message when a select fails.
+PlanYearEntries readPlanYear(PlanDatabase& database, int year, int region, const QDate& today);

@@ -1,0 +1,328 @@
+// The year page driven through the window: the start page's button, the calendar's cells by their model data,
+// accessible names and painted colours, a day opening the month plan, the year's moves and keys, the figures and
+// the chart, and the year on paper and as PDF read back by a PDF reader.
+
+#include "FormFixture.h"
+#include "GermanNames.h"
+#include "PlanColors.h"
+#include "YearCalendarModel.h"
+
+#include <QAccessible>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QToolButton>
+
+namespace {
+
+// The main window on the year page of a year, with identifier colours and Berlin's holidays.
+struct YearFixture : FormFixture
+{
+    explicit YearFixture(int year = 2024)
+    {
+        open();
+        TPlanSetup setup = form->session().setup();
+        setup.KennFarben = true;
+        setup.ZeigeFeiertage = true;
+        setup.Region = 3;
+        form->session().saveSetup(setup);
+        form->session().setMonth(year, 6);
+        QApplication::setActiveWindow(form.get());
+    }
+
+    void storeEntry(const QDate& date, const QString& kennung)
+    {
+        form->session().database().saveEntry(
+            entryValues(date, kennung, QString(), QStringLiteral("8,0"), QStringLiteral("Projekt")));
+    }
+
+    void enterYearPage() { find<QPushButton>("btnStartYear")->click(); }
+
+    PageId current() const { return PageId(find<QStackedWidget>("TabControl1")->currentIndex()); }
+    QTableView* calendar() const { return find<QTableView>("StringGrid_YearCalendar"); }
+    QModelIndex cell(const QDate& day) const { return calendar()->model()->index(day.month() - 1, day.day() - 1); }
+    QString title() const { return find<QLabel>("LabelYearTitle")->text(); }
+
+    // What a screen reader hears for a cell.
+    QString accessibleName(const QModelIndex& index) const
+    {
+        auto* table = QAccessible::queryAccessibleInterface(calendar())->tableInterface();
+        QAccessibleInterface* item = table->cellAt(index.row(), index.column());
+        return item ? item->text(QAccessible::Name) : QString();
+    }
+
+    // The colour painted near the cell's lower left corner, away from its letter and its marks.
+    QRgb paintedFill(const QModelIndex& index) const
+    {
+        const QRect rect = calendar()->visualRect(index);
+        return calendar()->viewport()->grab().toImage().pixel(rect.left() + 3, rect.bottom() - 3);
+    }
+};
+
+QString runPoppler(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished() || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        qFatal("%s failed: %s", qPrintable(program), process.readAllStandardError().constData());
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+class TestAppYear : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void calendarCellsShowTheDays_data()
+    {
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QString>("kennung");
+        QTest::addColumn<quint32>("fill");
+        QTest::addColumn<bool>("holiday");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("work day") << QDate(2024, 5, 15) << "A" << PlanColors::KennungA << false
+                                  << "Mittwoch, 15.05.2024, A 08:00-16:30 8,0 Projekt";
+        QTest::newRow("free day") << QDate(2024, 5, 16) << "F" << PlanColors::KennungF << false
+                                  << "Donnerstag, 16.05.2024, F";
+        QTest::newRow("vacation") << QDate(2024, 8, 5) << "U" << PlanColors::KennungU << false
+                                  << "Montag, 05.08.2024, U";
+        QTest::newRow("sick") << QDate(2024, 11, 12) << "K" << PlanColors::KennungK << false
+                              << "Dienstag, 12.11.2024, K";
+        QTest::newRow("leap day") << QDate(2024, 2, 29) << "U" << PlanColors::KennungU << false
+                                  << "Donnerstag, 29.02.2024, U";
+        QTest::newRow("holiday") << QDate(2024, 10, 3) << "" << PlanColors::White << true
+                                 << "Donnerstag, 03.10.2024, Tag der Deutschen Einheit";
+        QTest::newRow("work on a holiday") << QDate(2024, 12, 25) << "A" << PlanColors::KennungA << true
+                                           << "Mittwoch, 25.12.2024, A 08:00-16:30 8,0 Projekt, 1. Weihnachtsfeiertag";
+        QTest::newRow("weekend") << QDate(2024, 6, 1) << "" << PlanColors::WeekendBackground << false
+                                 << "Samstag, 01.06.2024";
+    }
+    void calendarCellsShowTheDays()
+    {
+        QFETCH(QDate, day);
+        QFETCH(QString, kennung);
+        QFETCH(quint32, fill);
+        QFETCH(bool, holiday);
+        QFETCH(QString, name);
+        YearFixture f;
+        if (!kennung.isEmpty())
+            f.storeEntry(day, kennung);
+        f.enterYearPage();
+        QCOMPARE(f.current(), PageId::Year);
+
+        const QModelIndex cell = f.cell(day);
+        QCOMPARE(cell.data(YearCalendarModel::DateRole).toDate(), day);
+        QCOMPARE(cell.data().toString(), kennung);
+        const DayLook look = cell.data(YearCalendarModel::DayLookRole).value<DayLook>();
+        QCOMPARE(look.holiday, holiday);
+        QCOMPARE(f.accessibleName(cell), name);
+        // The tooltip says the same, one part a line.
+        QCOMPARE(cell.data(Qt::ToolTipRole).toString().split(QLatin1Char('\n')).join(QStringLiteral(", ")), name);
+        QCOMPARE(f.paintedFill(cell), QColor::fromRgba(fill).rgb());
+    }
+
+    void daysAMonthLacksAreEmpty_data()
+    {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<QDate>("lastOfFebruary");
+        QTest::newRow("common year") << 2023 << QDate(2023, 2, 28);
+        QTest::newRow("leap year") << 2024 << QDate(2024, 2, 29);
+    }
+    void daysAMonthLacksAreEmpty()
+    {
+        QFETCH(int, year);
+        QFETCH(QDate, lastOfFebruary);
+        YearFixture f(year);
+        f.enterYearPage();
+        QCOMPARE(f.title(), QStringLiteral("Jahresübersicht %1").arg(year));
+        const QAbstractItemModel* model = f.calendar()->model();
+        const QModelIndex last = model->index(1, lastOfFebruary.day() - 1);
+        QCOMPARE(last.data(YearCalendarModel::DateRole).toDate(), lastOfFebruary);
+        QVERIFY(last.flags() & Qt::ItemIsEnabled);
+        // Every cell after the month's last day, and 31 April, holds no day and cannot be chosen.
+        for (const QModelIndex& absent :
+             {model->index(1, lastOfFebruary.day()), model->index(1, 30), model->index(3, 30)}) {
+            QVERIFY(!absent.data(YearCalendarModel::DateRole).toDate().isValid());
+            QCOMPARE(absent.flags(), Qt::NoItemFlags);
+            QCOMPARE(f.accessibleName(absent), QString());
+            QVERIFY(f.paintedFill(absent) != QColor::fromRgba(PlanColors::White).rgb());
+        }
+        // Clicking an empty cell opens nothing.
+        QTest::mouseClick(f.calendar()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          f.calendar()->visualRect(model->index(1, 30)).center());
+        QCOMPARE(f.current(), PageId::Year);
+    }
+
+    void identifierColoursFollowTheSetting()
+    {
+        YearFixture f;
+        f.storeEntry(QDate(2024, 5, 15), QStringLiteral("A"));
+        f.enterYearPage();
+        const QModelIndex cell = f.cell(QDate(2024, 5, 15));
+        QCOMPARE(f.paintedFill(cell), QColor::fromRgba(PlanColors::KennungA).rgb());
+        TPlanSetup setup = f.form->session().setup();
+        setup.KennFarben = false;
+        f.form->session().saveSetup(setup);
+        QCOMPARE(cell.data(YearCalendarModel::DayLookRole).value<DayLook>().identifierFill, 0u);
+        QCOMPARE(f.paintedFill(cell), QColor::fromRgba(PlanColors::White).rgb());
+    }
+
+    void aDayOpensTheMonthPlanThere_data()
+    {
+        QTest::addColumn<QDate>("day");
+        QTest::newRow("15 May") << QDate(2024, 5, 15);
+        QTest::newRow("leap day") << QDate(2024, 2, 29);
+        QTest::newRow("31 December") << QDate(2024, 12, 31);
+    }
+    void aDayOpensTheMonthPlanThere()
+    {
+        QFETCH(QDate, day);
+        YearFixture f;
+        f.enterYearPage();
+        QTest::mouseClick(f.calendar()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          f.calendar()->visualRect(f.cell(day)).center());
+        QCOMPARE(f.current(), PageId::Plan);
+        QCOMPARE(f.form->session().month().PlanYear, day.year());
+        QCOMPARE(f.form->session().month().PlanMonth, day.month());
+        auto* plan = f.find<QTableView>("StringGrid_Plan");
+        const QModelIndexList selected = plan->selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.first().row(), day.day() - 1);
+        QCOMPARE(plan->currentIndex().row(), day.day() - 1);
+    }
+
+    void enterOnADayOpensItToo()
+    {
+        YearFixture f;
+        f.enterYearPage();
+        QTableView* calendar = f.calendar();
+        calendar->setFocus();
+        calendar->setCurrentIndex(f.cell(QDate(2024, 7, 4)));
+        QTest::keyClick(calendar, Qt::Key_Return);
+        QCOMPARE(f.current(), PageId::Plan);
+        QCOMPARE(f.form->session().month().PlanMonth, 7);
+        QCOMPARE(f.find<QTableView>("StringGrid_Plan")->currentIndex().row(), 3);
+    }
+
+    void yearMovesByButtonsAndKeysAndEscapeLeaves()
+    {
+        YearFixture f;
+        f.storeEntry(QDate(2025, 3, 3), QStringLiteral("K"));
+        f.enterYearPage();
+        QCOMPARE(f.title(), QStringLiteral("Jahresübersicht 2024"));
+        f.find<QToolButton>("btnYearNext")->click();
+        QCOMPARE(f.title(), QStringLiteral("Jahresübersicht 2025"));
+        // The new year's days and figures are read at once.
+        QCOMPARE(f.cell(QDate(2025, 3, 3)).data().toString(), QStringLiteral("K"));
+        QCOMPARE(f.find<QTableView>("StringGrid_YearFigures")->model()->index(2, 3).data().toString(),
+                 QStringLiteral("1"));
+
+        QTableView* calendar = f.calendar();
+        calendar->setFocus();
+        QTest::keyClick(calendar, Qt::Key_PageUp, Qt::ControlModifier);
+        QCOMPARE(f.title(), QStringLiteral("Jahresübersicht 2024"));
+        QTest::keyClick(calendar, Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(f.title(), QStringLiteral("Jahresübersicht 2023"));
+        QTest::keyClick(calendar, Qt::Key_Right, Qt::AltModifier);
+        QTest::keyClick(calendar, Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(f.title(), QStringLiteral("Jahresübersicht 2025"));
+        f.find<QToolButton>("btnYearPrev")->click();
+        QCOMPARE(f.title(), QStringLiteral("Jahresübersicht 2024"));
+        f.find<QToolButton>("ButtonYearNow")->click();
+        QCOMPARE(f.title(), QStringLiteral("Jahresübersicht %1").arg(QDate::currentDate().year()));
+
+        QTest::keyClick(calendar, Qt::Key_Escape);
+        QCOMPARE(f.current(), PageId::Start);
+        // Back again, and out by "Startseite".
+        f.enterYearPage();
+        QCOMPARE(f.current(), PageId::Year);
+        f.find<QToolButton>("ButtonYearClose")->click();
+        QCOMPARE(f.current(), PageId::Start);
+    }
+
+    void figuresAndChartShowTheMonths()
+    {
+        YearFixture f;
+        f.storeEntry(QDate(2024, 5, 15), QStringLiteral("A"));
+        f.storeEntry(QDate(2024, 5, 16), QStringLiteral("A"));
+        f.storeEntry(QDate(2024, 9, 2), QStringLiteral("U"));
+        f.enterYearPage();
+        const QAbstractItemModel* figures = f.find<QTableView>("StringGrid_YearFigures")->model();
+        QStringList headers;
+        for (int col = 0; col < figures->columnCount(); ++col)
+            headers << figures->headerData(col, Qt::Horizontal).toString();
+        // Without a work model the account's columns stay away.
+        QCOMPARE(headers, QStringList({"Arbeitstage", "Arbeitsstunden", "Urlaub", "Krank", "Frei"}));
+        QCOMPARE(figures->rowCount(), 13);
+        QCOMPARE(figures->headerData(4, Qt::Vertical).toString(), QStringLiteral("Mai"));
+        QCOMPARE(figures->headerData(12, Qt::Vertical).toString(), QStringLiteral("Gesamt"));
+        const auto row = [&](int r) {
+            QStringList texts;
+            for (int col = 0; col < figures->columnCount(); ++col)
+                texts << figures->index(r, col).data().toString();
+            return texts;
+        };
+        QCOMPARE(row(4), QStringList({"2", "16,00", "0", "0", "0"}));
+        QCOMPARE(row(8), QStringList({"0", "0,00", "1", "0", "0"}));
+        QCOMPARE(row(12), QStringList({"2", "16,00", "1", "0", "0"}));
+
+        const QString description = f.find("Chart_Year")->accessibleDescription();
+        QVERIFY2(description.contains(QStringLiteral("Mai: 16,00 Stunden")), qPrintable(description));
+        QVERIFY2(description.contains(QStringLiteral("Dezember: 0,00 Stunden")), qPrintable(description));
+    }
+
+    void yearAsPdfReadBack()
+    {
+        YearFixture f;
+        f.storeEntry(QDate(2024, 5, 15), QStringLiteral("A"));
+        f.storeEntry(QDate(2024, 12, 30), QStringLiteral("A"));
+        f.enterYearPage();
+        const QString path = f.home.filePath(QStringLiteral("jahr.pdf"));
+        f.dialogs.saveAnswers.enqueue(path);
+        f.find<QToolButton>("ButtonYearPdf")->click();
+        QCOMPARE(f.dialogs.saveRequests, QStringList{QStringLiteral("Als PDF speichern|PDF-Dokument (*.pdf)|") +
+                                                     f.documents() + QStringLiteral("/Jahresübersicht_2024.pdf")});
+        QCOMPARE(f.dialogs.messages,
+                 QStringList{QStringLiteral("Die Jahresübersicht wurde nach \"%1\" gespeichert.").arg(path)});
+
+        const QString info = runPoppler(QStringLiteral("pdfinfo"), {path});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+        // A4 landscape.
+        QVERIFY2(info.contains(QStringLiteral("841.89 x 595.276")) || info.contains(QStringLiteral("842 x 595")),
+                 qPrintable(info));
+        const QString text =
+            runPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        QVERIFY(text.contains(QStringLiteral("Jahresübersicht 2024")));
+        for (int month = 1; month <= 12; ++month)
+            QVERIFY2(text.count(MonthNames[month]) >= 2, qPrintable(MonthNames[month]));
+        // Each table row is one line of the reader's layout; the chart's labels may follow on it.
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        const auto hasRow = [&](const QString& row) {
+            return std::any_of(lines.cbegin(), lines.cend(),
+                               [&](const QString& line) { return line.simplified().startsWith(row); });
+        };
+        QVERIFY(hasRow(QStringLiteral("Mai 1 8,00 0 0 0")));
+        QVERIFY(hasRow(QStringLiteral("Dezember 1 8,00 0 0 0")));
+        QVERIFY(hasRow(QStringLiteral("Gesamt 2 16,00 0 0 0")));
+    }
+
+    void printOpensThePreviewOfTheYear()
+    {
+        YearFixture f;
+        f.enterYearPage();
+        f.dialogs.previewPdfFile = f.home.filePath(QStringLiteral("vorschau.pdf"));
+        f.find<QToolButton>("ButtonYearPrint")->click();
+        QCOMPARE(f.dialogs.printPreviews, QStringList{QStringLiteral("Jahresübersicht 2024")});
+        const QString info = runPoppler(QStringLiteral("pdfinfo"), {f.dialogs.previewPdfFile});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+    }
+};
+
+QTEST_MAIN(TestAppYear)
+#include "test_app_year.moc"
