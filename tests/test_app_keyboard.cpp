@@ -66,8 +66,8 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("order");
         QTest::newRow("start") << int(PageId::Start)
-                               << QStringList{"btn_StartPlan",  "btnStartView", "btnStartReport", "btnStartConfig",
-                                              "btnStartBackup", "btnStartInfo", "btnStartClose"};
+                               << QStringList{"btn_StartPlan",  "btnStartView",   "btnStartReport", "btnStartYear",
+                                              "btnStartConfig", "btnStartBackup", "btnStartInfo",   "btnStartClose"};
         QTest::newRow("plan") << int(PageId::Plan)
                               << QStringList{"btnPlanPrev", "btnPlanNext", "StringGrid_Plan", "btnPlanClose",
                                              "btnEdit",     "btnDelete",   "btnPlanNow",      "btnMenu"};
