@@ -1,7 +1,6 @@
 #include "PlanYearReading.h"
 
 #include "DayId.h"
-#include "WorkAccountReading.h"
 
 #include <exception>
 
@@ -44,7 +43,7 @@ PlanDayEntry readDay(const PlanQuery& query, const QDate& day, const QString& ke
 
 } // namespace
 
-PlanYearEntries readPlanYear(PlanDatabase& database, int year, int region, const QDate& today)
+PlanYearEntries readPlanYear(PlanDatabase& database, int year)
 {
     PlanYearEntries read;
     const QDate first(year, 1, 1);
@@ -70,12 +69,15 @@ PlanYearEntries readPlanYear(PlanDatabase& database, int year, int region, const
         ownRow[index] = own;
     }
 
-    const WorkAccount account = readWorkAccount(database, region, year, today);
-    if (account.hasModel()) {
-        std::array<AccountMonth, 12> months;
-        for (int month = 1; month <= 12; ++month)
-            months[size_t(month) - 1] = account.month(year, month);
-        read.figures.account = months;
-    }
     return read;
+}
+
+void addAccountFigures(YearFigures& figures, const WorkAccount& account, int year)
+{
+    if (!account.hasModel())
+        return;
+    std::array<AccountMonth, 12> months;
+    for (int month = 1; month <= 12; ++month)
+        months[size_t(month) - 1] = account.month(year, month);
+    figures.account = months;
 }

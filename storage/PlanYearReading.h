@@ -1,9 +1,10 @@
 #pragma once
 
 // The plan database read for a whole year: every day's entry for the year calendar and the figures of each
-// month, through one select on the index on Datum, and the working-time account when a work model exists.
+// month, through one select on the index on Datum; and the working-time account's figures added to them.
 
 #include "PlanDatabase.h"
+#include "WorkAccount.h"
 #include "YearFigures.h"
 
 #include <QDate>
@@ -19,6 +20,9 @@ struct PlanYearEntries
 };
 
 // Reads the year. The month figures count the rows exactly as the month report does (its select, by the text
-// of Datum); the account is read for the region's holidays with today as the last day it counts. Throws
-// std::exception with a German message when a select fails.
-PlanYearEntries readPlanYear(PlanDatabase& database, int year, int region, const QDate& today);
+// of Datum). Throws std::exception with a German message when a select fails.
+PlanYearEntries readPlanYear(PlanDatabase& database, int year);
+
+// Adds the account's months of the year to the figures when the account has a work model. The account is read
+// apart (the session keeps the years before between reads), so that a year is one select of its own days.
+void addAccountFigures(YearFigures& figures, const WorkAccount& account, int year);

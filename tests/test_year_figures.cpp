@@ -4,6 +4,7 @@
 #include "DayId.h"
 #include "PlanReport.h"
 #include "PlanYearReading.h"
+#include "WorkAccountReading.h"
 #include "WorkModelStore.h"
 
 #include <QRandomGenerator>
@@ -98,7 +99,7 @@ private slots:
         storeRaw(QStringLiteral("x2"), QStringLiteral("%1-06-00").arg(year), QStringLiteral("U"), QString());
         rows.commit();
 
-        const PlanYearEntries read = readPlanYear(*m_db, year, 3, QDate(year, 7, 1));
+        const PlanYearEntries read = readPlanYear(*m_db, year);
         ReportTotals sum;
         for (int month = 1; month <= 12; ++month) {
             const ReportTotals report = readReportTotals(*m_db, QDate(year, month, 1)).month;
@@ -125,7 +126,8 @@ private slots:
         m_db->saveEntry({QDate(2024, 4, 2), QStringLiteral("U"), QTime(), QTime(), QString(), QString(), QString()});
 
         const QDate today(2024, 5, 1);
-        const PlanYearEntries read = readPlanYear(*m_db, 2024, 3, today);
+        PlanYearEntries read = readPlanYear(*m_db, 2024);
+        addAccountFigures(read.figures, readWorkAccount(*m_db, 3, 2024, today), 2024);
         QVERIFY(read.figures.account);
         QCOMPARE(yearFigureColumns(read.figures).size(), 8);
         // Berlin, March 2024: 21 weekdays less Frauentag and Good Friday; April: 22 weekdays less Easter Monday.
@@ -155,7 +157,7 @@ private slots:
         SQLite::Statement(m_db->connection(), "UPDATE Plan SET VonZeit = 'früh' WHERE ID = 'fremd2'").exec();
         storeRaw(DayId(QDate(2023, 12, 31)), QStringLiteral("2023-12-31"), QStringLiteral("U"), QString());
 
-        const PlanYearEntries read = readPlanYear(*m_db, 2024, 0, QDate(2024, 1, 1));
+        const PlanYearEntries read = readPlanYear(*m_db, 2024);
         QCOMPARE(read.days.size(), size_t(366));
         const std::optional<PlanDayEntry>& leapDay = read.days[59];
         QVERIFY(leapDay);

@@ -5,7 +5,6 @@
 #include "PlanColors.h"
 #include "PlanYearReading.h"
 #include "ToolBar.h"
-#include "WaitCursor.h"
 #include "YearCalendarModel.h"
 #include "YearChart.h"
 #include "YearFiguresModel.h"
@@ -222,8 +221,8 @@ void YearPage::showYear(int year)
     const bool readAll = runAction(
         session().dialogs(),
         [&] {
-            WaitCursor busy;
-            read = readPlanYear(session().database(), year, session().setup().Region, QDate::currentDate());
+            read = readPlanYear(session().database(), year);
+            addAccountFigures(read.figures, session().readWorkAccount(year), year);
         },
         FailureText::AsThrown);
     // A year that cannot be read shows its days without entries and no figures.
