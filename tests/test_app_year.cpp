@@ -8,6 +8,7 @@
 #include "YearCalendarModel.h"
 
 #include <QAccessible>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProcess>
@@ -16,6 +17,7 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <SQLiteCpp/Database.h>
 
 namespace {
 
@@ -275,6 +277,38 @@ private slots:
         const QString description = f.find("Chart_Year")->accessibleDescription();
         QVERIFY2(description.contains(QStringLiteral("Mai: 16,00 Stunden")), qPrintable(description));
         QVERIFY2(description.contains(QStringLiteral("Dezember: 0,00 Stunden")), qPrintable(description));
+    }
+
+    // The year's PDF holds the year as stored when it is written: a page that failed to read it (another program
+    // held the lock) shows no entries, and a read that fails while it is written writes nothing.
+    void yearPdfWritesTheStoredYear()
+    {
+        YearFixture f;
+        f.storeEntry(QDate(2024, 5, 15), QStringLiteral("A"));
+        const QString path = f.home.filePath(QStringLiteral("jahr.pdf"));
+        f.dialogs.saveAnswers.enqueue(path);
+        f.form->session().database().connection().setBusyTimeout(0);
+        SQLite::Database other(f.form->session().databasePath().toStdString(), SQLite::OPEN_READWRITE);
+        other.exec("BEGIN EXCLUSIVE");
+        f.enterYearPage();
+        QCOMPARE(f.cell(QDate(2024, 5, 15)).data().toString(), QString());
+        f.dialogs.messages.clear();
+
+        f.find<QToolButton>("ButtonYearPdf")->click();
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QVERIFY2(f.dialogs.messages.first().startsWith(
+                     QStringLiteral("Das Jahr 2024 kann nicht gelesen werden, es wurde nichts geschrieben: ")),
+                 qPrintable(f.dialogs.messages.first()));
+        QVERIFY(f.dialogs.saveRequests.isEmpty());
+        QVERIFY(!QFileInfo::exists(path));
+
+        other.exec("ROLLBACK");
+        f.find<QToolButton>("ButtonYearPdf")->click();
+        QVERIFY(QFileInfo::exists(path));
+        const QString text =
+            runPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        // May's row counts the stored work day although the page shows none.
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Mai\\s+1\\s+8,00"))), qPrintable(text));
     }
 
     void yearAsPdfReadBack()

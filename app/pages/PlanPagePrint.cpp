@@ -7,11 +7,9 @@
 #include "MonthSheet.h"
 #include "MonthSheetDrawing.h"
 #include "MonthSheetOutput.h"
+#include "PdfSave.h"
 #include "PlanMonthModel.h"
-#include "WaitCursor.h"
-#include "WholeFileWrite.h"
 
-#include <QDir>
 #include <QPrinter>
 
 namespace {
@@ -56,22 +54,7 @@ bool PlanPage::saveMonthAsPdf()
     // Read before the question, so that a database that cannot be read is reported before a file is chosen.
     const MonthSheet sheet = planMonthSheet();
 
-    const QString name = monthSheetPdfName(first.month(), first.year());
-    const QString folder = session().documentsFolder();
-    const QString chosen =
-        session().dialogs().saveFileName(QStringLiteral("Als PDF speichern"), QStringLiteral("PDF-Dokument (*.pdf)"),
-                                         folder.isEmpty() ? name : QDir(folder).filePath(name));
-    if (chosen.isEmpty())
-        return false;
-    const QString fileName = withPdfExtension(chosen);
-    if (!confirmReplace(session().dialogs(), fileName))
-        return false;
-
-    {
-        WaitCursor busy;
-        writeWholeFile(fileName, monthSheetPdf(sheet));
-    }
-    session().dialogs().showMessage(QStringLiteral("Der Dienstbogen wurde nach \"") +
-                                    QDir::toNativeSeparators(fileName) + QStringLiteral("\" gespeichert."));
-    return true;
+    return savePdfAs(
+        session().dialogs(), session().documentsFolder(), monthSheetPdfName(first.month(), first.year()),
+        [&sheet] { return monthSheetPdf(sheet); }, QStringLiteral("Der Dienstbogen"));
 }

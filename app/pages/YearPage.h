@@ -51,6 +51,8 @@ private:
     void fitFiguresColumns();
     void paintDayCell(QPainter* painter, int column, const QRect& bounds, int row);
     void chooseDay(const QModelIndex& index);
+    // The sheet of the shown year, read now. Throws std::runtime_error with a German message when the year cannot
+    // be read; then nothing is printed or written.
     YearSheet yearSheet() const;
 
     int m_year = 0;

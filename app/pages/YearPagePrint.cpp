@@ -4,20 +4,33 @@
 #include "YearPage.h"
 
 #include "DialogSeam.h"
-#include "MonthSheet.h"
-#include "WaitCursor.h"
-#include "WholeFileWrite.h"
+#include "PdfSave.h"
+#include "PlanYearReading.h"
 #include "YearCalendarModel.h"
 #include "YearFiguresModel.h"
 #include "YearSheet.h"
 #include "YearSheetDrawing.h"
 
-#include <QDir>
 #include <QPrinter>
+#include <stdexcept>
 
 YearSheet YearPage::yearSheet() const
 {
-    return ::yearSheet(*m_calendarModel, m_figuresModel->figures(), session().setup(), QDate::currentDate());
+    // The sheet holds the year as stored now, never a page that failed to read it or has changed since.
+    PlanYearEntries read;
+    try {
+        read = readPlanYear(session().database(), m_year);
+        addAccountFigures(read.figures, session().readWorkAccount(m_year), m_year);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(
+            QStringLiteral("Das Jahr %1 kann nicht gelesen werden, es wurde nichts geschrieben: %2")
+                .arg(QString::number(m_year), QString::fromUtf8(error.what()))
+                .toStdString());
+    }
+    YearCalendarModel days;
+    days.setSetup(session().setup());
+    days.setYear(m_year, std::move(read.days));
+    return ::yearSheet(days, read.figures, session().setup(), QDate::currentDate());
 }
 
 void YearPage::printYear()
@@ -31,21 +44,7 @@ void YearPage::printYear()
 bool YearPage::saveYearAsPdf()
 {
     const YearSheet sheet = yearSheet();
-    const QString name = yearSheetPdfName(m_year);
-    const QString folder = session().documentsFolder();
-    const QString chosen =
-        session().dialogs().saveFileName(QStringLiteral("Als PDF speichern"), QStringLiteral("PDF-Dokument (*.pdf)"),
-                                         folder.isEmpty() ? name : QDir(folder).filePath(name));
-    if (chosen.isEmpty())
-        return false;
-    const QString fileName = withPdfExtension(chosen);
-    if (!confirmReplace(session().dialogs(), fileName))
-        return false;
-    {
-        WaitCursor busy;
-        writeWholeFile(fileName, yearSheetPdf(sheet));
-    }
-    session().dialogs().showMessage(QStringLiteral("Die Jahresübersicht wurde nach \"") +
-                                    QDir::toNativeSeparators(fileName) + QStringLiteral("\" gespeichert."));
-    return true;
+    return savePdfAs(
+        session().dialogs(), session().documentsFolder(), yearSheetPdfName(m_year),
+        [&sheet] { return yearSheetPdf(sheet); }, QStringLiteral("Die Jahresübersicht"));
 }
