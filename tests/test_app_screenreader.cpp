@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QToolTip>
+#include <utility>
 
 namespace {
 
@@ -168,11 +169,18 @@ private slots:
         f.find<QToolButton>("btnPlanNext")->click();
         QCOMPARE(accessibleName(grid), QStringLiteral("Dienstbogen Januar 2015"));
 
-        const QList<QAccessibleInterface*> headers = gridCell(grid, 0, 1)->tableCellInterface()->columnHeaderCells();
-        QCOMPARE(headers.size(), 1);
-        QCOMPARE(headers.first()->text(QAccessible::Name), QStringLiteral("Kennung"));
-        QCOMPARE(gridCell(grid, 0, 3)->tableCellInterface()->columnHeaderCells().first()->text(QAccessible::Name),
-                 QStringLiteral("Std."));
+        // Qt makes the header cells for the caller and keeps none of them: the test hands them to Qt's cache,
+        // the one way to delete an interface.
+        for (const auto& [column, name] :
+             {std::pair{1, QStringLiteral("Kennung")}, std::pair{3, QStringLiteral("Std.")}}) {
+            const QList<QAccessibleInterface*> headers =
+                gridCell(grid, 0, column)->tableCellInterface()->columnHeaderCells();
+            const QString named = headers.size() == 1 ? headers.first()->text(QAccessible::Name) : QString();
+            for (QAccessibleInterface* header : headers)
+                QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
+            QCOMPARE(headers.size(), 1);
+            QCOMPARE(named, name);
+        }
     }
 
     // Each cell of a day describes the marks the plan paints on it, by the settings.
