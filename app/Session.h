@@ -46,7 +46,7 @@ public:
     void currentMonth();
 
     // The working-time account as the report of any month of the year needs it, with the holidays of the chosen
-    // state and today's date; the years before are read again only after a change of the database.
+    // state and today's date; a year before is read again only after a change that reaches it.
     WorkAccount readWorkAccount(int year);
 
     // The changes of days made in this run (DayChange), for undo and redo; not kept across runs.

@@ -8,12 +8,12 @@
 #include "OverviewModel.h"
 #include "PlanBackup.h"
 #include "PlanDatabase.h"
+#include "PlanEntries.h"
 #include "PlanPage.h"
 #include "QtFloorGrids.h"
 #include "QtFloorYear.h"
 #include "ReportPage.h"
 #include "SetupFile.h"
-#include "StoredSettings.h"
 #include "ViewPage.h"
 #include "WindowPaint.h"
 #include "WorkModelStore.h"
@@ -404,8 +404,9 @@ int main(int argc, char** argv)
                     reportSelects});
 
     // The same with the working-time account, a work model from the first of the hundred years on: as the report
-    // is shown again and again, and as it is shown after any change of the database, when the years before are
-    // read again. The floors are SQLite's selects of what each reads.
+    // is shown again and again; after a day of the first year was changed, when the session reads that year again;
+    // and after the model was changed, when it reads every year since the model began again. The floors are
+    // SQLite's selects of what each reads.
     WorkModelVersionFields model;
     model.validFrom = QDate(1950, 1, 1);
     model.hours = {QStringLiteral("8,0"),
@@ -416,21 +417,30 @@ int main(int argc, char** argv)
                    QString(),
                    QString()};
     model.vacationDays = QStringLiteral("30");
-    saveWorkModelVersion(form.session().database(), checkedWorkModelVersion(model));
-    bool lawCheck = true;
+    PlanDatabase& database = form.session().database();
+    saveWorkModelVersion(database, checkedWorkModelVersion(model));
+    const auto showReport = [&] {
+        reportPage->showReport();
+        reportGrid->viewport()->repaint();
+    };
+    const QDate changedDay(1950, 1, 2);
+    PlanDayEntry changedEntry = readPlanDay(database, changedDay).value();
     const std::vector<double> account = medianMsInTurns({
-        {[&] {
-             reportPage->showReport();
-             reportGrid->viewport()->repaint();
-         },
-         {}},
-        {[&] {
-             reportPage->showReport();
-             reportGrid->viewport()->repaint();
-         },
-         [&] { saveLawCheckEnabled(form.session().database(), lawCheck = !lawCheck); }},
+        {showReport, {}},
+        {showReport,
+         [&] {
+             changedEntry.Stunden =
+                 changedEntry.Stunden == QLatin1String("8,5") ? QStringLiteral("9,0") : QStringLiteral("8,5");
+             savePlanEntry(database, changedEntry);
+         }},
+        {showReport,
+         [&] {
+             model.vacationDays =
+                 model.vacationDays == QLatin1String("30") ? QStringLiteral("29") : QStringLiteral("30");
+             saveWorkModelVersion(database, checkedWorkModelVersion(model), model.validFrom);
+         }},
     });
-    const auto accountSelects = [&](const QDate& from) {
+    const auto accountSelects = [&](const QDate& from, const QDate& to) {
         const char* sql = "SELECT Datum,Kennung,Stunden FROM Plan WHERE Datum BETWEEN ? AND ? ORDER BY Datum";
         bareSelect(dbPath, sql, shown.firstDay(), shown.firstDay().addMonths(1).addDays(-1));
         bareSelect(dbPath, sql, QDate(shown.PlanYear, 1, 1), QDate(shown.PlanYear, 12, 31));
@@ -438,14 +448,20 @@ int main(int argc, char** argv)
                    QDate(9999, 12, 31));
         bareSelect(dbPath, "SELECT * FROM Kontobuchung WHERE Datum BETWEEN ? AND ?", QDate(1, 1, 1),
                    QDate(9999, 12, 31));
-        bareSelect(dbPath, sql, from, QDate(shown.PlanYear, 12, 31));
+        bareSelect(dbPath, sql, QDate(shown.PlanYear, 1, 1), QDate(shown.PlanYear, 12, 31));
+        if (from.isValid())
+            bareSelect(dbPath, sql, from, to);
     };
-    const double accountFloor = medianMs([&] { accountSelects(QDate(shown.PlanYear, 1, 1)); });
-    const double accountFloorAfterChange = medianMs([&] { accountSelects(QDate(1950, 1, 1)); });
+    const double accountFloor = medianMs([&] { accountSelects(QDate(), QDate()); });
+    const double accountFloorDayChanged = medianMs([&] { accountSelects(QDate(1950, 1, 1), QDate(1950, 12, 31)); });
+    const double accountFloorModelChanged =
+        medianMs([&] { accountSelects(QDate(1950, 1, 1), QDate(shown.PlanYear - 1, 12, 31)); });
     rows.push_back({QStringLiteral("Auswertung mit Konto"), account[0], QStringLiteral("SQLite-Abfragen des Jahres"),
                     accountFloor});
-    rows.push_back({QStringLiteral("Auswertung mit Konto, neu"), account[1],
-                    QStringLiteral("SQLite-Abfragen aller Jahre"), accountFloorAfterChange});
+    rows.push_back({QStringLiteral("Konto, Tag 1950 geändert"), account[1], QStringLiteral("dazu Abfrage von 1950"),
+                    accountFloorDayChanged});
+    rows.push_back({QStringLiteral("Konto, Modell geändert"), account[2], QStringLiteral("dazu Abfrage aller Jahre"),
+                    accountFloorModelChanged});
     // The year page: entered from the start page, and moved on by a year, each with its first picture.
     form.session().setMonth(1960, 1);
     form.showPage(PageId::Year);

@@ -231,33 +231,18 @@ AccountMonth WorkAccount::month(int year, int month) const
     return figures;
 }
 
-AccountYear WorkAccount::vacationOf(int year) const
+AccountYearPass WorkAccount::yearPass(int year) const
 {
-    AccountYear figures;
-    if (!hasModel())
-        return figures;
-    // What is left at the end of each year carries into the next, from the first version's year on, or from the
-    // carry's year on when the account starts there.
-    const bool fromCarry = m_carry.year > start().year();
-    double carried = fromCarry ? m_carry.vacationLeft : 0.0;
-    for (int earlier = fromCarry ? m_carry.year : start().year(); earlier < year; ++earlier)
-        carried = vacationOfYear(earlier, carried).left;
-    return year < start().year() ? figures : vacationOfYear(year, carried);
-}
-
-AccountYear WorkAccount::vacationOfYear(int year, double carried) const
-{
-    AccountYear figures;
-    figures.carried = carried;
-    figures.entitlement =
+    AccountYearPass pass;
+    pass.year = year;
+    if (!hasModel() || year < start().year())
+        return pass;
+    pass.balance = balanceOfRange(QDate(year, 1, 1), QDate(year, 12, 31));
+    pass.entitlement =
         year == start().year() ? firstYearEntitlement(m_versions.front()) : versionOn(QDate(year, 1, 1))->vacationDays;
-    for (const AccountBooking& booking : m_bookings)
-        if (booking.kind == BookingKind::VacationDays && booking.date.year() == year)
-            figures.booked += booking.value;
 
     const QDate first = std::max(QDate(year, 1, 1), start());
     const QDate endOfMarch(year, 3, 31);
-    double usedByEndOfMarch = 0.0;
     for (auto entry = std::lower_bound(m_entries.begin(), m_entries.end(), first,
                                        [](const AccountEntry&e, const QDate&d) { return e.date < d; });
          entry != m_entries.end() && entry->date.year() == year; ++entry) {
@@ -265,33 +250,46 @@ AccountYear WorkAccount::vacationOfYear(int year, double carried) const
             continue;
         const double dayTarget = target(entry->date);
         if (dayTarget <= 0.0) {
-            ++figures.vacationOnFreeDays;
+            ++pass.vacationOnFreeDays;
             continue;
         }
         const double used = dayTarget / versionOn(entry->date)->hoursOn(entry->date);
-        (entry->date <= m_today ? figures.taken : figures.planned) += used;
+        (entry->date <= m_today ? pass.taken : pass.planned) += used;
         if (entry->date <= endOfMarch)
-            usedByEndOfMarch += used;
+            pass.usedByEndOfMarch += used;
     }
-
-    // Days taken use the carried days first; what is left of them lapses after 31 March.
     const WorkModelVersion* marchVersion = versionOn(endOfMarch);
-    if (marchVersion && marchVersion->carriedDaysLapse && m_today > endOfMarch)
-        figures.lapsed = std::max(0.0, carried - usedByEndOfMarch);
+    pass.carriedDaysLapse = marchVersion && marchVersion->carriedDaysLapse && m_today > endOfMarch;
+    return pass;
+}
 
+AccountYear vacationFigures(const AccountYearPass& pass, double carried, const std::vector<AccountBooking>& bookings)
+{
+    AccountYear figures;
+    figures.entitlement = pass.entitlement;
+    figures.carried = carried;
+    for (const AccountBooking& booking : bookings)
+        if (booking.kind == BookingKind::VacationDays && booking.date.year() == pass.year)
+            figures.booked += booking.value;
+    figures.taken = pass.taken;
+    figures.planned = pass.planned;
+    figures.vacationOnFreeDays = pass.vacationOnFreeDays;
+    // Days taken use the carried days first; what is left of them lapses after 31 March.
+    if (pass.carriedDaysLapse)
+        figures.lapsed = std::max(0.0, carried - pass.usedByEndOfMarch);
     figures.left =
         figures.entitlement + figures.carried + figures.booked - figures.taken - figures.planned - figures.lapsed;
     return figures;
 }
 
-AccountYear WorkAccount::year(int year) const
+AccountCarry carryPast(const AccountCarry& into, const AccountYearPass& pass,
+                       const std::vector<AccountBooking>& bookings)
 {
-    AccountYear figures = vacationOf(year);
-    if (!hasModel())
-        return figures;
-    figures.target = targetOfRange(QDate(year, 1, 1), QDate(year, 12, 31));
-    figures.balance = balanceOfRange(QDate(year, 1, 1), QDate(year, 12, 31));
-    return figures;
+    AccountCarry carry;
+    carry.year = pass.year + 1;
+    carry.balance = into.balance + pass.balance;
+    carry.vacationLeft = vacationFigures(pass, into.vacationLeft, bookings).left;
+    return carry;
 }
 
 AccountCarry WorkAccount::carryInto(int year) const
@@ -300,11 +298,25 @@ AccountCarry WorkAccount::carryInto(int year) const
     carry.year = year;
     if (!hasModel())
         return carry;
-    carry.balance =
-        (m_carry.year == 0 ? 0.0 : m_carry.balance) + balanceOfRange(firstEntryDay(), QDate(year, 1, 1).addDays(-1));
-    if (year > start().year())
-        carry.vacationLeft = vacationOf(year - 1).left;
+    // From the carry's year on when the account starts there, else from the first version's year with nothing.
+    const bool fromCarry = m_carry.year > start().year();
+    AccountCarry passed = fromCarry ? m_carry : AccountCarry{start().year(), 0.0, 0.0};
+    for (int earlier = passed.year; earlier < year; ++earlier)
+        passed = carryPast(passed, yearPass(earlier), m_bookings);
+    carry.balance = passed.balance;
+    carry.vacationLeft = year > start().year() ? passed.vacationLeft : 0.0;
     return carry;
+}
+
+AccountYear WorkAccount::year(int year) const
+{
+    if (!hasModel() || year < start().year())
+        return AccountYear();
+    const AccountYearPass pass = yearPass(year);
+    AccountYear figures = vacationFigures(pass, carryInto(year).vacationLeft, m_bookings);
+    figures.target = targetOfRange(QDate(year, 1, 1), QDate(year, 12, 31));
+    figures.balance = pass.balance;
+    return figures;
 }
 
 QString accountHoursText(double hours)

@@ -84,6 +84,28 @@ struct AccountCarry
     double vacationLeft = 0.0;
 };
 
+// What one year leaves to the next, worked out from that year's entries alone: the day balances of its counted
+// days and what its days do to the vacation account, before the bookings and what was carried into it. A change
+// of a day thus reckons its own year again and no other.
+struct AccountYearPass
+{
+    int year = 0;
+    double balance = 0.0;          // G - S over the counted days of the year
+    double entitlement = 0.0;      // as AccountYear::entitlement
+    double taken = 0.0;            // days used up to and including today
+    double planned = 0.0;          // days used after today
+    double usedByEndOfMarch = 0.0; // days used from 1 January to 31 March
+    bool carriedDaysLapse = false; // Verfall "J" on 31 March, and 1 April of the year has come
+    int vacationOnFreeDays = 0;
+};
+
+// The vacation figures of the pass's year (target and balance left at 0), given the days carried into it and the
+// bookings (any year's; those of the pass's year count).
+AccountYear vacationFigures(const AccountYearPass& pass, double carried, const std::vector<AccountBooking>& bookings);
+// The carry into the year after the pass's year, from the carry into the pass's year.
+AccountCarry carryPast(const AccountCarry& into, const AccountYearPass& pass,
+                       const std::vector<AccountBooking>& bookings);
+
 class WorkAccount
 {
 public:
@@ -119,6 +141,8 @@ public:
     // The carry into the year, for an account that reads its entries from that year on. The entries must cover
     // the days up to 31 December of the year before.
     AccountCarry carryInto(int year) const;
+    // What the year leaves to the next; the entries must cover the year. Zero for a year before the first version.
+    AccountYearPass yearPass(int year) const;
 
 private:
     // The holidays of a year, sorted and each once; built on first use.
@@ -129,10 +153,6 @@ private:
     QDate firstEntryDay() const;
     QDate lastCountedDay() const;
     const AccountEntry* entryOn(const QDate& day) const;
-    // The vacation figures of the year (target and balance left at 0), carried from the first version's year on.
-    AccountYear vacationOf(int year) const;
-    // The same for a year from the first version's year on, given the days carried into it.
-    AccountYear vacationOfYear(int year, double carried) const;
 
     std::vector<WorkModelVersion> m_versions; // sorted by validFrom, each date once
     std::vector<AccountBooking> m_bookings;

@@ -18,6 +18,7 @@ struct WorkModelVersion
     bool carriedDaysLapse = false;        // Verfall "J": days carried over lapse after 31 March
 
     double hoursOn(const QDate& day) const { return weekdayHours[size_t(day.dayOfWeek() - 1)]; }
+    bool operator==(const WorkModelVersion&) const = default;
 };
 
 // What a booking moves: "S" the hours account, "U" the vacation days of its year.

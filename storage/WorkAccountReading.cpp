@@ -1,6 +1,7 @@
 #include "WorkAccountReading.h"
 
 #include "Holidays.h"
+#include "PlanChangeLog.h"
 #include "WorkModelStore.h"
 
 #include "DatabaseErrors.h"
@@ -115,39 +116,76 @@ WorkAccount readWorkAccount(PlanDatabase& database, int region, int year, const 
         [region](int y) { return holidayDates(region, y); }, today);
 }
 
+void WorkAccountReader::dropChanged(PlanDatabase& database, const Source& source)
+{
+    // Taken before the source is compared, so that the notes are emptied and started whatever the outcome.
+    const std::optional<std::vector<std::string>> changed = takeChangedPlanDates(database);
+    if (!changed || m_source != source) {
+        m_passes.clear();
+        return;
+    }
+    // A row whose date cannot be read is in no year's reckoning, before or after its change.
+    for (const std::string& text : *changed)
+        if (const QDate day = storedDay(text); day.isValid())
+            m_passes.erase(day.year());
+}
+
+void WorkAccountReader::readMissingPasses(PlanDatabase& database, const Source& source,
+                                          const std::vector<AccountBooking>& bookings, int first, int last,
+                                          const QDate& today)
+{
+    const HolidaysOfYear holidays = [region = source.region](int y) { return holidayDates(region, y); };
+    for (int from = first; from <= last; ++from) {
+        if (m_passes.contains(from))
+            continue;
+        int to = from;
+        while (to < last && !m_passes.contains(to + 1))
+            ++to;
+        const QDate firstDay = std::max(QDate(from, 1, 1), source.versions.front().validFrom);
+        const WorkAccount run(source.versions, bookings, readAccountEntries(database, firstDay, QDate(to, 12, 31)),
+                              holidays, today, AccountCarry{from, 0.0, 0.0});
+        for (int year = from; year <= to; ++year)
+            m_passes[year] = run.yearPass(year);
+        from = to;
+    }
+}
+
 WorkAccount WorkAccountReader::read(PlanDatabase& database, int region, int year, const QDate& today)
 {
     // Taken before anything is read, so that a change made while reading shows as a change next time.
     SQLite::Database& connection = database.connection();
     const QString path = QString::fromStdString(connection.getFilename());
-    const Source source = DatabaseErrors::translated(path, [&] {
-        return Source{connection.getHandle(),
-                      connection.getTotalChanges(),
-                      connection.execAndGet("PRAGMA data_version").getInt64(),
-                      region,
-                      std::min(year, today.year()),
-                      today};
+    Source source = DatabaseErrors::translated(path, [&] {
+        return Source{connection.getHandle(), connection.execAndGet("PRAGMA data_version").getInt64(), region,
+                      readWorkModel(database)};
     });
+    dropChanged(database, source);
+    // Only once the passes are worked out do they stand for the source.
+    m_source.reset();
 
-    std::vector<WorkModelVersion> versions = readWorkModel(database);
     const auto holidays = [region](int y) { return holidayDates(region, y); };
-    if (versions.empty())
+    if (source.versions.empty()) {
+        m_source = std::move(source);
         return WorkAccount({}, {}, {}, holidays, today);
+    }
     std::vector<AccountBooking> bookings = readAccountBookings(database);
+    const QDate start = source.versions.front().validFrom;
     // In the first version's year nothing lies before the year to carry.
-    const QDate start = versions.front().validFrom;
-    if (source.year <= start.year())
+    const int carryYear = std::min(year, today.year());
+    if (carryYear <= start.year()) {
+        std::vector<WorkModelVersion> versions = source.versions;
+        m_source = std::move(source);
         return WorkAccount(std::move(versions), std::move(bookings),
                            readAccountEntries(database, start, QDate(year, 12, 31)), holidays, today);
-
-    if (m_source != source) {
-        m_source.reset();
-        const WorkAccount before(versions, bookings,
-                                 readAccountEntries(database, start, QDate(source.year - 1, 12, 31)), holidays, today);
-        m_carry = before.carryInto(source.year);
-        m_source = source;
     }
+
+    readMissingPasses(database, source, bookings, start.year(), carryYear - 1, today);
+    AccountCarry carry{start.year(), 0.0, 0.0};
+    for (int passed = start.year(); passed < carryYear; ++passed)
+        carry = carryPast(carry, m_passes.at(passed), bookings);
+    std::vector<WorkModelVersion> versions = source.versions;
+    m_source = std::move(source);
     return WorkAccount(std::move(versions), std::move(bookings),
-                       readAccountEntries(database, QDate(source.year, 1, 1), QDate(year, 12, 31)), holidays, today,
-                       m_carry);
+                       readAccountEntries(database, QDate(carryYear, 1, 1), QDate(year, 12, 31)), holidays, today,
+                       carry);
 }

@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QList>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -25,10 +26,10 @@ QList<QDate> holidayDates(int region, int year);
 // Throws std::exception when a select fails or a row of the model or the bookings cannot be read.
 WorkAccount readWorkAccount(PlanDatabase& database, int region, int year, const QDate& today);
 
-// Reads the account as readWorkAccount does, and keeps what the years before the asked one leave to it (its
-// carry) for as long as the database stays unchanged: the decades before are read once, not for every report.
-// Any change, by this connection or another one, of a day, the model or a booking reads them anew; so does
-// another region, year or today.
+// Reads the account as readWorkAccount does, and keeps what each year before today's leaves to the next (its
+// pass) for as long as it stays true: the decades before are read once, not for every report. A day this
+// connection wrote or removed reads its own year again; a change of the model, another region, or any change by
+// another connection reads every year again. Bookings are read every time: they are few.
 class WorkAccountReader
 {
 public:
@@ -37,19 +38,23 @@ public:
     WorkAccount read(PlanDatabase& database, int region, int year, const QDate& today);
 
 private:
-    // What the carry was worked out from. The connection's count of its own changes and SQLite's data version,
-    // which moves with every commit of another connection, tell together whether the file changed since.
+    // What the passes were worked out from. SQLite's data version moves with every commit of another
+    // connection; the passes of years before today's do not depend on today.
     struct Source
     {
         const void* connection = nullptr;
-        int ownChanges = 0;
         qint64 dataVersion = 0;
         int region = 0;
-        int year = 0;
-        QDate today;
+        std::vector<WorkModelVersion> versions;
         bool operator==(const Source&) const = default;
     };
 
+    // Forgets the passes that the source or this connection's changes since the last reading make untrue.
+    void dropChanged(PlanDatabase& database, const Source& source);
+    // Works out the passes missing from first to last year, each run of missing years through one select.
+    void readMissingPasses(PlanDatabase& database, const Source& source, const std::vector<AccountBooking>& bookings,
+                           int first, int last, const QDate& today);
+
     std::optional<Source> m_source;
-    AccountCarry m_carry;
+    std::map<int, AccountYearPass> m_passes;
 };

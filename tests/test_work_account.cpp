@@ -1,6 +1,7 @@
 // The working-time and vacation account: the checks of its rules on small models, and a comparison with an
 // independent per-day model over several years of random models, entries and bookings.
 
+#include "DayId.h"
 #include "EntryValues.h"
 #include "Holidays.h"
 #include "ReportHours.h"
@@ -530,14 +531,16 @@ private slots:
         }
     }
 
-    // The reader keeps the carry of the years before only while the file is unchanged: a change of a day, the
-    // model or a booking in an earlier year, by this connection or another one, shows in the next reading.
+    // The reader keeps what each year before leaves to the next only while it stays true: a change of a day, the
+    // model or a booking in an earlier year, by this connection or another one, shows in the next reading, and so
+    // does a row moved from one year to another (both years change) and a second change after it.
     void readerReadsAgainAfterAChange_data()
     {
         QTest::addColumn<bool>("otherConnection");
         QTest::addColumn<QString>("change");
         for (const bool other : {false, true})
-            for (const char* change : {"day", "version", "booking"})
+            for (const char* change :
+                 {"day", "moved to a free day", "moved from a free day", "deleted", "version", "booking"})
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(other ? "other" : "own", change)))
                     << other << QString::fromLatin1(change);
     }
@@ -550,6 +553,8 @@ private slots:
         PlanDatabase db(path);
         saveWorkModelVersion(db, version(QDate(2020, 3, 1), FullWeek));
         db.saveEntry(entryValues(QDate(2021, 5, 4), QStringLiteral("A"), QString(), QStringLiteral("10")));
+        db.saveEntry(entryValues(QDate(2021, 5, 5), QStringLiteral("U")));
+        db.saveEntry(entryValues(QDate(2021, 5, 8), QStringLiteral("U")));
         const QDate today(2025, 6, 15);
         WorkAccountReader reader;
         const auto figures = [&](const WorkAccount& account) {
@@ -563,6 +568,12 @@ private slots:
         PlanDatabase& writer = otherConnection ? *other : db;
         if (change == QLatin1String("day"))
             writer.saveEntry(entryValues(QDate(2022, 8, 2), QStringLiteral("U")));
+        else if (change == QLatin1String("moved to a free day")) // a Wednesday's vacation to a Saturday
+            writer.connection().exec("UPDATE Plan SET Datum = '2024-05-04' WHERE Datum = '2021-05-05'");
+        else if (change == QLatin1String("moved from a free day")) // a Saturday's vacation to a Tuesday
+            writer.connection().exec("UPDATE Plan SET Datum = '2024-05-07' WHERE Datum = '2021-05-08'");
+        else if (change == QLatin1String("deleted"))
+            writer.deleteEntry(DayId(QDate(2021, 5, 4)));
         else if (change == QLatin1String("version"))
             saveWorkModelVersion(writer, version(QDate(2023, 1, 1), {8, 8, 8, 8, 6, 0, 0}, 25));
         else
@@ -571,6 +582,11 @@ private slots:
         const QList<double> after = figures(reader.read(db, Berlin, 2025, today));
         QVERIFY(after != before);
         QCOMPARE(after, figures(readWorkAccount(db, Berlin, 2025, today)));
+
+        writer.saveEntry(entryValues(QDate(2023, 3, 4), QStringLiteral("A"), QString(), QStringLiteral("5")));
+        const QList<double> second = figures(reader.read(db, Berlin, 2025, today));
+        QVERIFY(second != after);
+        QCOMPARE(second, figures(readWorkAccount(db, Berlin, 2025, today)));
     }
 
 private:
