@@ -6,6 +6,7 @@
 
 #include "DatabaseErrors.h"
 
+#include <QScopeGuard>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <algorithm>
@@ -116,10 +117,13 @@ WorkAccount readWorkAccount(PlanDatabase& database, int region, int year, const 
         [region](int y) { return holidayDates(region, y); }, today);
 }
 
-void WorkAccountReader::dropChanged(PlanDatabase& database, const Source& source)
+void WorkAccountReader::dropChanged(PlanDatabase& database, const Source& source,
+                                    const std::vector<WorkModelVersion>& versions)
 {
     // Taken before the source is compared, so that the notes are emptied and started whatever the outcome.
     const std::optional<std::vector<std::string>> changed = takeChangedPlanDates(database);
+    if (!m_source || m_source->region != source.region)
+        m_holidays.clear();
     if (!changed || m_source != source) {
         m_passes.clear();
         return;
@@ -128,22 +132,37 @@ void WorkAccountReader::dropChanged(PlanDatabase& database, const Source& source
     for (const std::string& text : *changed)
         if (const QDate day = storedDay(text); day.isValid())
             m_passes.erase(day.year());
+    // A year's pass reckons with the versions that begin on or before its 31 December, and with no later ones.
+    const auto differ = std::mismatch(m_versions.begin(), m_versions.end(), versions.begin(), versions.end());
+    QDate firstDifference;
+    if (differ.first != m_versions.end())
+        firstDifference = differ.first->validFrom;
+    if (differ.second != versions.end() && (!firstDifference.isValid() || differ.second->validFrom < firstDifference))
+        firstDifference = differ.second->validFrom;
+    if (firstDifference.isValid())
+        m_passes.erase(m_passes.lower_bound(firstDifference.year()), m_passes.end());
 }
 
-void WorkAccountReader::readMissingPasses(PlanDatabase& database, const Source& source,
+void WorkAccountReader::readMissingPasses(PlanDatabase& database, const std::vector<WorkModelVersion>& versions,
                                           const std::vector<AccountBooking>& bookings, int first, int last,
                                           const QDate& today)
 {
-    const HolidaysOfYear holidays = [region = source.region](int y) { return holidayDates(region, y); };
+    // The holidays of a year are worked out once for as long as the region stays.
+    const HolidaysOfYear holidays = [this, region = m_source->region](int y) {
+        auto known = m_holidays.find(y);
+        if (known == m_holidays.end())
+            known = m_holidays.emplace(y, holidayDates(region, y)).first;
+        return known->second;
+    };
     for (int from = first; from <= last; ++from) {
         if (m_passes.contains(from))
             continue;
         int to = from;
         while (to < last && !m_passes.contains(to + 1))
             ++to;
-        const QDate firstDay = std::max(QDate(from, 1, 1), source.versions.front().validFrom);
-        const WorkAccount run(source.versions, bookings, readAccountEntries(database, firstDay, QDate(to, 12, 31)),
-                              holidays, today, AccountCarry{from, 0.0, 0.0});
+        const QDate firstDay = std::max(QDate(from, 1, 1), versions.front().validFrom);
+        const WorkAccount run(versions, bookings, readAccountEntries(database, firstDay, QDate(to, 12, 31)), holidays,
+                              today, AccountCarry{from, 0.0, 0.0});
         for (int year = from; year <= to; ++year)
             m_passes[year] = run.yearPass(year);
         from = to;
@@ -155,37 +174,34 @@ WorkAccount WorkAccountReader::read(PlanDatabase& database, int region, int year
     // Taken before anything is read, so that a change made while reading shows as a change next time.
     SQLite::Database& connection = database.connection();
     const QString path = QString::fromStdString(connection.getFilename());
-    Source source = DatabaseErrors::translated(path, [&] {
-        return Source{connection.getHandle(), connection.execAndGet("PRAGMA data_version").getInt64(), region,
-                      readWorkModel(database)};
+    const Source source = DatabaseErrors::translated(path, [&] {
+        return Source{connection.getHandle(), connection.execAndGet("PRAGMA data_version").getInt64(), region};
     });
-    dropChanged(database, source);
-    // Only once the passes are worked out do they stand for the source.
-    m_source.reset();
+    std::vector<WorkModelVersion> versions = readWorkModel(database);
+    dropChanged(database, source, versions);
+    // The passes left stand for the source and the model; a failure below leaves them standing for nothing.
+    m_source = source;
+    m_versions = versions;
+    auto fail = qScopeGuard([this] { m_source.reset(); });
 
     const auto holidays = [region](int y) { return holidayDates(region, y); };
-    if (source.versions.empty()) {
-        m_source = std::move(source);
+    if (versions.empty()) {
+        fail.dismiss();
         return WorkAccount({}, {}, {}, holidays, today);
     }
     std::vector<AccountBooking> bookings = readAccountBookings(database);
-    const QDate start = source.versions.front().validFrom;
+    const QDate start = versions.front().validFrom;
     // In the first version's year nothing lies before the year to carry.
     const int carryYear = std::min(year, today.year());
-    if (carryYear <= start.year()) {
-        std::vector<WorkModelVersion> versions = source.versions;
-        m_source = std::move(source);
-        return WorkAccount(std::move(versions), std::move(bookings),
-                           readAccountEntries(database, start, QDate(year, 12, 31)), holidays, today);
+    AccountCarry carry;
+    if (carryYear > start.year()) {
+        readMissingPasses(database, versions, bookings, start.year(), carryYear - 1, today);
+        carry = AccountCarry{start.year(), 0.0, 0.0};
+        for (int passed = start.year(); passed < carryYear; ++passed)
+            carry = carryPast(carry, m_passes.at(passed), bookings);
     }
-
-    readMissingPasses(database, source, bookings, start.year(), carryYear - 1, today);
-    AccountCarry carry{start.year(), 0.0, 0.0};
-    for (int passed = start.year(); passed < carryYear; ++passed)
-        carry = carryPast(carry, m_passes.at(passed), bookings);
-    std::vector<WorkModelVersion> versions = source.versions;
-    m_source = std::move(source);
-    return WorkAccount(std::move(versions), std::move(bookings),
-                       readAccountEntries(database, QDate(carryYear, 1, 1), QDate(year, 12, 31)), holidays, today,
-                       carry);
+    std::vector<AccountEntry> entries =
+        readAccountEntries(database, std::max(start, QDate(carryYear, 1, 1)), QDate(year, 12, 31));
+    fail.dismiss();
+    return WorkAccount(std::move(versions), std::move(bookings), std::move(entries), holidays, today, carry);
 }

@@ -28,8 +28,9 @@ WorkAccount readWorkAccount(PlanDatabase& database, int region, int year, const 
 
 // Reads the account as readWorkAccount does, and keeps what each year before today's leaves to the next (its
 // pass) for as long as it stays true: the decades before are read once, not for every report. A day this
-// connection wrote or removed reads its own year again; a change of the model, another region, or any change by
-// another connection reads every year again. Bookings are read every time: they are few.
+// connection wrote or removed reads its own year again, a change of the model the years from the changed
+// version's on; another region, or any change by another connection, reads every year again. Bookings are read
+// every time: they are few.
 class WorkAccountReader
 {
 public:
@@ -38,23 +39,25 @@ public:
     WorkAccount read(PlanDatabase& database, int region, int year, const QDate& today);
 
 private:
-    // What the passes were worked out from. SQLite's data version moves with every commit of another
-    // connection; the passes of years before today's do not depend on today.
+    // What the passes were worked out from besides the model. SQLite's data version moves with every commit of
+    // another connection; the passes of years before today's do not depend on today.
     struct Source
     {
         const void* connection = nullptr;
         qint64 dataVersion = 0;
         int region = 0;
-        std::vector<WorkModelVersion> versions;
         bool operator==(const Source&) const = default;
     };
 
-    // Forgets the passes that the source or this connection's changes since the last reading make untrue.
-    void dropChanged(PlanDatabase& database, const Source& source);
+    // Forgets the passes that the source, the model or this connection's changes since the last reading make
+    // untrue.
+    void dropChanged(PlanDatabase& database, const Source& source, const std::vector<WorkModelVersion>& versions);
     // Works out the passes missing from first to last year, each run of missing years through one select.
-    void readMissingPasses(PlanDatabase& database, const Source& source, const std::vector<AccountBooking>& bookings,
-                           int first, int last, const QDate& today);
+    void readMissingPasses(PlanDatabase& database, const std::vector<WorkModelVersion>& versions,
+                           const std::vector<AccountBooking>& bookings, int first, int last, const QDate& today);
 
-    std::optional<Source> m_source;
+    std::optional<Source> m_source; // none while the passes stand for nothing
+    std::vector<WorkModelVersion> m_versions;
     std::map<int, AccountYearPass> m_passes;
+    std::map<int, QList<QDate>> m_holidays; // of m_source's region
 };
