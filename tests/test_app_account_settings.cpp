@@ -62,6 +62,36 @@ private slots:
         QCOMPARE(f.current(), PageId::Setup);
     }
 
+    // The settings' choices not saved yet are still there after a visit to this page, and "Speichern" then stores
+    // them; a later entry from the start page shows the stored settings, not an abandoned choice.
+    void settingsChoicesKeptAcrossTheVisit()
+    {
+        FormFixture f;
+        f.open();
+        f.form->showPage(PageId::Setup);
+        auto* region = f.find<QComboBox>("cbSetup_Region");
+        auto* holidays = f.find<QCheckBox>("cbSetup_ZeigeFeiertage");
+        const int storedRegion = region->currentIndex();
+        const bool storedHolidays = holidays->isChecked();
+        const int chosenRegion = storedRegion == 5 ? 6 : 5;
+        region->setCurrentIndex(chosenRegion);
+        holidays->setChecked(!storedHolidays);
+
+        f.find<QPushButton>("btnSetup_Account")->click();
+        QVERIFY(f.form->handleBackKey(Qt::Key_Escape));
+        QCOMPARE(region->currentIndex(), chosenRegion);
+        QCOMPARE(holidays->isChecked(), !storedHolidays);
+        f.find<QToolButton>("ButtonSaveSetup")->click();
+        QCOMPARE(f.form->session().setup().Region, chosenRegion);
+        QCOMPARE(f.form->session().setup().ZeigeFeiertage, !storedHolidays);
+
+        f.form->showPage(PageId::Setup);
+        region->setCurrentIndex(storedRegion);
+        f.find<QToolButton>("ButtonCancelSetup")->click();
+        f.form->showPage(PageId::Setup);
+        QCOMPARE(region->currentIndex(), chosenRegion);
+    }
+
     // A version typed into the fields is stored, shown in the list, changed (also its date) and deleted.
     void versionAddedChangedDeleted()
     {

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <exception>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -129,7 +130,16 @@ SetupPage::SetupPage(Session& session, QWidget* parent) : Page(session, QStringL
     save->setShortcutContext(Qt::WindowShortcut);
     addAction(save);
     connect(save, &QAction::triggered, this, &SetupPage::saveSettings);
-    onClick(m_accountButton, [this] { emit pageRequested(PageId::Account); });
+    onClick(m_accountButton, [this] {
+        m_visitingAccount = true;
+        emit pageRequested(PageId::Account);
+    });
+}
+
+void SetupPage::enter()
+{
+    if (!std::exchange(m_visitingAccount, false))
+        showSettings();
 }
 
 void SetupPage::keyPressEvent(QKeyEvent* event)

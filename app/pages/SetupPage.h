@@ -19,8 +19,9 @@ class SetupPage : public Page
 public:
     explicit SetupPage(Session& session, QWidget* parent = nullptr);
 
-    // Every entry shows the settings as they are now.
-    void enter() override { showSettings(); }
+    // Every entry shows the settings as they are now, except the return from "Arbeitszeit und Urlaub" (which
+    // leaves only back to this page): the choices not saved yet are still there.
+    void enter() override;
 
     // Makes the controls' values the settings and writes the setup file, then asks for the start page. When
     // the file cannot be written, the error shows, the page stays and the settings stay as they were.
@@ -48,6 +49,7 @@ private:
     QCheckBox* m_holidayNames = nullptr;
     QCheckBox* m_identifierColours = nullptr;
     QPushButton* m_accountButton = nullptr;
+    bool m_visitingAccount = false; // left for "Arbeitszeit und Urlaub", the working copy kept
     QToolButton* m_cancelButton = nullptr;
     QToolButton* m_saveButton = nullptr;
     qreal m_controlsX = 112;
