@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <SQLiteCpp/Database.h>
+#include <algorithm>
 
 namespace {
 
@@ -316,6 +317,25 @@ private slots:
         // 11 version fields, 4 booking fields, 2 lists, "Neu" and "Speichern" twice ("Löschen" waits for a
         // choice), the check box and the back button.
         QCOMPARE(checked, 23);
+
+        // Tab goes as the controls stand: each list, its fields from left to right, then its buttons.
+        const auto reachedInOrder = [&](const QStringList& names) {
+            QList<qsizetype> at;
+            for (const QString& name : names)
+                at << chain.indexOf(f.find(qPrintable(name)));
+            return !at.contains(-1) && std::is_sorted(at.begin(), at.end());
+        };
+        QStringList version = {QStringLiteral("WorkModelList"), QStringLiteral("WorkModelValidFrom")};
+        for (const char* day : WorkModelDayColumns)
+            version << QStringLiteral("WorkModel") + QString::fromLatin1(day);
+        version << QStringLiteral("WorkModelVacationDays") << QStringLiteral("WorkModelHalfDays")
+                << QStringLiteral("WorkModelLapse") << QStringLiteral("WorkModelNew")
+                << QStringLiteral("WorkModelSave");
+        QVERIFY(reachedInOrder(version));
+        QVERIFY(
+            reachedInOrder({QStringLiteral("BookingList"), QStringLiteral("BookingDate"), QStringLiteral("BookingKind"),
+                            QStringLiteral("BookingValue"), QStringLiteral("BookingText"), QStringLiteral("BookingNew"),
+                            QStringLiteral("BookingSave")}));
     }
 };
 

@@ -46,6 +46,7 @@ RecordListEditor::RecordListEditor(DialogSeam& dialogs, const QString& title, co
     m_list->horizontalHeader()->setStretchLastSection(true);
     m_list->setMinimumHeight(140);
     layout->addWidget(m_list);
+    m_lastInTabOrder = m_list;
 
     m_fields = new QGridLayout;
     // Narrow gaps, so that the eleven fields of a version fit the window's width.
@@ -76,6 +77,10 @@ void RecordListEditor::addField(int column, const QString& label, QWidget* field
     field->setAccessibleName(label);
     m_fields->addWidget(caption, 0, column);
     m_fields->addWidget(field, 1, column);
+    // The buttons were made with the list, so they come before any field in the focus chain until each field is
+    // moved behind the one before it.
+    setTabOrder(m_lastInTabOrder, field);
+    m_lastInTabOrder = field;
 }
 
 void RecordListEditor::reload()

@@ -37,7 +37,8 @@ protected:
         QVariant key;
     };
 
-    // Adds a field under its label in the given column of the field grid; the label is its accessible name.
+    // Adds a field under its label in the given column of the field grid; the label is its accessible name. Tab
+    // reaches the fields in the order they are added, after the list and before the buttons, as they stand.
     void addField(int column, const QString& label, QWidget* field, const QString& name);
 
     // The stored records. Throws std::exception with a German message.
@@ -62,6 +63,7 @@ private:
     DialogSeam& m_dialogs;
     QTableWidget* m_list = nullptr;
     QGridLayout* m_fields = nullptr;
+    QWidget* m_lastInTabOrder = nullptr; // the list, then the field added last
     QPushButton* m_newButton = nullptr;
     QPushButton* m_saveButton = nullptr;
     QPushButton* m_deleteButton = nullptr;
