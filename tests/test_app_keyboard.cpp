@@ -124,6 +124,8 @@ private slots:
         QTest::newRow("overview grid") << int(PageId::View) << "StringGrid_View";
         QTest::newRow("report grid") << int(PageId::Report) << "StringGrid_Report";
         QTest::newRow("information text") << int(PageId::Info) << "Memo_Info";
+        QTest::newRow("empty version list") << int(PageId::Account) << "WorkModelList";
+        QTest::newRow("empty booking list") << int(PageId::Account) << "BookingList";
     }
     void focusedControlShowsAFrame()
     {

@@ -2,6 +2,7 @@
 
 #include "DialogSeam.h"
 #include "ErrorReport.h"
+#include "FocusFrame.h"
 #include "KeyboardButton.h"
 
 #include <QGridLayout>
@@ -45,6 +46,8 @@ RecordListEditor::RecordListEditor(DialogSeam& dialogs, const QString& title, co
     m_list->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_list->horizontalHeader()->setStretchLastSection(true);
     m_list->setMinimumHeight(140);
+    // An empty list has no current row whose frame would show that it has the keyboard.
+    showFocusFrame(m_list, m_list->viewport());
     layout->addWidget(m_list);
     m_lastInTabOrder = m_list;
 
