@@ -4,11 +4,13 @@
 #include "DayId.h"
 #include "EntryValues.h"
 #include "Holidays.h"
+#include "PlanBackup.h"
 #include "ReportHours.h"
 #include "WorkAccount.h"
 #include "WorkAccountReading.h"
 #include "WorkModelStore.h"
 
+#include <QDir>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -587,6 +589,33 @@ private slots:
         const QList<double> second = figures(reader.read(db, Berlin, 2025, today));
         QVERIFY(second != after);
         QCOMPARE(second, figures(readWorkAccount(db, Berlin, 2025, today)));
+    }
+
+    // A restore writes the live file through another connection, which reloads the schema of the reader's own;
+    // the notes of its changes go on, and the restored days are read.
+    void readerFollowsARestore()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Dienstbogen.dbs"));
+        PlanDatabase db(path);
+        saveWorkModelVersion(db, version(QDate(2020, 3, 1), FullWeek));
+        db.saveEntry(entryValues(QDate(2021, 5, 4), QStringLiteral("U")));
+        const QString folder = dir.filePath(QStringLiteral("Sicherung"));
+        QVERIFY(QDir().mkpath(folder));
+        PlanBackup::backupDatabase(path, folder);
+        db.saveEntry(entryValues(QDate(2022, 5, 4), QStringLiteral("U")));
+
+        const QDate today(2025, 6, 15);
+        WorkAccountReader reader;
+        const auto left = [&](const WorkAccount& account) { return account.year(2025).left; };
+        const double beforeRestore = left(reader.read(db, Berlin, 2025, today));
+        PlanBackup::restoreDatabase(folder, path);
+        const double restored = left(reader.read(db, Berlin, 2025, today));
+        QCOMPARE(restored, beforeRestore + 1);
+        QCOMPARE(restored, left(readWorkAccount(db, Berlin, 2025, today)));
+
+        db.saveEntry(entryValues(QDate(2023, 5, 4), QStringLiteral("U")));
+        QCOMPARE(left(reader.read(db, Berlin, 2025, today)), restored - 1);
     }
 
 private:
