@@ -282,30 +282,26 @@ AccountYear vacationFigures(const AccountYearPass& pass, double carried, const s
     return figures;
 }
 
-AccountCarry carryPast(const AccountCarry& into, const AccountYearPass& pass,
-                       const std::vector<AccountBooking>& bookings)
+AccountCarry carryForward(AccountCarry carry, int toYear, const std::function<AccountYearPass(int year)>& passOf,
+                          const std::vector<AccountBooking>& bookings)
 {
-    AccountCarry carry;
-    carry.year = pass.year + 1;
-    carry.balance = into.balance + pass.balance;
-    carry.vacationLeft = vacationFigures(pass, into.vacationLeft, bookings).left;
+    for (; carry.year < toYear; ++carry.year) {
+        const AccountYearPass pass = passOf(carry.year);
+        carry.vacationLeft = vacationFigures(pass, carry.vacationLeft, bookings).left;
+        carry.balance += pass.balance;
+    }
+    carry.year = toYear;
     return carry;
 }
 
 AccountCarry WorkAccount::carryInto(int year) const
 {
-    AccountCarry carry;
-    carry.year = year;
     if (!hasModel())
-        return carry;
+        return AccountCarry{year, 0.0, 0.0};
     // From the carry's year on when the account starts there, else from the first version's year with nothing.
-    const bool fromCarry = m_carry.year > start().year();
-    AccountCarry passed = fromCarry ? m_carry : AccountCarry{start().year(), 0.0, 0.0};
-    for (int earlier = passed.year; earlier < year; ++earlier)
-        passed = carryPast(passed, yearPass(earlier), m_bookings);
-    carry.balance = passed.balance;
-    carry.vacationLeft = year > start().year() ? passed.vacationLeft : 0.0;
-    return carry;
+    const AccountCarry from = m_carry.year > start().year() ? m_carry : AccountCarry{start().year(), 0.0, 0.0};
+    return carryForward(
+        from, year, [this](int passed) { return yearPass(passed); }, m_bookings);
 }
 
 AccountYear WorkAccount::year(int year) const

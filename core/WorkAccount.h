@@ -102,9 +102,10 @@ struct AccountYearPass
 // The vacation figures of the pass's year (target and balance left at 0), given the days carried into it and the
 // bookings (any year's; those of the pass's year count).
 AccountYear vacationFigures(const AccountYearPass& pass, double carried, const std::vector<AccountBooking>& bookings);
-// The carry into the year after the pass's year, from the carry into the pass's year.
-AccountCarry carryPast(const AccountCarry& into, const AccountYearPass& pass,
-                       const std::vector<AccountBooking>& bookings);
+// The carry into toYear, passed on year by year from the carry given (a carry into the first version's year is
+// nothing), with each year's pass from passOf.
+AccountCarry carryForward(AccountCarry carry, int toYear, const std::function<AccountYearPass(int year)>& passOf,
+                          const std::vector<AccountBooking>& bookings);
 
 class WorkAccount
 {

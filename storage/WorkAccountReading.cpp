@@ -196,9 +196,9 @@ WorkAccount WorkAccountReader::read(PlanDatabase& database, int region, int year
     AccountCarry carry;
     if (carryYear > start.year()) {
         readMissingPasses(database, versions, bookings, start.year(), carryYear - 1, today);
-        carry = AccountCarry{start.year(), 0.0, 0.0};
-        for (int passed = start.year(); passed < carryYear; ++passed)
-            carry = carryPast(carry, m_passes.at(passed), bookings);
+        carry = carryForward(
+            AccountCarry{start.year(), 0.0, 0.0}, carryYear, [this](int passed) { return m_passes.at(passed); },
+            bookings);
     }
     std::vector<AccountEntry> entries =
         readAccountEntries(database, std::max(start, QDate(carryYear, 1, 1)), QDate(year, 12, 31));
