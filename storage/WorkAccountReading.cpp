@@ -126,12 +126,15 @@ void WorkAccountReader::dropChanged(PlanDatabase& database, const Source& source
         m_holidays.clear();
     if (!changed || m_source != source) {
         m_passes.clear();
+        m_entries.clear();
         return;
     }
     // A row whose date cannot be read is in no year's reckoning, before or after its change.
     for (const std::string& text : *changed)
-        if (const QDate day = storedDay(text); day.isValid())
+        if (const QDate day = storedDay(text); day.isValid()) {
             m_passes.erase(day.year());
+            m_entries.erase(day.year());
+        }
     // A year's pass reckons with the versions that begin on or before its 31 December, and with no later ones.
     const auto differ = std::mismatch(m_versions.begin(), m_versions.end(), versions.begin(), versions.end());
     QDate firstDifference;
@@ -160,11 +163,31 @@ void WorkAccountReader::readMissingPasses(PlanDatabase& database, const std::vec
         int to = from;
         while (to < last && !m_passes.contains(to + 1))
             ++to;
-        const QDate firstDay = std::max(QDate(from, 1, 1), versions.front().validFrom);
-        const WorkAccount run(versions, bookings, readAccountEntries(database, firstDay, QDate(to, 12, 31)), holidays,
-                              today, AccountCarry{from, 0.0, 0.0});
+        readMissingEntries(database, from, to);
+        std::vector<AccountEntry> entries;
+        for (int year = from; year <= to; ++year) {
+            const std::vector<AccountEntry>& ofYear = m_entries.at(year);
+            entries.insert(entries.end(), ofYear.begin(), ofYear.end());
+        }
+        const WorkAccount run(versions, bookings, std::move(entries), holidays, today, AccountCarry{from, 0.0, 0.0});
         for (int year = from; year <= to; ++year)
             m_passes[year] = run.yearPass(year);
+        from = to;
+    }
+}
+
+void WorkAccountReader::readMissingEntries(PlanDatabase& database, int first, int last)
+{
+    for (int from = first; from <= last; ++from) {
+        if (m_entries.contains(from))
+            continue;
+        int to = from;
+        while (to < last && !m_entries.contains(to + 1))
+            ++to;
+        for (int year = from; year <= to; ++year)
+            m_entries[year].clear();
+        for (const AccountEntry& entry : readAccountEntries(database, QDate(from, 1, 1), QDate(to, 12, 31)))
+            m_entries[entry.date.year()].push_back(entry);
         from = to;
     }
 }

@@ -26,11 +26,12 @@ QList<QDate> holidayDates(int region, int year);
 // Throws std::exception when a select fails or a row of the model or the bookings cannot be read.
 WorkAccount readWorkAccount(PlanDatabase& database, int region, int year, const QDate& today);
 
-// Reads the account as readWorkAccount does, and keeps what each year before today's leaves to the next (its
-// pass) for as long as it stays true: the decades before are read once, not for every report. A day this
-// connection wrote or removed reads its own year again, a change of the model the years from the changed
-// version's on; another region, or any change by another connection, reads every year again. Bookings are read
-// every time: they are few.
+// Reads the account as readWorkAccount does, and keeps the entries of each year before today's and what each
+// such year leaves to the next (its pass) for as long as they stay true: the decades before are read once, not
+// for every report. A day this connection wrote or removed reads its own year again; a change of the model
+// reckons the years from the changed version's on again from the entries kept; another region, or any change
+// by another connection, reads every year again. Bookings are read every time: they are
+// few. The entries kept take about 24 bytes a day, under 1 MB for a century.
 class WorkAccountReader
 {
 public:
@@ -52,12 +53,17 @@ private:
     // Forgets the passes that the source, the model or this connection's changes since the last reading make
     // untrue.
     void dropChanged(PlanDatabase& database, const Source& source, const std::vector<WorkModelVersion>& versions);
-    // Works out the passes missing from first to last year, each run of missing years through one select.
+    // Works out the passes missing from first to last year, from the entries kept or read.
     void readMissingPasses(PlanDatabase& database, const std::vector<WorkModelVersion>& versions,
                            const std::vector<AccountBooking>& bookings, int first, int last, const QDate& today);
 
-    std::optional<Source> m_source; // none while the passes stand for nothing
+    // Reads the entries of the years from first to last that are not kept, each run of such years through one
+    // select.
+    void readMissingEntries(PlanDatabase& database, int first, int last);
+
+    std::optional<Source> m_source; // none while the passes and entries stand for nothing
     std::vector<WorkModelVersion> m_versions;
     std::map<int, AccountYearPass> m_passes;
-    std::map<int, QList<QDate>> m_holidays; // of m_source's region
+    std::map<int, std::vector<AccountEntry>> m_entries; // by year, sorted by date
+    std::map<int, QList<QDate>> m_holidays;             // of m_source's region
 };
