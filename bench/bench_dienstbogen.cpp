@@ -405,8 +405,8 @@ int main(int argc, char** argv)
 
     // The same with the working-time account, a work model from the first of the hundred years on: as the report
     // is shown again and again; after a day of the first year was changed, when the session reads that year again;
-    // and after the model was changed, when it reads every year since the model began again. The floors are
-    // SQLite's selects of what each reads.
+    // and after the model was changed, when it reckons every year since the model began again from the entries it
+    // keeps. The floors are SQLite's selects of what each reads.
     WorkModelVersionFields model;
     model.validFrom = QDate(1950, 1, 1);
     model.hours = {QStringLiteral("8,0"),
@@ -454,14 +454,12 @@ int main(int argc, char** argv)
     };
     const double accountFloor = medianMs([&] { accountSelects(QDate(), QDate()); });
     const double accountFloorDayChanged = medianMs([&] { accountSelects(QDate(1950, 1, 1), QDate(1950, 12, 31)); });
-    const double accountFloorModelChanged =
-        medianMs([&] { accountSelects(QDate(1950, 1, 1), QDate(shown.PlanYear - 1, 12, 31)); });
     rows.push_back({QStringLiteral("Auswertung mit Konto"), account[0], QStringLiteral("SQLite-Abfragen des Jahres"),
                     accountFloor});
     rows.push_back({QStringLiteral("Konto, Tag 1950 geändert"), account[1], QStringLiteral("dazu Abfrage von 1950"),
                     accountFloorDayChanged});
-    rows.push_back({QStringLiteral("Konto, Modell geändert"), account[2], QStringLiteral("dazu Abfrage aller Jahre"),
-                    accountFloorModelChanged});
+    rows.push_back({QStringLiteral("Konto, Modell geändert"), account[2], QStringLiteral("SQLite-Abfragen des Jahres"),
+                    accountFloor});
     // The year page: entered from the start page, and moved on by a year, each with its first picture.
     form.session().setMonth(1960, 1);
     form.showPage(PageId::Year);
