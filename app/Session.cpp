@@ -1,5 +1,6 @@
 #include "Session.h"
 
+#include "Clock.h"
 #include "DataPaths.h"
 #include "PlanDatabase.h"
 #include "SetupFile.h"
@@ -67,5 +68,5 @@ void Session::moveMonth(void (MonthCursor::*move)())
 
 WorkAccount Session::readWorkAccount(int year)
 {
-    return m_accountReader.read(*m_database, m_setup.Region, year, QDate::currentDate());
+    return m_accountReader.read(*m_database, m_setup.Region, year, Clock::today());
 }

@@ -1,5 +1,6 @@
 #include "QtFloorGrids.h"
 
+#include "Clock.h"
 #include "Holidays.h"
 #include "OverviewModel.h"
 #include "PlanColors.h"
@@ -101,7 +102,7 @@ ReadyRows planCells(const QAbstractItemModel& plan, const TPlanSetup& setup)
         ReadyCell& day = cells[size_t(PlanColumn::Tag)];
         if (date.dayOfWeek() >= 6)
             day.background = weekendBackground;
-        if (date == QDate::currentDate())
+        if (date == Clock::today())
             day.foreground = QColor::fromRgba(PlanColors::TodayText);
         else if (date.dayOfWeek() == 7 || holiday)
             day.foreground = holidayText;

@@ -1,5 +1,7 @@
 #include "MonthCursor.h"
 
+#include "Clock.h"
+
 void MonthCursor::previous()
 {
     if (PlanMonth > 1) {
@@ -22,7 +24,7 @@ void MonthCursor::next()
 
 void MonthCursor::now()
 {
-    const QDate today = QDate::currentDate();
+    const QDate today = Clock::today();
     PlanMonth = today.month();
     PlanYear = today.year();
 }

@@ -9,6 +9,7 @@ DIENSTBOGEN_PACKAGES=(
     poppler-utils
     sqlite3                                     # the benchmark's backup and restore floors
     clang-format                                # the formatting check
+    faketime                                    # the window tests with the system's clock on an awkward day
     desktop-file-utils appstream dpkg-dev file  # the packaging check: validators, dpkg-shlibdeps and what CPack runs
 )
 

@@ -145,6 +145,46 @@ private slots:
         QVERIFY(after != before);
     }
 
+    // The plan grid's frame and current row show on the keyboard's arrival whatever the month's 1st is painted
+    // as: the 1st's marks cover the style's own mark of the current cell.
+    void planGridShowsItsFocusOnAnyFirst_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::newRow("1st a weekday") << QDate(2026, 9, 16);
+        QTest::newRow("1st a Saturday") << QDate(2026, 8, 12);
+        QTest::newRow("1st a Sunday") << QDate(2026, 11, 18);
+        QTest::newRow("1st a holiday") << QDate(2026, 5, 13);
+        QTest::newRow("1st today") << QDate(2026, 6, 1);
+        QTest::newRow("1 January, a holiday, today") << QDate(2027, 1, 1);
+    }
+    void planGridShowsItsFocusOnAnyFirst()
+    {
+        QFETCH(QDate, today);
+        FormFixture f;
+        f.clock.pin(today);
+        openOn(f, PageId::Plan);
+        auto* grid = f.find<QTableView>("StringGrid_Plan");
+        QCOMPARE(grid->model()->index(0, 0).data(PlanMonthModel::DateRole).toDate(),
+                 QDate(today.year(), today.month(), 1));
+        grid->clearFocus();
+        const QImage before = grid->viewport()->grab().toImage();
+        const QColor frame = grid->palette().color(grid->foregroundRole());
+        const QPoint leftEdge(0, before.height() / 2);
+        QVERIFY(before.pixelColor(leftEdge) != frame);
+
+        grid->setFocus(Qt::TabFocusReason);
+        const QImage after = grid->viewport()->grab().toImage();
+        QCOMPARE(after.pixelColor(leftEdge), frame);
+        QCOMPARE(after.pixelColor(after.width() - 1, after.height() / 2), frame);
+        // The current row is the selected one, painted in the highlight colour where no mark covers it.
+        const QModelIndex current = grid->currentIndex();
+        QVERIFY(current.isValid());
+        QVERIFY(grid->selectionModel()->isRowSelected(current.row(), QModelIndex()));
+        const QRect activity = grid->visualRect(grid->model()->index(current.row(), int(PlanColumn::Taetigkeit)));
+        QCOMPARE(after.pixelColor(activity.center() + QPoint(activity.width() / 2 - 4, 0)),
+                 grid->palette().color(QPalette::Active, QPalette::Highlight));
+    }
+
     // Return and Enter press a focused button as Space does.
     void returnPressesTheFocusedButton_data()
     {

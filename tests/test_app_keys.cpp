@@ -139,7 +139,7 @@ private slots:
         f.showPlan(2014, 5);
         f.selectDay(3);
         press(f.window(), CtrlHome);
-        const QDate today = QDate::currentDate();
+        const QDate today = Clock::today();
         QCOMPARE(f.window().session().month().PlanMonth, today.month());
         QCOMPARE(f.window().session().month().PlanYear, today.year());
         QCOMPARE(f.selectedRow(), today.day() - 1);

@@ -210,7 +210,7 @@ private slots:
     {
         PlanFixture f;
         f.setOptions(true, true, 17, true);
-        const QDate today = QDate::currentDate();
+        const QDate today = Clock::today();
         const PaintedCell cell = f.cell(0, today);
         QCOMPARE(cell.background(), today.dayOfWeek() >= 6 ? PlanColors::WeekendBackground : PlanColors::White);
         verifyText(cell, PlanColors::TodayText);

@@ -159,7 +159,7 @@ private slots:
         child<QToolButton>(&f.page, "btnPlanNext")->click();
         QCOMPARE(title->text(), QStringLiteral("Dienstbogen Januar 2015"));
         child<QToolButton>(&f.page, "btnPlanNow")->click();
-        const QDate today = QDate::currentDate();
+        const QDate today = Clock::today();
         QCOMPARE(f.session.month().PlanMonth, today.month());
         QCOMPARE(f.session.month().PlanYear, today.year());
         QCOMPARE(f.model->rowCount(), today.daysInMonth());

@@ -80,7 +80,7 @@ QByteArray readAll(const QString& path)
 QStringList createdTexts(const QDate& before)
 {
     return {QStringLiteral("Erstellt am ") + before.toString(QStringLiteral("dd.MM.yyyy")),
-            QStringLiteral("Erstellt am ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))};
+            QStringLiteral("Erstellt am ") + Clock::today().toString(QStringLiteral("dd.MM.yyyy"))};
 }
 
 struct PrintFixture : PlanPageFixture
@@ -266,7 +266,7 @@ private slots:
         f.f.store(QDate(2014, 1, 15), QStringLiteral("A"), QString(), QStringLiteral("7,5"));
         f.page.enter();
 
-        const QDate before = QDate::currentDate();
+        const QDate before = Clock::today();
         const QString path = f.f.home.filePath(QStringLiteral("Bogen/Dienstbogen_05-2014.pdf"));
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
         f.savePdf(path);
@@ -697,7 +697,7 @@ private slots:
         f.f.store(QDate(2014, 5, 2), QStringLiteral("A"), QStringLiteral("Öffentlicher Termin"));
         f.page.enter();
         f.f.dialogs.previewPdfFile = f.f.home.filePath(QStringLiteral("vorschau.pdf"));
-        const QDate before = QDate::currentDate();
+        const QDate before = Clock::today();
         if (shortcut) {
             f.page.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&f.page));

@@ -273,7 +273,7 @@ private slots:
         QCOMPARE(f.session.month().PlanYear, 2014);
         QCOMPARE(f.texts(), expectedRows(Nothing, Nothing, 2014));
         f.now->click();
-        const QDate today = QDate::currentDate();
+        const QDate today = Clock::today();
         QCOMPARE(f.session.month().PlanMonth, today.month());
         QCOMPARE(f.session.month().PlanYear, today.year());
         QCOMPARE(f.title->text(), QStringLiteral("Auswertung ") + MonthNames[today.month()] + QLatin1Char(' ') +

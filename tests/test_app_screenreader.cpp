@@ -190,20 +190,19 @@ private slots:
         QTest::addColumn<bool>("holidays");
         QTest::addColumn<bool>("names");
         QTest::addColumn<QString>("description");
-        QTest::newRow("plain weekday") << QDate(2014, 12, 10) << true << true << QString();
-        QTest::newRow("Saturday") << QDate(2014, 12, 13) << false << false << "Samstag";
-        QTest::newRow("Sunday") << QDate(2014, 12, 14) << true << true << "Sonntag";
+        QTest::addColumn<QDate>("today");
+        QTest::newRow("plain weekday") << QDate(2014, 12, 10) << true << true << QString() << TestToday;
+        QTest::newRow("Saturday") << QDate(2014, 12, 13) << false << false << "Samstag" << TestToday;
+        QTest::newRow("Sunday") << QDate(2014, 12, 14) << true << true << "Sonntag" << TestToday;
         QTest::newRow("holiday with its name")
-            << QDate(2014, 12, 25) << true << true << "Feiertag: 1. Weihnachtsfeiertag";
-        QTest::newRow("holiday, names off") << QDate(2014, 12, 25) << true << false << "Feiertag";
-        QTest::newRow("holiday, not shown") << QDate(2014, 12, 25) << false << false << QString();
+            << QDate(2014, 12, 25) << true << true << "Feiertag: 1. Weihnachtsfeiertag" << TestToday;
+        QTest::newRow("holiday, names off") << QDate(2014, 12, 25) << true << false << "Feiertag" << TestToday;
+        QTest::newRow("holiday, not shown") << QDate(2014, 12, 25) << false << false << QString() << TestToday;
         QTest::newRow("holiday on a Sunday")
-            << QDate(2016, 12, 25) << true << true << "Sonntag\nFeiertag: 1. Weihnachtsfeiertag";
-        const QDate today = QDate::currentDate();
-        const bool weekend = today.dayOfWeek() >= 6;
-        QTest::newRow("today") << today << false << false
-                               << (weekend ? QLocale(QLocale::German).dayName(today.dayOfWeek()) + "\nheute"
-                                           : QStringLiteral("heute"));
+            << QDate(2016, 12, 25) << true << true << "Sonntag\nFeiertag: 1. Weihnachtsfeiertag" << TestToday;
+        QTest::newRow("today") << TestToday << false << false << "heute" << TestToday;
+        QTest::newRow("today on a Saturday")
+            << QDate(2027, 1, 2) << false << false << "Samstag\nheute" << QDate(2027, 1, 2);
     }
     void cellDescribesTheDaysMarks()
     {
@@ -211,7 +210,9 @@ private slots:
         QFETCH(bool, holidays);
         QFETCH(bool, names);
         QFETCH(QString, description);
+        QFETCH(QDate, today);
         FormFixture f;
+        f.clock.pin(today);
         MainWindow& form = f.open();
         TPlanSetup setup;
         setup.ZeigeFeiertage = holidays;

@@ -55,7 +55,7 @@ private slots:
         QVERIFY(QFileInfo::exists(f.documents() + QStringLiteral("/Dienstbogen.dbs")));
         QCOMPARE(form.session().databasePath(), f.documents() + QStringLiteral("/Dienstbogen.dbs"));
         QCOMPARE(form.session().setupPath(), f.documents() + QStringLiteral("/Dienstbogen.set"));
-        const QDate today = QDate::currentDate();
+        const QDate today = Clock::today();
         QCOMPARE(form.session().month().PlanMonth, today.month());
         QCOMPARE(form.session().month().PlanYear, today.year());
     }

@@ -364,7 +364,7 @@ private slots:
     void todayHasItsOwnColour()
     {
         ViewFixture f;
-        const QDate today = QDate::currentDate();
+        const QDate today = Clock::today();
         f.store(today, QStringLiteral("A"));
         f.open(today.year(), today.month());
         f.setSetup(true, false, 17, true);
@@ -454,7 +454,7 @@ private slots:
         QCOMPARE(f.title->text(), QStringLiteral("Übersicht Januar 2015"));
         QCOMPARE(f.kennung(0), QStringLiteral("U"));
         f.now->click();
-        const QDate today = QDate::currentDate();
+        const QDate today = Clock::today();
         QCOMPARE(f.session.month().PlanMonth, today.month());
         QCOMPARE(f.session.month().PlanYear, today.year());
         QCOMPARE(f.title->text(), QStringLiteral("Übersicht ") + MonthNames[today.month()] + QLatin1Char(' ') +

@@ -237,7 +237,7 @@ private slots:
         f.find<QToolButton>("btnYearPrev")->click();
         QCOMPARE(f.title(), QStringLiteral("Jahresübersicht 2024"));
         f.find<QToolButton>("ButtonYearNow")->click();
-        QCOMPARE(f.title(), QStringLiteral("Jahresübersicht %1").arg(QDate::currentDate().year()));
+        QCOMPARE(f.title(), QStringLiteral("Jahresübersicht %1").arg(Clock::today().year()));
 
         QTest::keyClick(calendar, Qt::Key_Escape);
         QCOMPARE(f.current(), PageId::Start);

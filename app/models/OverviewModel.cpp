@@ -1,5 +1,6 @@
 #include "OverviewModel.h"
 
+#include "Clock.h"
 #include "GermanFormat.h"
 #include "GermanNames.h"
 #include "PlanDatabase.h"
@@ -97,7 +98,7 @@ QVariant OverviewModel::data(const QModelIndex& index, int role) const
         return shown ? spokenCardText(*shown) : QString();
     case DayLookRole:
         if (shown)
-            return QVariant::fromValue(dayLook(shown->date, shown->kennung, QDate::currentDate(), m_setup));
+            return QVariant::fromValue(dayLook(shown->date, shown->kennung, Clock::today(), m_setup));
         return QVariant();
     default:
         return QVariant();

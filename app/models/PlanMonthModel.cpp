@@ -1,5 +1,6 @@
 #include "PlanMonthModel.h"
 
+#include "Clock.h"
 #include "GermanFormat.h"
 #include "PlanCellDescription.h"
 #include "WorkingTimeLawReading.h"
@@ -140,7 +141,7 @@ void PlanMonthModel::setSetup(const TPlanSetup& setup)
 
 DayLook PlanMonthModel::dayLookAt(int row) const
 {
-    return dayLook(dateAt(row), text(row, PlanColumn::Kennung), QDate::currentDate(), m_setup);
+    return dayLook(dateAt(row), text(row, PlanColumn::Kennung), Clock::today(), m_setup);
 }
 
 void PlanMonthModel::setWorkingTimeLawChecked(bool checked)

@@ -1,5 +1,6 @@
 #include "YearCalendarModel.h"
 
+#include "Clock.h"
 #include "GermanFormat.h"
 #include "GermanNames.h"
 #include "Holidays.h"
@@ -54,7 +55,7 @@ QVariant YearCalendarModel::data(const QModelIndex& index, int role) const
     case EntryRole:
         return entry ? QVariant::fromValue(*entry) : QVariant();
     case DayLookRole:
-        return QVariant::fromValue(dayLook(day, entry ? entry->Kennung : QString(), QDate::currentDate(), m_setup));
+        return QVariant::fromValue(dayLook(day, entry ? entry->Kennung : QString(), Clock::today(), m_setup));
     default:
         return QVariant();
     }

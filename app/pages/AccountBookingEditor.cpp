@@ -1,5 +1,6 @@
 #include "AccountBookingEditor.h"
 
+#include "Clock.h"
 #include "WorkModelStore.h"
 
 #include <QComboBox>
@@ -51,7 +52,7 @@ void AccountBookingEditor::showRecord(const QVariant& key)
         if (booking.id == key.toLongLong())
             return showFields(accountBookingFields(booking));
     AccountBookingFields fields;
-    fields.date = QDate::currentDate();
+    fields.date = Clock::today();
     fields.kind = QStringLiteral("S");
     showFields(fields);
 }

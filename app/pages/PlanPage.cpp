@@ -7,6 +7,7 @@
 #include "ErrorReport.h"
 #include "GermanFormat.h"
 #include "GermanNames.h"
+#include "GridSetup.h"
 #include "MenuList.h"
 #include "MonthToolBar.h"
 #include "PlanMonthModel.h"
@@ -53,26 +54,15 @@ PlanPage::PlanPage(Session& session, QWidget* parent) : Page(session, QStringLit
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("StringGrid_Plan"));
     m_grid->setModel(m_model);
-    m_grid->setFont(arialFont(14));
+    setupGrid(m_grid, 14, 21);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Tab leaves the grid for the next control; the arrow keys move within it.
-    m_grid->setTabKeyNavigation(false);
     m_grid->setAlternatingRowColors(false);
     m_grid->setShowGrid(true);
-    m_grid->setWordWrap(false);
-    m_grid->verticalHeader()->hide();
-    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_grid->verticalHeader()->setMinimumSectionSize(1);
-    m_grid->verticalHeader()->setDefaultSectionSize(21);
-    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_grid->horizontalHeader()->setSectionsMovable(false);
     m_grid->horizontalHeader()->setHighlightSections(false);
-    m_grid->horizontalHeader()->setMinimumSectionSize(0);
     m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_grid->horizontalHeader()->setFont(arialFont(14));
-    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int col = 0; col < PlanMonthModel::ColumnCount; ++col)
         m_grid->setColumnWidth(col, DesignWidths[col]);
     m_grid->setItemDelegate(new CellPaintDelegate([this](QPainter* canvas, int column, const QRect& bounds,

@@ -110,6 +110,8 @@ private:
     void popUpAtSelectedCell();
     // After "Heute": today's row selected in the current month.
     void selectToday();
+    // The grid reached by the keyboard with no day selected selects the row of its current cell.
+    void showCurrentRowOnKeyboardArrival(Qt::FocusReason reason);
     void togglePageMenu();
 
     // Copy, paste and delete start from the day's entry as stored now, never from the grid, which may show

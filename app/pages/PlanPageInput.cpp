@@ -2,6 +2,7 @@
 
 #include "PlanPage.h"
 
+#include "Clock.h"
 #include "EventHook.h"
 #include "MenuList.h"
 #include "PlanMonthModel.h"
@@ -132,6 +133,8 @@ void PlanPage::hookGrid()
         // A press on the grid's frame.
         else if (event->type() == QEvent::MouseButtonPress)
             hideMenus();
+        else if (event->type() == QEvent::FocusIn)
+            showCurrentRowOnKeyboardArrival(static_cast<QFocusEvent*>(event)->reason());
         return false;
     });
 
@@ -213,7 +216,7 @@ void PlanPage::popUpAtSelectedCell()
 
 void PlanPage::selectToday()
 {
-    const int row = m_model->rowOf(QDate::currentDate());
+    const int row = m_model->rowOf(Clock::today());
     if (row >= 0)
         m_grid->selectRow(row);
 }
@@ -244,4 +247,21 @@ void PlanPage::hideMenus()
 {
     m_pageMenu->hide();
     m_popup->hide();
+}
+
+void PlanPage::showCurrentRowOnKeyboardArrival(Qt::FocusReason reason)
+{
+    // Qt gives a grid reached by the keyboard a current cell but selects nothing, and the day's own paint
+    // covers the style's mark of that cell: with no day selected, the row of the current cell (the first
+    // day, when there is none) is selected, so that the keyboard's user sees where the arrows start.
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::ShortcutFocusReason)
+        return;
+    if (selectedRow() >= 0)
+        return;
+    const QModelIndex current = m_grid->currentIndex();
+    const int row = current.isValid() ? current.row() : 0;
+    if (!m_model->dateAt(row).isValid())
+        return;
+    m_grid->selectionModel()->setCurrentIndex(m_model->index(row, std::max(0, current.column())),
+                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }

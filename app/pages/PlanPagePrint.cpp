@@ -2,6 +2,7 @@
 
 #include "PlanPage.h"
 
+#include "Clock.h"
 #include "DialogSeam.h"
 #include "MenuList.h"
 #include "MonthSheet.h"
@@ -27,7 +28,7 @@ void PlanPage::createPrintItems()
 MonthSheet PlanPage::planMonthSheet() const
 {
     const QDate first = m_model->dateAt(0);
-    const QDate today = QDate::currentDate();
+    const QDate today = Clock::today();
     PlanMonthModel stored;
     readMonthToWrite(stored, first);
     MonthSheet sheet = monthSheet(stored, session().setup(), readReportTotals(session().database(), first), today);

@@ -1,6 +1,7 @@
 #include "ReportPage.h"
 
 #include "CellPaintDelegate.h"
+#include "Clock.h"
 #include "ErrorReport.h"
 #include "GridSetup.h"
 #include "MonthToolBar.h"
@@ -125,7 +126,7 @@ QStringList ReportPage::workingTimeLawRows(const QDate& first)
     if (!readLawCheckEnabled(database))
         return {};
     // An empty row sets them apart from the counts above.
-    return QStringList{QString()} + readWorkingTimeLawReportRows(database, first, QDate::currentDate());
+    return QStringList{QString()} + readWorkingTimeLawReportRows(database, first, Clock::today());
 }
 
 void ReportPage::fitColumnToWidth()

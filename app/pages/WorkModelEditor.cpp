@@ -1,5 +1,6 @@
 #include "WorkModelEditor.h"
 
+#include "Clock.h"
 #include "WorkModelStore.h"
 
 #include <QComboBox>
@@ -80,7 +81,7 @@ void WorkModelEditor::showRecord(const QVariant& key)
     } else {
         fields = workModelVersionFields(m_versions.back());
     }
-    fields.validFrom = QDate::currentDate();
+    fields.validFrom = Clock::today();
     showFields(fields);
 }
 

@@ -1,6 +1,7 @@
 #include "YearPage.h"
 
 #include "CellPaintDelegate.h"
+#include "Clock.h"
 #include "ErrorReport.h"
 #include "PlanColors.h"
 #include "PlanYearReading.h"
@@ -85,8 +86,7 @@ void YearPage::createActions()
     m_previousAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_PageUp), QKeySequence(Qt::ALT | Qt::Key_Left)});
     m_nextAction = makeAction(QStringLiteral("Nächstes Jahr"), [this] { showYear(m_year + 1); });
     m_nextAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_PageDown), QKeySequence(Qt::ALT | Qt::Key_Right)});
-    m_currentYearAction =
-        makeAction(QStringLiteral("Aktuelles Jahr"), [this] { showYear(QDate::currentDate().year()); });
+    m_currentYearAction = makeAction(QStringLiteral("Aktuelles Jahr"), [this] { showYear(Clock::today().year()); });
     m_printAction = makeAction(QStringLiteral("Drucken…"), [this] { printYear(); });
     m_printAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     m_pdfAction = makeAction(QStringLiteral("Als PDF speichern…"), [this] { saveYearAsPdf(); });

@@ -3,6 +3,7 @@
 
 #include "YearPage.h"
 
+#include "Clock.h"
 #include "DialogSeam.h"
 #include "PdfSave.h"
 #include "PlanYearReading.h"
@@ -30,7 +31,7 @@ YearSheet YearPage::yearSheet() const
     YearCalendarModel days;
     days.setSetup(session().setup());
     days.setYear(m_year, std::move(read.days));
-    return ::yearSheet(days, read.figures, session().setup(), QDate::currentDate());
+    return ::yearSheet(days, read.figures, session().setup(), Clock::today());
 }
 
 void YearPage::printYear()

@@ -6,24 +6,29 @@
 #include <QHeaderView>
 #include <QTableView>
 
-void setupPaintedGrid(QTableView* grid, int fontPixels, int rowHeight)
+void setupGrid(QTableView* grid, int fontPixels, int rowHeight)
 {
     grid->setFont(arialFont(fontPixels));
-    grid->horizontalHeader()->hide();
-    grid->verticalHeader()->hide();
-    grid->setShowGrid(false);
-    grid->setSelectionMode(QAbstractItemView::NoSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Tab leaves the grid for the next control; the arrow keys move within it.
     grid->setTabKeyNavigation(false);
-    // The painted rows cover the style's mark of the current cell.
+    // The painted cells cover the style's mark of the current cell.
     showFocusFrame(grid, grid->viewport());
     grid->setWordWrap(false);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->verticalHeader()->hide();
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid->verticalHeader()->setMinimumSectionSize(1);
     grid->verticalHeader()->setDefaultSectionSize(rowHeight);
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid->horizontalHeader()->setMinimumSectionSize(0);
+}
+
+void setupPaintedGrid(QTableView* grid, int fontPixels, int rowHeight)
+{
+    setupGrid(grid, fontPixels, rowHeight);
+    grid->horizontalHeader()->hide();
+    grid->setShowGrid(false);
+    grid->setSelectionMode(QAbstractItemView::NoSelection);
     grid->setColumnWidth(0, 400);
 }

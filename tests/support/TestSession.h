@@ -4,6 +4,7 @@
 // and answers the session's dialogs from a script.
 
 #include "EntryValues.h"
+#include "PinnedClock.h"
 #include "ScriptedDialogs.h"
 #include "Session.h"
 
@@ -11,7 +12,11 @@
 #include <QTest>
 #include <memory>
 
-// A home folder of the test's own, so that the documents folder and its files are fresh.
+// The day every test runs on unless it pins another: a Wednesday in a month that begins on a plain Tuesday.
+inline const QDate TestToday(2026, 9, 16);
+
+// A home folder of the test's own, so that the documents folder and its files are fresh, and the program's
+// clock on the test's day.
 class TestHome
 {
 public:
@@ -25,6 +30,7 @@ public:
     QString documents() const { return home.filePath(QStringLiteral("Documents")); }
 
     QTemporaryDir home;
+    PinnedClock clock{TestToday};
 };
 
 class TestSession : public TestHome
