@@ -26,9 +26,9 @@ void setupGrid(QTableView* grid, int fontPixels, int rowHeight)
 
 void setupPaintedGrid(QTableView* grid, int fontPixels, int rowHeight)
 {
-    setupGrid(grid, fontPixels, rowHeight);
     grid->horizontalHeader()->hide();
     grid->setShowGrid(false);
     grid->setSelectionMode(QAbstractItemView::NoSelection);
+    setupGrid(grid, fontPixels, rowHeight);
     grid->setColumnWidth(0, 400);
 }
