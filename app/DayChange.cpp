@@ -5,6 +5,8 @@
 #include "Session.h"
 #include "StoredDayRow.h"
 
+#include <stdexcept>
+
 DayChange::DayChange(Session& session, const QString& action, const QDate& day, std::optional<PlanDayEntry> after)
     : m_session(session), m_day(day), m_before(readStoredDayRow(session.database(), day)), m_after(std::move(after))
 {
@@ -40,12 +42,24 @@ void DayChange::push(Session& session, std::unique_ptr<DayChange> change)
 
 void DayChange::redo()
 {
-    write(m_after);
+    apply(m_after, QStringLiteral("Wiederherstellen"));
 }
 
 void DayChange::undo()
 {
-    write(m_before);
+    apply(m_before, QStringLiteral("Rückgängig"));
+}
+
+void DayChange::apply(const std::optional<PlanDayEntry>& row, const QString& action)
+{
+    // Another program (a second instance on a shared folder, a synced copy, a database tool) may have written
+    // the day since: writing over it would lose its change without a word.
+    if (m_left && readStoredDayRow(m_session.database(), m_day) != *m_left)
+        throw std::runtime_error(QStringLiteral("Der Eintrag vom %1 wurde inzwischen geändert; %2 ist nicht möglich.")
+                                     .arg(GermanFormat::shortDate(m_day), action)
+                                     .toStdString());
+    write(row);
+    m_left = readStoredDayRow(m_session.database(), m_day);
 }
 
 void DayChange::write(const std::optional<PlanDayEntry>& row)

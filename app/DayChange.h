@@ -28,18 +28,24 @@ public:
     // nothing is put on the stack.
     static void remove(Session& session, const QDate& day);
 
-    // Write the row after the change, or the one before it. A write that fails throws, and QUndoStack then
-    // leaves its index where it was.
+    // Write the row after the change, or the one before it. Once the change is done, either applies only while
+    // the day's row is still what this change left there: a row another program changed since is kept, and the
+    // German message says so. A write that fails or is refused throws, and QUndoStack then leaves its index
+    // where it was.
     void redo() override;
     void undo() override;
 
 private:
     DayChange(Session& session, const QString& action, const QDate& day, std::optional<PlanDayEntry> after);
     static void push(Session& session, std::unique_ptr<DayChange> change);
+    void apply(const std::optional<PlanDayEntry>& row, const QString& action);
     void write(const std::optional<PlanDayEntry>& row);
 
     Session& m_session;
     QDate m_day;
     std::optional<PlanDayEntry> m_before;
     std::optional<PlanDayEntry> m_after;
+    // The day's row as this change last left it (none: no row), read back after each write; unset until the
+    // change is first done.
+    std::optional<std::optional<PlanDayEntry>> m_left;
 };

@@ -1,5 +1,6 @@
 #include "PlanBackup.h"
 
+#include "Clock.h"
 #include "DataPaths.h"
 #include "DatabaseErrors.h"
 #include "DurableFile.h"
@@ -217,10 +218,18 @@ QString PlanBackup::temporaryFilePath(const QString& folder)
     return temporaryFileFor(backupFilePath(folder));
 }
 
-QString PlanBackup::keptFilePath(const QString& livePath)
+QString PlanBackup::keptFilePath(const QString& livePath, const QDateTime& when)
 {
-    return DataPaths::combine(QFileInfo(livePath).absolutePath(),
-                              QStringLiteral("Dienstbogen-vor-Wiederherstellung.dbs"));
+    const QString folder = QFileInfo(livePath).absolutePath();
+    const QString stem =
+        QStringLiteral("Dienstbogen-vor-Wiederherstellung ") + when.toString(QStringLiteral("yyyy-MM-dd HH-mm"));
+    QString path = DataPaths::combine(folder, stem + QStringLiteral(".dbs"));
+    // A name taken by a file, a folder or a link (even a dangling one) is passed over, as is the name of a copy
+    // still being written.
+    for (int number = 2;
+         QFileInfo(path).exists() || QFileInfo(path).isSymLink() || QFileInfo::exists(temporaryFileFor(path)); ++number)
+        path = DataPaths::combine(folder, stem + QStringLiteral(" (%1).dbs").arg(number));
+    return path;
 }
 
 void PlanBackup::copyDatabase(const QString& source, const QString& destination)
@@ -241,7 +250,7 @@ QString PlanBackup::restoreDatabase(const QString& folder, const QString& livePa
     refuseSameFile(source, livePath);
     // A backup that cannot be used leaves an earlier kept copy as it is.
     SQLite::Database checked = readCheckedCopy(source);
-    const QString kept = keptFilePath(livePath);
+    const QString kept = keptFilePath(livePath, Clock::now());
     try {
         copyDurably(livePath, kept, SourceCheck::AsItIs);
     } catch (const std::exception& error) {

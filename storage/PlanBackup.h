@@ -6,6 +6,7 @@
 // Every function throws std::runtime_error with a German message naming the file when it fails, and then
 // leaves the file it would have replaced byte for byte as it was.
 
+#include <QDateTime>
 #include <QString>
 
 namespace PlanBackup {
@@ -16,9 +17,10 @@ QString backupFilePath(const QString& folder);
 // Where a backup is written before it takes the place of the backup file: beside it, with ".tmp" appended.
 QString temporaryFilePath(const QString& folder);
 
-// The copy of the live database that a restore keeps beside it before writing:
-// "Dienstbogen-vor-Wiederherstellung.dbs" in the live file's folder.
-QString keptFilePath(const QString& livePath);
+// The copy of the live database that a restore at the time `when` keeps beside it before writing, in the live
+// file's folder: "Dienstbogen-vor-Wiederherstellung 2027-01-02 10-15.dbs", with " (2)", " (3)", ... before the
+// extension when a file of that name is there already, so that no restore ever writes over an earlier kept copy.
+QString keptFilePath(const QString& livePath, const QDateTime& when);
 
 // Copies the live database at source to destination, durably: the copy is written to destination + ".tmp",
 // synced, and renamed over destination, and the folder is synced, so that an earlier file of that name stays
@@ -35,7 +37,7 @@ QString backupDatabase(const QString& livePath, const QString& folder);
 // connection to the live file sees the restored content at its next statement. The backup is read and checked
 // first; then the live database is kept at keptFilePath, written as copyDatabase writes but taken as it is,
 // also when it is damaged (a reason to restore); only when that copy is complete is the live file written.
-// Returns the kept file's path.
+// The kept copy is named by the program's clock. Returns the kept file's path.
 QString restoreDatabase(const QString& folder, const QString& livePath);
 
 } // namespace PlanBackup

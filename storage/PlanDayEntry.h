@@ -19,6 +19,8 @@ struct PlanDayEntry
     QString Taetigkeit;
     QString Bemerkung;
 
+    friend bool operator==(const PlanDayEntry&, const PlanDayEntry&) = default;
+
     // Only a work day carries working time, hours and activity; the plan shows them for no other day.
     bool isWorkDay() const { return Kennung.trimmed() == QLatin1String("A"); }
 };

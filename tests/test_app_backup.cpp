@@ -1,5 +1,6 @@
 // The backup menu on the start page, with real files and the session's connection open.
 
+#include "DayChange.h"
 #include "PlanBackup.h"
 #include "PlanColors.h"
 #include "PlanEntries.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QUndoStack>
 #include <functional>
 
 namespace {
@@ -107,7 +109,12 @@ private:
         Session& session() { return *f.session; }
         QString live() { return session().databasePath(); }
         QString backupFile() const { return stick + QStringLiteral("/Dienstbogen.dbs"); }
-        QString keptFile() { return f.documents() + QStringLiteral("/Dienstbogen-vor-Wiederherstellung.dbs"); }
+        // The copy a restore keeps, named by the pinned clock; a second restore in the same minute numbers its own.
+        QString keptFile(const QString& number = QString()) const
+        {
+            return f.documents() +
+                   QStringLiteral("/Dienstbogen-vor-Wiederherstellung 2026-09-16 12-00%1.dbs").arg(number);
+        }
         // The user goes on working after a backup: one day deleted, one changed, one added.
         void changeDays()
         {
@@ -343,7 +350,8 @@ private slots:
     }
 
     // A restore keeps the live database beside it before it writes; the success box names the kept file in its
-    // second line. A second restore keeps what was live just before it.
+    // second line. A second restore (the first was from the wrong folder) keeps what was live just before it in a
+    // copy of its own and leaves the first kept copy as it was.
     void restoreKeepsTheLiveDatabaseBesideIt()
     {
         Scene s;
@@ -368,8 +376,34 @@ private slots:
 
         s.f.store(QDate(2014, 5, 5), QStringLiteral("U"), QStringLiteral("Urlaub nach der Wiederherstellung"));
         const QStringList beforeSecondRestore = storedRows(s.live());
+        s.f.dialogs.informativeTexts.clear();
         s.restore(s.stick, true);
-        QCOMPARE(storedRows(s.keptFile()), beforeSecondRestore);
+        QCOMPARE(s.f.dialogs.informativeTexts,
+                 QStringList{QStringLiteral("Die bisherige Datenbank wurde als \"%1\" aufbewahrt.")
+                                 .arg(s.keptFile(QStringLiteral(" (2)")))});
+        QCOMPARE(storedRows(s.keptFile(QStringLiteral(" (2)"))), beforeSecondRestore);
+        QCOMPARE(storedRows(s.keptFile()), beforeRestore);
+        QCOMPARE(storedRows(s.live()), backedUp);
+    }
+
+    // The undo stack holds changes of rows the restore has replaced: it is empty afterwards, so that no undo writes
+    // a row of the old database over the restored one. A restore that is refused leaves it as it was.
+    void restoreClearsTheUndoStack()
+    {
+        Scene s;
+        s.backup(s.stick);
+        const QStringList backedUp = storedRows(s.backupFile());
+        DayChange::save(s.session(), entryValues(QDate(2014, 5, 2), QStringLiteral("A"), QStringLiteral("danach")));
+        QUndoStack& stack = s.session().undoStack();
+        QCOMPARE(stack.count(), 1);
+
+        s.restore(s.stick, false);
+        QCOMPARE(stack.count(), 1);
+        s.restore(s.stick, true);
+
+        QCOMPARE(stack.count(), 0);
+        QVERIFY(!stack.canUndo());
+        QVERIFY(!stack.canRedo());
         QCOMPARE(storedRows(s.live()), backedUp);
     }
 

@@ -1,6 +1,7 @@
 // Backup and restore of the plan database on real files, with the program's own connection open throughout.
 
 #include "AccountTables.h"
+#include "PinnedClock.h"
 #include "PlanBackup.h"
 #include "TestFiles.h"
 #include "ThrownText.h"
@@ -171,6 +172,7 @@ private slots:
     void failedRestoreWriteKeepsLiveDatabase();
     void restoreFromHalfWrittenBackupIsReportedIncomplete();
     void restoreKeepsADamagedLiveFileAsItIs();
+    void everyRestoreKeepsACopyOfItsOwn();
     void failedBackupKeepsTheOldOne_data();
     void failedBackupKeepsTheOldOne();
     void backupReplacesWhatACrashLeft_data();
@@ -189,6 +191,8 @@ private:
     // The program's own connection to the live file: default locking, journal_mode DELETE.
     std::unique_ptr<SQLite::Database> m_program;
     std::unique_ptr<SmallDisk> m_disk;
+    // The kept copies are named by the program's clock.
+    PinnedClock m_clock{QDateTime(QDate(2027, 1, 2), QTime(10, 15))};
 };
 
 void TestBackup::init()
@@ -511,7 +515,8 @@ void TestBackup::restoreOfWalFileLeavesJournalModeDelete()
     m_program.reset();
     // Beside the live file only the copy the restore kept of it: no journal, no WAL file.
     QCOMPARE(QDir(m_liveFolder).entryList(QDir::Files),
-             (QStringList{QStringLiteral("Dienstbogen-vor-Wiederherstellung.dbs"), QStringLiteral("Dienstbogen.dbs")}));
+             (QStringList{QStringLiteral("Dienstbogen-vor-Wiederherstellung 2027-01-02 10-15.dbs"),
+                          QStringLiteral("Dienstbogen.dbs")}));
     SQLite::Database reopened(m_livePath.toStdString(), SQLite::OPEN_READONLY);
     QCOMPARE(reopened.execAndGet("PRAGMA journal_mode").getString(), std::string("delete"));
     QCOMPARE(storedDays(reopened), (QStringList{QStringLiteral("07052014 aus der Sicherung"),
@@ -531,7 +536,7 @@ void TestBackup::failedRestoreWriteKeepsLiveDatabase_data()
                                       "Auf dem Datenträger der Datenbankdatei \"{live}\" ist kein Platz mehr. "
                                       "Geben Sie dort Speicherplatz frei und versuchen Sie es noch einmal. "
                                       "(database or disk is full)")
-                               << QStringList{QStringLiteral("Dienstbogen-vor-Wiederherstellung.dbs"),
+                               << QStringList{QStringLiteral("Dienstbogen-vor-Wiederherstellung 2027-01-02 10-15.dbs"),
                                               QStringLiteral("Dienstbogen.dbs")};
     QTest::newRow("read-only disk")
         << true
@@ -571,7 +576,7 @@ void TestBackup::failedRestoreWriteKeepsLiveDatabase()
 
     QCOMPARE(text, QString(message)
                        .replace(QStringLiteral("{live}"), livePath)
-                       .replace(QStringLiteral("{kept}"), PlanBackup::keptFilePath(livePath)));
+                       .replace(QStringLiteral("{kept}"), PlanBackup::keptFilePath(livePath, Clock::now())));
     QCOMPARE(bytesOf(livePath), liveBytes);
     QCOMPARE(QDir(smallFolder).entryList(QDir::Files), files);
     if (files.size() > 1)
@@ -603,10 +608,47 @@ void TestBackup::restoreKeepsADamagedLiveFileAsItIs()
 
     const QString kept = PlanBackup::restoreDatabase(m_backupFolder, m_livePath);
 
-    QCOMPARE(kept, m_liveFolder + QStringLiteral("/Dienstbogen-vor-Wiederherstellung.dbs"));
+    QCOMPARE(kept, m_liveFolder + QStringLiteral("/Dienstbogen-vor-Wiederherstellung 2027-01-02 10-15.dbs"));
     QCOMPARE(storedDays(kept), damagedDays);
     QVERIFY(checkVerdict(kept, "integrity_check") != "ok");
     QCOMPARE(storedDays(*m_program), QStringList{QStringLiteral("07052014 aus der Sicherung")});
+}
+
+// A user who picked the wrong folder first restores again: each restore keeps the database it replaces under a
+// name of its own, so the days entered since the backup stay in the first kept copy. Two restores within one
+// minute, and a name taken by a folder, get the next free number.
+void TestBackup::everyRestoreKeepsACopyOfItsOwn()
+{
+    const QString otherFolder = path(QStringLiteral("Falscher-Stick"));
+    QVERIFY(QDir().mkpath(otherFolder));
+    {
+        SQLite::Database wrong(PlanBackup::backupFilePath(otherFolder).toStdString(),
+                               SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        wrong.exec(CreatePlanSql);
+        addDay(wrong, "01012020", "alte Sicherung");
+    }
+    PlanBackup::backupDatabase(m_livePath, m_backupFolder);
+    addDay(*m_program, "06052014", "seit der Sicherung");
+    const QStringList entered = storedDays(*m_program);
+
+    const QString first = PlanBackup::restoreDatabase(otherFolder, m_livePath);
+    const QString second = PlanBackup::restoreDatabase(m_backupFolder, m_livePath);
+    QVERIFY(
+        QDir().mkpath(m_liveFolder + QStringLiteral("/Dienstbogen-vor-Wiederherstellung 2027-01-02 10-15 (3).dbs")));
+    const QString third = PlanBackup::restoreDatabase(m_backupFolder, m_livePath);
+    m_clock.pin(QDateTime(QDate(2027, 1, 2), QTime(10, 16)));
+    const QString fourth = PlanBackup::restoreDatabase(m_backupFolder, m_livePath);
+
+    const QString stem = m_liveFolder + QStringLiteral("/Dienstbogen-vor-Wiederherstellung 2027-01-02 ");
+    QCOMPARE(first, stem + QStringLiteral("10-15.dbs"));
+    QCOMPARE(second, stem + QStringLiteral("10-15 (2).dbs"));
+    QCOMPARE(third, stem + QStringLiteral("10-15 (4).dbs"));
+    QCOMPARE(fourth, stem + QStringLiteral("10-16.dbs"));
+    QCOMPARE(storedDays(first), entered);
+    QCOMPARE(storedDays(second), QStringList{QStringLiteral("01012020 alte Sicherung")});
+    // The day entered since the backup lives on in the first kept copy only.
+    QVERIFY(entered.contains(QStringLiteral("06052014 seit der Sicherung")));
+    QVERIFY(!storedDays(*m_program).contains(QStringLiteral("06052014 seit der Sicherung")));
 }
 
 void TestBackup::restoreFromHalfWrittenBackupIsReportedIncomplete()

@@ -224,6 +224,67 @@ private slots:
         QCOMPARE(x.toldDays(), told);
     }
 
+    // Another program changes the day after this program's change (a second instance on a shared folder, a synced
+    // copy, a database tool): undo and redo keep its row and say why, and the stack stays where it was. Once the
+    // row is again what the change left, the step goes through.
+    void changeOfAnotherProgramIsKept_data()
+    {
+        QTest::addColumn<Operation>("operation");
+        QTest::addColumn<QString>("step");
+        for (const auto& [operation, name] : {std::pair(Operation::Save, "save"), std::pair(Operation::Paste, "paste"),
+                                              std::pair(Operation::Delete, "delete")})
+            for (const char* step : {"undo", "redo"})
+                QTest::addRow("%s, %s", name, step) << operation << QString::fromLatin1(step);
+    }
+    void changeOfAnotherProgramIsKept()
+    {
+        QFETCH(Operation, operation);
+        QFETCH(QString, step);
+        UndoFixture x;
+        const QDate day(2026, 12, 16);
+        x.storeFreeDayWithWorkingTime(day);
+        change(x.session, operation, day);
+        if (step == QLatin1String("redo"))
+            x.stack().undo();
+        const QStringList left = x.rows();
+        const int index = x.stack().index();
+        const qsizetype told = x.changedDays.size();
+
+        SQLite::Database other(x.session.databasePath().toStdString(), SQLite::OPEN_READWRITE);
+        const bool hasRow = other.execAndGet("SELECT COUNT(*) FROM Plan WHERE ID = '16122026'").getInt() == 1;
+        const std::string remark =
+            hasRow ? other.execAndGet("SELECT Bemerkung FROM Plan WHERE ID = '16122026'").getString() : std::string();
+        if (hasRow)
+            other.exec("UPDATE Plan SET Bemerkung = 'von außen' WHERE ID = '16122026'");
+        else
+            other.exec("INSERT INTO Plan (ID, Datum, Kennung, Bemerkung) VALUES ('16122026', '2026-12-16', 'K', "
+                       "'von außen')");
+        const QStringList changedOutside = x.rows();
+        QVERIFY(changedOutside != left);
+
+        const auto run = [&] { step == QLatin1String("undo") ? x.stack().undo() : x.stack().redo(); };
+        const QString action =
+            step == QLatin1String("undo") ? QStringLiteral("Rückgängig") : QStringLiteral("Wiederherstellen");
+        QCOMPARE(
+            exceptionText(run),
+            QStringLiteral("Der Eintrag vom 16.12.2026 wurde inzwischen geändert; %1 ist nicht möglich.").arg(action));
+        QCOMPARE(x.rows(), changedOutside);
+        QCOMPARE(x.stack().index(), index);
+        QCOMPARE(x.changedDays.size(), told);
+
+        // The other program takes its change back: the row is what the change left, and the step applies.
+        if (hasRow) {
+            SQLite::Statement back(other, "UPDATE Plan SET Bemerkung = :remark WHERE ID = '16122026'");
+            back.bind(":remark", remark);
+            back.exec();
+        } else {
+            other.exec("DELETE FROM Plan WHERE ID = '16122026'");
+        }
+        QCOMPARE(x.rows(), left);
+        QCOMPARE(exceptionText(run), QString());
+        QCOMPARE(x.stack().index(), step == QLatin1String("undo") ? index - 1 : index + 1);
+    }
+
     // While another connection holds the write lock, doing, undoing or redoing a change fails with the German
     // message; the stack's index and count, the rows and the session's word stay as they were. Once the lock
     // is gone the same step succeeds.
