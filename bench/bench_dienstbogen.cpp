@@ -1,6 +1,7 @@
 // Measures what the user waits for against the floor that Qt, SQLite or the operating system set for the
 // same work, on a database of 100 years of entries. Prints medians and their ratios.
 
+#include "DayKind.h"
 #include "DialogSeam.h"
 #include "DienstbogenApplication.h"
 #include "FirstPaintChild.h"
@@ -75,15 +76,14 @@ void fillHundredYears(const QString& path)
 {
     PlanDatabase db(path);
     SQLite::Transaction transaction(db.connection());
-    const QString kinds[] = {QStringLiteral("A"), QStringLiteral("F"), QStringLiteral("K"), QStringLiteral("U"),
-                             QString()};
+    constexpr DayKind kinds[] = {DayKind::Work, DayKind::DayOff, DayKind::Sick, DayKind::Vacation, DayKind::None};
     const QDate first(1950, 1, 1);
     for (int i = 0; i < 36525; ++i) {
         const QDate day = first.addDays(i);
         PlanDayEntry v;
         v.Datum = day;
-        v.Kennung = kinds[i % 5];
-        if (v.Kennung == QLatin1String("A")) {
+        v.Kennung = dayKindLetter(kinds[i % 5]);
+        if (kinds[i % 5] == DayKind::Work) {
             v.VonZeit = QTime(7, 30);
             v.BisZeit = QTime(16, 0);
             v.Stunden = QStringLiteral("8,5");

@@ -239,6 +239,18 @@ void BuildHolidayList(QStringList* list, int region, const QDate& date)
         list->append(GermanFormat::shortDate(h.date));
 }
 
+QList<QDate> holidayDates(int region, int year)
+{
+    QList<QDate> dates;
+    if (!inYearRange(year))
+        return dates;
+    for (const Holiday& h : holidaysOf(year, region))
+        dates.append(h.date);
+    std::sort(dates.begin(), dates.end());
+    dates.erase(std::unique(dates.begin(), dates.end()), dates.end());
+    return dates;
+}
+
 bool IsHoliday(int region, const QDate& date)
 {
     return findHoliday(region, date) != nullptr;

@@ -16,6 +16,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -34,6 +35,10 @@ QDate FourthAdventSunday(int year);
 // list already holds under the same name and date is not listed twice. Does nothing when list is null. A date
 // outside the years 1 to 9999 (or an invalid one) leaves the list empty.
 void BuildHolidayList(QStringList* list, int region, const QDate& date);
+
+// The dates of the holidays of the year in the region, sorted and each once: the days BuildHolidayList lists,
+// where two holidays on one day (1 May 2008) give one date. A year outside 1 to 9999 has none.
+QList<QDate> holidayDates(int region, int year);
 
 // Whether the date is a holiday of its year in the region. The time of day of a QDateTime plays no part.
 bool IsHoliday(int region, const QDate& date);

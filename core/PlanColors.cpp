@@ -31,17 +31,28 @@ quint32 mixed(quint32 colour, quint32 target, double share)
 
 } // namespace
 
+quint32 PlanColors::dayKindColor(DayKind kind)
+{
+    switch (kind) {
+    case DayKind::Work:
+        return KennungA;
+    case DayKind::DayOff:
+        return KennungF;
+    case DayKind::Sick:
+        return KennungK;
+    case DayKind::Vacation:
+        return KennungU;
+    case DayKind::None:
+        break;
+    }
+    return KennungNone;
+}
+
 quint32 PlanColors::kennungColor(const QString& kennung)
 {
-    if (kennung == QLatin1String("A"))
-        return KennungA;
-    if (kennung == QLatin1String("F"))
-        return KennungF;
-    if (kennung == QLatin1String("K"))
-        return KennungK;
-    if (kennung == QLatin1String("U"))
-        return KennungU;
-    return KennungNone;
+    // Unlike the counting, the colour asks for the bare letter: blanks around it keep the default look.
+    const DayKind kind = dayKindFromText(kennung);
+    return kennung == dayKindLetter(kind) ? dayKindColor(kind) : KennungNone;
 }
 
 double PlanColors::contrastRatio(quint32 first, quint32 second)

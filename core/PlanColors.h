@@ -2,6 +2,8 @@
 
 // The program's colours, all fully opaque.
 
+#include "DayKind.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -22,7 +24,10 @@ inline constexpr quint32 StartButtonText = 0xFF3082AF;
 // holiday red.
 inline constexpr quint32 WarningText = 0xFFB34700;
 
-// The colour of an identifier letter "A", "F", "K" or "U"; KennungNone for anything else.
+// The colour of a day kind; KennungNone for none.
+quint32 dayKindColor(DayKind kind);
+// The colour of a stored identifier that is exactly its kind's letter, without blanks ("A", "F", "K" or "U");
+// KennungNone for anything else.
 quint32 kennungColor(const QString& kennung);
 
 // Text stands out from its background at least this much to be readable (the WCAG's level AA for body text).

@@ -1,5 +1,6 @@
 #include "ReportHours.h"
 
+#include "DayKind.h"
 #include "GermanNames.h"
 #include "PlanColors.h"
 
@@ -39,16 +40,22 @@ QString reportHoursText(double sum)
 
 void ReportTotals::countRow(const QString& kennung, const QString& stunden)
 {
-    const QString letter = kennung.trimmed();
-    if (letter == QLatin1String("A")) {
+    switch (dayKindFromText(kennung)) {
+    case DayKind::Work:
         ++workDays;
         hours += reportRowHours(stunden);
-    } else if (letter == QLatin1String("F")) {
+        break;
+    case DayKind::DayOff:
         ++freeDays;
-    } else if (letter == QLatin1String("U")) {
+        break;
+    case DayKind::Vacation:
         ++vacationDays;
-    } else if (letter == QLatin1String("K")) {
+        break;
+    case DayKind::Sick:
         ++sickDays;
+        break;
+    case DayKind::None:
+        break;
     }
 }
 
@@ -82,16 +89,16 @@ quint32 reportBadgeColor(int row)
     case 2:
     case 10:
     case 11:
-        return PlanColors::KennungA;
+        return PlanColors::dayKindColor(DayKind::Work);
     case 4:
     case 13:
-        return PlanColors::KennungF;
+        return PlanColors::dayKindColor(DayKind::DayOff);
     case 5:
     case 14:
-        return PlanColors::KennungU;
+        return PlanColors::dayKindColor(DayKind::Vacation);
     case 6:
     case 15:
-        return PlanColors::KennungK;
+        return PlanColors::dayKindColor(DayKind::Sick);
     default:
         return 0;
     }

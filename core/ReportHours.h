@@ -29,8 +29,8 @@ struct ReportTotals
     int sickDays = 0;
     double hours = 0.0;
 
-    // Counts one stored row. The identifier is trimmed and compared case-sensitively; only "A" adds hours,
-    // any letter other than A, F, U and K is counted nowhere.
+    // Counts one stored row by its day kind (dayKindFromText); only a work day adds hours, a row of no kind is
+    // counted nowhere.
     void countRow(const QString& kennung, const QString& stunden);
 };
 

@@ -43,17 +43,9 @@ AccountEntry accountEntry(const QDate& date, const QString& kennung, const QStri
 {
     AccountEntry entry;
     entry.date = date;
-    const QString letter = kennung.trimmed();
-    if (letter == QLatin1String("A")) {
-        entry.kind = AccountDayKind::Work;
+    entry.kind = dayKindFromText(kennung);
+    if (entry.kind == DayKind::Work)
         entry.hours = reportRowHours(stunden);
-    } else if (letter == QLatin1String("F")) {
-        entry.kind = AccountDayKind::Free;
-    } else if (letter == QLatin1String("U")) {
-        entry.kind = AccountDayKind::Vacation;
-    } else if (letter == QLatin1String("K")) {
-        entry.kind = AccountDayKind::Sick;
-    }
     return entry;
 }
 
@@ -137,13 +129,13 @@ double WorkAccount::credited(const QDate& day) const
     if (!entry)
         return 0.0;
     switch (entry->kind) {
-    case AccountDayKind::Work:
+    case DayKind::Work:
         return entry->hours;
-    case AccountDayKind::Vacation:
-    case AccountDayKind::Sick:
+    case DayKind::Vacation:
+    case DayKind::Sick:
         return target(day);
-    case AccountDayKind::Free:
-    case AccountDayKind::Other:
+    case DayKind::DayOff:
+    case DayKind::None:
         break;
     }
     return 0.0;
@@ -194,9 +186,9 @@ double WorkAccount::balanceOfRange(const QDate& first, const QDate& last) const
     for (auto entry = std::lower_bound(m_entries.begin(), m_entries.end(), from,
                                        [](const AccountEntry&e, const QDate&d) { return e.date < d; });
          entry != m_entries.end() && entry->date <= to; ++entry) {
-        if (entry->kind == AccountDayKind::Work)
+        if (entry->kind == DayKind::Work)
             credit += entry->hours;
-        else if (entry->kind == AccountDayKind::Vacation || entry->kind == AccountDayKind::Sick)
+        else if (entry->kind == DayKind::Vacation || entry->kind == DayKind::Sick)
             credit += target(entry->date);
     }
     return credit - targetOfRange(from, to);
@@ -246,7 +238,7 @@ AccountYearPass WorkAccount::yearPass(int year) const
     for (auto entry = std::lower_bound(m_entries.begin(), m_entries.end(), first,
                                        [](const AccountEntry&e, const QDate&d) { return e.date < d; });
          entry != m_entries.end() && entry->date.year() == year; ++entry) {
-        if (entry->kind != AccountDayKind::Vacation)
+        if (entry->kind != DayKind::Vacation)
             continue;
         const double dayTarget = target(entry->date);
         if (dayTarget <= 0.0) {

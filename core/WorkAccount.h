@@ -17,6 +17,7 @@
 // Sums of the target over a range are worked out per version from the count of each weekday in it, less the
 // holidays and half days in it, so that a range of decades costs no more than a walk over its entries.
 
+#include "DayKind.h"
 #include "WorkModel.h"
 
 #include <QDate>
@@ -27,18 +28,15 @@
 #include <map>
 #include <vector>
 
-// What an entry means to the account.
-enum class AccountDayKind { Work, Free, Vacation, Sick, Other };
-
 // One stored day as the account reads it.
 struct AccountEntry
 {
     QDate date;
-    AccountDayKind kind = AccountDayKind::Other;
+    DayKind kind = DayKind::None;
     double hours = 0.0; // the hours of a work day in the report's reading; 0 for every other day
 };
 
-// The account's reading of a stored row: the identifier trimmed and compared case-sensitively, as the report does.
+// The account's reading of a stored row: the identifier's day kind (dayKindFromText), as the report reads it.
 AccountEntry accountEntry(const QDate& date, const QString& kennung, const QString& stunden);
 
 // The public holidays of one year (of the state the plan paints), in any order, a date listed twice or not.

@@ -1,5 +1,6 @@
 #include "WorkingTimeLaw.h"
 
+#include "DayKind.h"
 #include "ReportHours.h"
 
 #include <QSet>
@@ -14,7 +15,7 @@ constexpr int Day = 24 * Hour;
 
 bool isWorkDay(const WorkingTimeDay& day)
 {
-    return day.Kennung.trimmed() == QLatin1String("A");
+    return dayKindFromText(day.Kennung) == DayKind::Work;
 }
 
 int secondOfDay(const QTime& time)

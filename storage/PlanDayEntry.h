@@ -2,6 +2,8 @@
 
 // One day's entry as the program reads and saves it.
 
+#include "DayKind.h"
+
 #include <QDate>
 #include <QString>
 #include <QTime>
@@ -22,5 +24,5 @@ struct PlanDayEntry
     friend bool operator==(const PlanDayEntry&, const PlanDayEntry&) = default;
 
     // Only a work day carries working time, hours and activity; the plan shows them for no other day.
-    bool isWorkDay() const { return Kennung.trimmed() == QLatin1String("A"); }
+    bool isWorkDay() const { return dayKindFromText(Kennung) == DayKind::Work; }
 };

@@ -91,18 +91,6 @@ std::vector<AccountEntry> readAccountEntries(PlanDatabase& database, const QDate
     return entries;
 }
 
-QList<QDate> holidayDates(int region, int year)
-{
-    QStringList texts;
-    BuildHolidayList(&texts, region, QDate(year, 1, 1));
-    QList<QDate> dates;
-    dates.reserve(texts.size());
-    // "dd.MM.yyyy", as the list writes every date.
-    for (const QString& text : texts)
-        dates.append(QDate(text.mid(6).toInt(), text.mid(3, 2).toInt(), text.left(2).toInt()));
-    return dates;
-}
-
 WorkAccount readWorkAccount(PlanDatabase& database, int region, int year, const QDate& today)
 {
     std::vector<WorkModelVersion> versions = readWorkModel(database);

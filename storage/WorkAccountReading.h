@@ -17,9 +17,6 @@
 // std::exception with a German message when the select fails.
 std::vector<AccountEntry> readAccountEntries(PlanDatabase& database, const QDate& first, const QDate& last);
 
-// The public holidays of the year in the region (the index of the settings' state box), as the plan paints them.
-QList<QDate> holidayDates(int region, int year);
-
 // The account as the report of any month of year needs it: model, bookings, and the days from the first
 // version's GueltigAb to 31 December of year (today lies within them whenever year is today's or a later one),
 // with the holidays of region. Without a model nothing else is read, and the account has no model.

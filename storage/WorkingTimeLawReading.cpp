@@ -31,7 +31,7 @@ FreeSundays readFreeSundays(PlanDatabase& database, int year, const QDate& today
     QList<QDate> workDays;
     std::unique_ptr<PlanQuery> query = database.selectReport(QDate(year, 1, 1), QDate(year, 12, 31));
     for (; !query->eof(); query->next()) {
-        if (query->textField("Kennung").trimmed() != QLatin1String("A"))
+        if (dayKindFromText(query->textField("Kennung")) != DayKind::Work)
             continue;
         // A date that cannot be read names no Sunday; the report counts the row all the same.
         try {

@@ -251,6 +251,8 @@ private slots:
     void holidayName_data();
     void holidayName();
     void timeOfDayPlaysNoPart();
+    void holidayDates_data();
+    void holidayDates();
     void listIsEmptiedAndOutOfRangeDatesHaveNone();
 };
 
@@ -503,6 +505,38 @@ void TestCalendar::timeOfDayPlaysNoPart()
     const QDateTime dayBefore(QDate(2014, 10, 2), QTime(14, 30));
     QVERIFY(!IsHoliday(0, dayBefore));
     QCOMPARE(HolidayName(0, dayBefore), QString());
+}
+
+void TestCalendar::holidayDates_data()
+{
+    QTest::addColumn<int>("region");
+    QTest::addColumn<int>("year");
+    QTest::newRow("no state") << 0 << 2014;
+    QTest::newRow("Bayern") << 2 << 2024;
+    QTest::newRow("Berlin in 2025") << 3 << 2025;
+    QTest::newRow("Sachsen in 2017") << 13 << 2017;
+    // Christi Himmelfahrt on Maifeiertag, and every state's holidays.
+    QTest::newRow("all states in 2008") << 17 << 2008;
+    QTest::newRow("unknown region") << 42 << 1992;
+    QTest::newRow("first year") << 1 << 1;
+    QTest::newRow("last year") << 16 << 9999;
+    QTest::newRow("year 0") << 17 << 0;
+    QTest::newRow("after 9999") << 17 << 10000;
+}
+
+// The dates are the holidays that IsHoliday names, in order, each once.
+void TestCalendar::holidayDates()
+{
+    QFETCH(int, region);
+    QFETCH(int, year);
+    QList<QDate> expected;
+    const QDate first(year, 1, 1);
+    if (first.isValid())
+        for (QDate day = first; day.year() == year; day = day.addDays(1))
+            if (IsHoliday(region, day))
+                expected.append(day);
+    QCOMPARE(::holidayDates(region, year), expected);
+    QCOMPARE(expected.isEmpty(), year < 1 || year > 9999);
 }
 
 void TestCalendar::listIsEmptiedAndOutOfRangeDatesHaveNone()

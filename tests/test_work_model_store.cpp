@@ -277,7 +277,7 @@ private slots:
         const std::vector<AccountEntry> entries = readAccountEntries(*m_db, monday, monday.addDays(6));
         QCOMPARE(entries.size(), size_t(4));
         QCOMPARE(entries.back().date, QDate(2024, 6, 8));
-        QCOMPARE(entries.front().kind, AccountDayKind::Work);
+        QCOMPARE(entries.front().kind, DayKind::Work);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "OverviewModel.h"
 
 #include "Clock.h"
+#include "DayKind.h"
 #include "GermanFormat.h"
 #include "GermanNames.h"
 #include "PlanDatabase.h"
@@ -18,7 +19,7 @@ const QString LineBreak = QStringLiteral("\r\n");
 QString cardText(const PlanQuery& query, const QDate& datum, const QString& kennung)
 {
     QString text = DayNames[datum.dayOfWeek()] + QLatin1Char(' ') + GermanFormat::shortDate(datum) + LineBreak;
-    if (kennung == QLatin1String("A")) {
+    if (dayKindFromText(kennung) == DayKind::Work) {
         text += kennung + QStringLiteral(" | ") +
                 GermanFormat::workingTime(query.timeField("VonZeit"), query.timeField("BisZeit")) +
                 QStringLiteral(" | ") + query.textField("Stunden") + QStringLiteral(" Std | ") +

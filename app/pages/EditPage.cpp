@@ -3,6 +3,7 @@
 #include "AccessibleNames.h"
 #include "DayChange.h"
 #include "DayId.h"
+#include "DayKind.h"
 #include "DialogSeam.h"
 #include "ErrorReport.h"
 #include "GermanFormat.h"
@@ -30,14 +31,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtMath>
+#include <algorithm>
 #include <exception>
 #include <limits>
 
 namespace {
 
-// The identifier letter of each item of m_identifier; "Ohne" stores none.
-const QString KennungLetters[] = {QString(), QStringLiteral("A"), QStringLiteral("F"), QStringLiteral("K"),
-                                  QStringLiteral("U")};
+// The day kind of each item of m_identifier; "Ohne" stores none.
+constexpr DayKind KennungKinds[] = {DayKind::None, DayKind::Work, DayKind::DayOff, DayKind::Sick, DayKind::Vacation};
 constexpr int KennungArbeit = 1;
 
 // The line of working-time hints under the panel: wide enough for the longest rule's text on one line.
@@ -46,15 +47,12 @@ constexpr int HintsWidth = 380;
 // The letter an item stores: none for "Ohne", and none while no item is chosen (index -1).
 QString kennungLetter(int index)
 {
-    return index > 0 && index < int(std::size(KennungLetters)) ? KennungLetters[index] : QString();
+    return dayKindLetter(index > 0 && index < int(std::size(KennungKinds)) ? KennungKinds[index] : DayKind::None);
 }
 
-int kennungIndex(const QString& trimmedLetter)
+int kennungIndex(DayKind kind)
 {
-    for (int index = 1; index < 5; ++index)
-        if (trimmedLetter == KennungLetters[index])
-            return index;
-    return 0;
+    return int(std::find(std::begin(KennungKinds), std::end(KennungKinds), kind) - std::begin(KennungKinds));
 }
 
 // The hours as a number with a decimal comma; -1 for a text that is no number.
@@ -94,7 +92,7 @@ template <typename Control> Control* place(Control* control, const char* name, i
 struct EditorValues
 {
     bool stored = false;
-    QString kennung;
+    DayKind kind = DayKind::None;
     // Set only for a work day, the one kind of day whose row shows a working time; to the minute, as shown.
     QTime von;
     QTime bis;
@@ -112,7 +110,7 @@ EditorValues readEditorValues(PlanDatabase& database, const QDate& date)
     values.stored = database.PlanEntryExists(DayId(date));
     if (!entry)
         return values;
-    values.kennung = entry->Kennung.trimmed();
+    values.kind = dayKindFromText(entry->Kennung);
     if (entry->isWorkDay()) {
         values.von = QTime(entry->VonZeit.hour(), entry->VonZeit.minute());
         values.bis = QTime(entry->BisZeit.hour(), entry->BisZeit.minute());
@@ -267,7 +265,7 @@ void EditPage::editDay(const QDate& date)
     m_nextDay = nextDay ? std::optional(workingTimeDay(*nextDay)) : std::nullopt;
     m_workingTimeLawChecked = lawChecked;
     m_title->setText(longDate(date));
-    m_identifier->setCurrentIndex(values.stored ? kennungIndex(values.kennung) : KennungArbeit);
+    m_identifier->setCurrentIndex(values.stored ? kennungIndex(values.kind) : KennungArbeit);
     // A day without working time keeps the times of the last opening. What the times propose on the way is
     // replaced by the stored hours just after.
     if (values.von.isValid())

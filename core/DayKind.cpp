@@ -1,0 +1,33 @@
+#include "DayKind.h"
+
+namespace {
+
+constexpr DayKind Lettered[] = {DayKind::Work, DayKind::DayOff, DayKind::Sick, DayKind::Vacation};
+
+} // namespace
+
+DayKind dayKindFromText(const QString& kennung)
+{
+    const QString letter = kennung.trimmed();
+    for (const DayKind kind : Lettered)
+        if (letter == dayKindLetter(kind))
+            return kind;
+    return DayKind::None;
+}
+
+QString dayKindLetter(DayKind kind)
+{
+    switch (kind) {
+    case DayKind::Work:
+        return QStringLiteral("A");
+    case DayKind::DayOff:
+        return QStringLiteral("F");
+    case DayKind::Sick:
+        return QStringLiteral("K");
+    case DayKind::Vacation:
+        return QStringLiteral("U");
+    case DayKind::None:
+        break;
+    }
+    return QString();
+}

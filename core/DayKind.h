@@ -1,0 +1,15 @@
+#pragma once
+
+// What a day's stored identifier (the Plan's Kennung) says: one letter each for work, a day off, sickness and
+// vacation. Every reader of the stored text asks here, so that the letters live in one place.
+
+#include <QString>
+
+enum class DayKind { None, Work, DayOff, Sick, Vacation };
+
+// The kind a stored identifier names: blanks around it are dropped, the letter compared case-sensitively, so
+// " A " is a work day while "a", "X" and the empty text are none.
+DayKind dayKindFromText(const QString& kennung);
+
+// The letter a kind is stored as: "A", "F", "K" or "U"; the empty text for none.
+QString dayKindLetter(DayKind kind);
