@@ -1,66 +1,7 @@
 #include "DialogSeam.h"
 
-#include "ErrorReport.h"
-#include "PreviewKeys.h"
-
-#include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
-
-namespace {
-
-QWidget* dialogParent()
-{
-    return QApplication::activeWindow();
-}
-
-} // namespace
-
-void QtDialogs::showMessage(const QString& text, const QString& informativeText)
-{
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok, dialogParent());
-    box.setInformativeText(informativeText);
-    box.exec();
-}
-
-bool QtDialogs::askYesNo(const QString& text, bool yesIsDefault, Question kind)
-{
-    QMessageBox box(kind == Question::Warning ? QMessageBox::Warning : QMessageBox::Question,
-                    QApplication::applicationDisplayName(), text, QMessageBox::Yes | QMessageBox::No, dialogParent());
-    box.setDefaultButton(yesIsDefault ? QMessageBox::Yes : QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
-}
-
-QString QtDialogs::selectDirectory(const QString& caption, const QString& startFolder)
-{
-    return QFileDialog::getExistingDirectory(dialogParent(), caption, startFolder);
-}
-
-QString QtDialogs::saveFileName(const QString& title, const QString& filter, const QString& proposedName)
-{
-    return QFileDialog::getSaveFileName(dialogParent(), title, proposedName, filter, nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
-}
-
-void QtDialogs::showCritical(const QString& text)
-{
-    QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), text);
-}
-
-void QtDialogs::showPrintPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint)
-{
-    QPrintPreviewDialog dialog(&printer, dialogParent());
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [this, &paint](QPrinter* target) {
-        // The request comes from inside Qt's dialog: an error is shown here and never unwinds through it.
-        runAction(*this, [&paint, target] { paint(*target); });
-    });
-    makePreviewKeyboardReachable(dialog);
-    dialog.exec();
-}
 
 bool confirmReplace(DialogSeam& dialogs, const QString& path)
 {

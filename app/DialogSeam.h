@@ -33,18 +33,6 @@ public:
     virtual void showPrintPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) = 0;
 };
 
-// The seam on Qt's own message boxes and file dialogs.
-class QtDialogs final : public DialogSeam
-{
-public:
-    void showMessage(const QString& text, const QString& informativeText = QString()) override;
-    bool askYesNo(const QString& text, bool yesIsDefault, Question kind) override;
-    QString selectDirectory(const QString& caption, const QString& startFolder) override;
-    QString saveFileName(const QString& title, const QString& filter, const QString& proposedName) override;
-    void showCritical(const QString& text) override;
-    void showPrintPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override;
-};
-
 // Asks whether an existing file at path may be replaced (Yes/No, No preselected); true when there is no
 // such file or the user said Yes.
 bool confirmReplace(DialogSeam& dialogs, const QString& path);

@@ -115,11 +115,9 @@ Page* MainWindow::buildPage(PageId id)
         connect(plan, &PlanPage::editDayRequested, this, [this](const QDate& day) { editPage()->editDay(day); });
         return plan;
     }
-    case PageId::Edit: {
-        auto* edit = new EditPage(session, m_stack);
-        connect(edit, &EditPage::entrySaved, this, [this](const QDate& day) { planPage()->showSavedEntry(day); });
-        return edit;
-    }
+    case PageId::Edit:
+        // The plan shows the saved day through Session::dayChanged, as it does every change of a day.
+        return new EditPage(session, m_stack);
     case PageId::View:
         return new ViewPage(session, m_stack);
     case PageId::Report:

@@ -36,34 +36,22 @@ void Session::saveSetup(const TPlanSetup& setup)
 
 void Session::setMonth(int year, int month)
 {
-    const MonthCursor wanted{year, month};
-    if (wanted == m_month)
-        return;
-    m_month = wanted;
-    emit monthChanged();
+    m_month = MonthCursor{year, month};
 }
 
 void Session::previousMonth()
 {
-    moveMonth(&MonthCursor::previous);
+    m_month.previous();
 }
 
 void Session::nextMonth()
 {
-    moveMonth(&MonthCursor::next);
+    m_month.next();
 }
 
 void Session::currentMonth()
 {
-    moveMonth(&MonthCursor::now);
-}
-
-void Session::moveMonth(void (MonthCursor::*move)())
-{
-    const MonthCursor before = m_month;
-    (m_month.*move)();
-    if (m_month != before)
-        emit monthChanged();
+    m_month.now();
 }
 
 WorkAccount Session::readWorkAccount(int year)

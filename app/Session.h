@@ -54,13 +54,10 @@ public:
 
 signals:
     void setupChanged();
-    void monthChanged();
     // A day's stored row was written or removed by a DayChange (done, undone or redone).
     void dayChanged(const QDate& day);
 
 private:
-    void moveMonth(void (MonthCursor::*move)());
-
     DialogSeam& m_dialogs;
     QString m_documentsFolder;
     QString m_databasePath;

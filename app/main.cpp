@@ -1,5 +1,5 @@
-#include "DialogSeam.h"
 #include "DienstbogenApplication.h"
+#include "QtDialogs.h"
 #include "Startup.h"
 
 int main(int argc, char* argv[])

@@ -1,8 +1,8 @@
 #include "FirstPaintChild.h"
 
-#include "DialogSeam.h"
 #include "DienstbogenApplication.h"
 #include "MainWindow.h"
+#include "QtDialogs.h"
 #include "ToolBar.h"
 #include "WindowPaint.h"
 

@@ -32,7 +32,8 @@ int replaceFile(const QString& from, const QString& to);
 int removeFile(const QString& path);
 
 // Syncs the folder, so that the files renamed into it or removed from it stay so after a power loss.
-// A file system that knows no syncing of folders answers EINVAL.
+// A file system that knows no syncing of folders has nothing more to write: 0. Every other error means
+// that the folder's entries may not survive, and every caller reports it as a failure of its write.
 int syncFolder(const QString& folder);
 
 // The system's description of an error number.

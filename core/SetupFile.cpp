@@ -106,12 +106,12 @@ QStringList firstSetupLines(QFile& file, const QString& path)
 
 } // namespace
 
-bool LoadPlanSetup(const QString& path, TPlanSetup& setup)
+void LoadPlanSetup(const QString& path, TPlanSetup& setup)
 {
     const QFileInfo info(path);
     if (!info.exists()) {
         setDefaults(setup);
-        return false;
+        return;
     }
     // Only a regular file is read: opening a pipe of that name would wait for a writer for ever.
     if (!info.isFile())
@@ -123,16 +123,15 @@ bool LoadPlanSetup(const QString& path, TPlanSetup& setup)
     const QStringList lines = firstSetupLines(file, path);
     if (lines.size() < 4) {
         setDefaults(setup);
-        return false;
+        return;
     }
     setup.ZeigeFeiertage = lines.at(0) == u"1";
     setup.FeiertagsNamen = lines.at(1) == u"1";
     setup.Region = parseRegion(lines.at(2)).value_or(0);
     setup.KennFarben = lines.at(3) == u"1";
-    return true;
 }
 
-bool SavePlanSetup(const QString& path, const TPlanSetup& setup)
+void SavePlanSetup(const QString& path, const TPlanSetup& setup)
 {
     const auto flag = [](bool on) { return QByteArray(on ? "1" : "0"); };
     const QByteArray content = flag(setup.ZeigeFeiertage) + "\r\n" + flag(setup.FeiertagsNamen) + "\r\n" +
@@ -140,5 +139,4 @@ bool SavePlanSetup(const QString& path, const TPlanSetup& setup)
 
     // Whole or not at all: a crash or a full disk while saving never leaves a half-written setup file.
     writeWholeFile(path, content);
-    return true;
 }

@@ -37,7 +37,8 @@ void writeWholeFile(const QString& path, const QByteArray& content, FolderLocked
         DurableFileSystem::removeFile(temporary);
         fail(path, error);
     }
-    // The rename is durable once the folder's entry is on disk. A folder that cannot be synced is left to the
-    // system: the file itself is already synced and in its place.
-    DurableFileSystem::syncFolder(QFileInfo(path).absolutePath());
+    // The rename is durable only once the folder's entry is on disk: until then a power loss can bring the old
+    // file back, so a folder that cannot be synced fails the write as every other step does.
+    if (const int error = DurableFileSystem::syncFolder(QFileInfo(path).absolutePath()))
+        fail(path, error);
 }

@@ -146,11 +146,6 @@ QDate WorkAccount::lastCountedDay() const
     return entryOn(m_today) ? m_today : m_today.addDays(-1);
 }
 
-bool WorkAccount::isCounted(const QDate& day) const
-{
-    return hasModel() && day >= start() && day <= lastCountedDay();
-}
-
 double WorkAccount::targetOfRange(const QDate& first, const QDate& last) const
 {
     double sum = 0.0;

@@ -127,7 +127,6 @@ public:
     double target(const QDate& day) const;   // S(d)
     double credited(const QDate& day) const; // G(d)
     double dayBalance(const QDate& day) const { return credited(day) - target(day); }
-    bool isCounted(const QDate& day) const;
 
     // S summed over first to last, counted days or not.
     double targetOfRange(const QDate& first, const QDate& last) const;

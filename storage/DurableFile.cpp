@@ -19,8 +19,7 @@ void syncFolderOf(const QString& path)
     const QString folder = QFileInfo(path).absolutePath();
     const QString sentence = QStringLiteral("Der Ordner \"%1\" konnte nicht auf den Datenträger geschrieben werden. "
                                             "Prüfen Sie den Datenträger und versuchen Sie es noch einmal.");
-    // A file system without the notion of syncing a folder says so with EINVAL; it has nothing more to write.
-    if (const int error = DurableFileSystem::syncFolder(folder); error != 0 && error != EINVAL)
+    if (const int error = DurableFileSystem::syncFolder(folder))
         fail(sentence, folder, error);
 }
 

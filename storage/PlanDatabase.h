@@ -88,8 +88,11 @@ public:
     // The Datum stored under the ID as text (empty for NULL), or nothing when no row has the ID.
     std::optional<QString> storedDatum(const QString& id);
 
-    // Runs work in one transaction that holds the write lock from its start: what work reads cannot change
-    // before what it writes is committed. A failure rolls back everything work did.
+    // The one write rule for every table of the file: work that reads and then writes runs here, in one
+    // transaction that holds the write lock from its start (BEGIN IMMEDIATE), so that what work reads cannot
+    // change before what it writes is committed. Another program's write lock is waited for before anything is
+    // read, as for every statement; a deferred transaction would read first and then fail at once on its
+    // first write, since SQLite does not wait there. A failure rolls back everything work did.
     void writeAtomically(const std::function<void()>& work);
 
     // Stores the day under the ID of its Datum in one statement: inserts the row, or updates it when the ID is stored.

@@ -3,7 +3,6 @@
 #include "DatabaseErrors.h"
 
 #include <SQLiteCpp/Statement.h>
-#include <SQLiteCpp/Transaction.h>
 #include <stdexcept>
 
 namespace {
@@ -72,12 +71,11 @@ std::vector<WorkModelVersion> readWorkModel(PlanDatabase& database)
 
 void saveWorkModelVersion(PlanDatabase& database, const WorkModelVersion& version, const QDate& replacing)
 {
-    const QString path = QString::fromStdString(database.connection().getFilename());
     const WorkModelVersionFields fields = workModelVersionFields(version);
     const std::string validFrom = stored(PlanDatabase::storedDate(version.validFrom));
     bool taken = false;
-    DatabaseErrors::translated(path, [&] {
-        SQLite::Transaction transaction(database.connection());
+    // The check for a taken date and the insert are one write: no other program can take the date between them.
+    database.writeAtomically([&] {
         SQLite::Statement existing(database.connection(),
                                    "SELECT COUNT(*) FROM Arbeitszeitmodell WHERE GueltigAb = :day");
         existing.bind(":day", validFrom);
@@ -101,7 +99,6 @@ void saveWorkModelVersion(PlanDatabase& database, const WorkModelVersion& versio
         insert.bind(":Halbtage", stored(fields.halfDays));
         insert.bind(":Verfall", stored(fields.lapse));
         insert.exec();
-        transaction.commit();
     });
     if (taken)
         throw std::runtime_error(QStringLiteral("Feld \"gültig ab\": am %1 beginnt schon eine andere Version.")
@@ -143,10 +140,9 @@ std::vector<AccountBooking> readAccountBookings(PlanDatabase& database)
 
 qint64 saveAccountBooking(PlanDatabase& database, const AccountBooking& booking)
 {
-    const QString path = QString::fromStdString(database.connection().getFilename());
     const AccountBookingFields fields = accountBookingFields(booking);
-    return DatabaseErrors::translated(path, [&] {
-        SQLite::Transaction transaction(database.connection());
+    qint64 id = booking.id;
+    database.writeAtomically([&] {
         SQLite::Statement save(database.connection(),
                                booking.id == 0
                                    ? "INSERT INTO Kontobuchung (Datum, Art, Wert, Text) VALUES (:Datum, :Art, :Wert, "
@@ -160,10 +156,10 @@ qint64 saveAccountBooking(PlanDatabase& database, const AccountBooking& booking)
         if (booking.id != 0)
             save.bind(":ID", int64_t(booking.id));
         save.exec();
-        const qint64 id = booking.id == 0 ? database.connection().getLastInsertRowid() : booking.id;
-        transaction.commit();
-        return id;
+        if (booking.id == 0)
+            id = database.connection().getLastInsertRowid();
     });
+    return id;
 }
 
 void deleteAccountBooking(PlanDatabase& database, qint64 id)

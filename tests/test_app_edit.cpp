@@ -20,8 +20,8 @@
 
 namespace {
 
-// The page in a window of the program's size, on a fresh session; every request and save it signals is
-// recorded in order.
+// The page in a window of the program's size, on a fresh session; every request it signals and every change of
+// a day the session reports is recorded in order.
 struct EditFixture
 {
     EditFixture() : page(f.open())
@@ -29,7 +29,7 @@ struct EditFixture
         page.resize(774, 563);
         page.show();
         QObject::connect(&page, &Page::pageRequested, [this](PageId id) { signalled << pageName(id); });
-        QObject::connect(&page, &EditPage::entrySaved, [this](const QDate& date) {
+        QObject::connect(f.session.get(), &Session::dayChanged, [this](const QDate& date) {
             signalled << QStringLiteral("saved ") + date.toString(Qt::ISODate);
         });
         title = child<QLabel>(&page, "Label_Edit_Title");

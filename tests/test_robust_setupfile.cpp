@@ -17,7 +17,6 @@ namespace {
 
 struct Values
 {
-    bool fromFile;
     bool zeige;
     bool namen;
     qint64 region;
@@ -32,7 +31,7 @@ Values expectedFor(const QString& text)
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast(); // a break at the very end starts no further line
     if (lines.size() < 4)
-        return {false, true, false, 0, true};
+        return {true, false, 0, true};
     static const QRegularExpression integer(QStringLiteral("^ *([+-]?)([0-9]+)$"));
     qint64 region = 0;
     const QRegularExpressionMatch m = integer.match(lines[2]);
@@ -48,7 +47,26 @@ Values expectedFor(const QString& text)
         if (ok && magnitude >= 0 && value >= INT32_MIN && value <= INT32_MAX)
             region = value;
     }
-    return {true, lines[0] == u"1", lines[1] == u"1", region, lines[3] == u"1"};
+    return {lines[0] == u"1", lines[1] == u"1", region, lines[3] == u"1"};
+}
+
+// The text of a file's bytes by the rules: a byte-order mark chooses the encoding, and only the first mark is
+// taken off; without one the bytes are Windows-1252, or Latin-1 where Qt knows no Windows-1252.
+QString decodedText(const QByteArray& bytes)
+{
+    const struct
+    {
+        const char* mark;
+        QStringConverter::Encoding encoding;
+    } marks[] = {{"\xEF\xBB\xBF", QStringConverter::Utf8},
+                 {"\xFF\xFE", QStringConverter::Utf16LE},
+                 {"\xFE\xFF", QStringConverter::Utf16BE}};
+    for (const auto& m : marks)
+        if (bytes.startsWith(m.mark))
+            return QStringDecoder(m.encoding, QStringConverter::Flag::ConvertInitialBom)
+                .decode(bytes.mid(qsizetype(qstrlen(m.mark))));
+    QStringDecoder ansi("windows-1252");
+    return ansi.isValid() ? QString(ansi.decode(bytes)) : QString::fromLatin1(bytes);
 }
 
 } // namespace
@@ -71,14 +89,13 @@ private:
         file.write(bytes);
         file.close();
         m_setup = TPlanSetup{};
-        const bool fromFile = LoadPlanSetup(m_path, m_setup);
-        return {fromFile, m_setup.ZeigeFeiertage, m_setup.FeiertagsNamen, m_setup.Region, m_setup.KennFarben};
+        LoadPlanSetup(m_path, m_setup);
+        return {m_setup.ZeigeFeiertage, m_setup.FeiertagsNamen, m_setup.Region, m_setup.KennFarben};
     }
 
     static void compareValues(const Values& actual, const Values& expected, const QByteArray& input)
     {
         const QByteArray shown = input.left(80).toHex();
-        QVERIFY2(actual.fromFile == expected.fromFile, shown.constData());
         QVERIFY2(actual.zeige == expected.zeige, shown.constData());
         QVERIFY2(actual.namen == expected.namen, shown.constData());
         QVERIFY2(actual.region == expected.region, shown.constData());
@@ -135,10 +152,9 @@ private slots:
                 bytes.prepend("\xFE\xFF");
             else if (i % 4 == 3)
                 bytes.prepend("\xEF\xBB\xBF");
-            const Values v = load(bytes);
-            if (!v.fromFile) {
-                QVERIFY(v.zeige && !v.namen && v.region == 0 && v.farben);
-            }
+            compareValues(load(bytes), expectedFor(decodedText(bytes)), bytes);
+            if (QTest::currentTestFailed())
+                return;
         }
     }
 
@@ -148,33 +164,30 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("error");
-        QTest::addColumn<bool>("fromFile");
         QTest::addColumn<bool>("zeige");
         QTest::addColumn<qint64>("region");
         const QString tooLong = QStringLiteral("Zeile %1 ist länger als 4096 Zeichen.");
-        QTest::newRow("no line ends at all")
-            << QByteArray(1 << 20, '1') << tooLong.arg(1) << false << true << qint64(0);
+        QTest::newRow("no line ends at all") << QByteArray(1 << 20, '1') << tooLong.arg(1) << true << qint64(0);
         QTest::newRow("very long first line") << QByteArray(5 << 20, '1') + "\r\n0\r\n5\r\n1\r\n"
-                                              << tooLong.arg(1) << false << true << qint64(0);
+                                              << tooLong.arg(1) << true << qint64(0);
         QTest::newRow("region after a million blanks") << "1\r\n0\r\n" + QByteArray(1 << 20, ' ') + "9\r\n1\r\n"
-                                                       << tooLong.arg(3) << false << true << qint64(0);
+                                                       << tooLong.arg(3) << true << qint64(0);
         QTest::newRow("fourth line too long, no line end")
-            << "1\r\n0\r\n7\r\n" + QByteArray(4097, '1') << tooLong.arg(4) << false << true << qint64(0);
+            << "1\r\n0\r\n7\r\n" + QByteArray(4097, '1') << tooLong.arg(4) << true << qint64(0);
         QTest::newRow("longest line in UTF-8")
             << "\xEF\xBB\xBF" + QString(4095, QChar(u'€')).toUtf8() + "\r\n0\r\n" + QByteArray(4092, ' ') + "5\r\n1"
-            << QString() << true << false << qint64(5);
+            << QString() << false << qint64(5);
         QTest::newRow("longest line in UTF-16")
             << QByteArray("\xFF\xFE") + QByteArray("1\0\r\0\n\0", 6).repeated(3) + QByteArray("1\0", 2).repeated(4096)
-            << QString() << true << true << qint64(1);
+            << QString() << true << qint64(1);
         QTest::newRow("huge tail after four lines")
-            << "1\r\n0\r\n7\r\n1\r\n" + QByteArray(16 << 20, 'x') << QString() << true << true << qint64(7);
-        QTest::newRow("huge file of line ends") << QByteArray(8 << 20, '\n') << QString() << true << false << qint64(0);
+            << "1\r\n0\r\n7\r\n1\r\n" + QByteArray(16 << 20, 'x') << QString() << true << qint64(7);
+        QTest::newRow("huge file of line ends") << QByteArray(8 << 20, '\n') << QString() << false << qint64(0);
     }
     void longLinesAndHugeFiles()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, error);
-        QFETCH(bool, fromFile);
         QFETCH(bool, zeige);
         QFETCH(qint64, region);
         Values v{};
@@ -189,7 +202,6 @@ private slots:
                               : QStringLiteral("Die Datei %1 konnte nicht gelesen werden: %2").arg(m_path, error));
         if (!error.isEmpty())
             return;
-        QCOMPARE(v.fromFile, fromFile);
         QCOMPARE(v.zeige, zeige);
         QCOMPARE(v.region, region);
     }

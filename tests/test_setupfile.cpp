@@ -65,7 +65,6 @@ private slots:
     {
         QTest::addColumn<bool>("exists");
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<bool>("fromFile");
         QTest::addColumn<bool>("zeigeFeiertage");
         QTest::addColumn<bool>("feiertagsNamen");
         QTest::addColumn<int>("region");
@@ -76,54 +75,48 @@ private slots:
         const QString ownFile = QStringLiteral("0\r\n1\r\n10\r\n0\r\n");
 
         // The defaults: true, false, 0, true.
-        QTest::newRow("no file") << false << QByteArray() << false << true << false << 0 << true;
-        QTest::newRow("empty file") << true << QByteArray() << false << true << false << 0 << true;
-        QTest::newRow("three lines") << true << QByteArray("0\r\n1\r\n10\r\n") << false << true << false << 0 << true;
+        QTest::newRow("no file") << false << QByteArray() << true << false << 0 << true;
+        QTest::newRow("empty file") << true << QByteArray() << true << false << 0 << true;
+        QTest::newRow("three lines") << true << QByteArray("0\r\n1\r\n10\r\n") << true << false << 0 << true;
         QTest::newRow("three lines, no final break")
-            << true << QByteArray("0\r\n1\r\n10") << false << true << false << 0 << true;
+            << true << QByteArray("0\r\n1\r\n10") << true << false << 0 << true;
 
-        QTest::newRow("own file") << true << ownFile.toLatin1() << true << false << true << 10 << false;
-        QTest::newRow("bavaria") << true << QByteArray("1\r\n0\r\n2\r\n1\r\n") << true << true << false << 2 << true;
+        QTest::newRow("own file") << true << ownFile.toLatin1() << false << true << 10 << false;
+        QTest::newRow("bavaria") << true << QByteArray("1\r\n0\r\n2\r\n1\r\n") << true << false << 2 << true;
         QTest::newRow("four lines, no final break")
-            << true << QByteArray("1\r\n1\r\n3\r\n1") << true << true << true << 3 << true;
-        QTest::newRow("empty fourth line")
-            << true << QByteArray("1\r\n1\r\n3\r\n\r\n") << true << true << true << 3 << false;
-        QTest::newRow("four empty lines")
-            << true << QByteArray("\r\n\r\n\r\n\r\n") << true << false << false << 0 << false;
-        QTest::newRow("six lines") << true << QByteArray("0\r\n1\r\n5\r\n1\r\n0\r\nmehr\r\n") << true << false << true
-                                   << 5 << true;
+            << true << QByteArray("1\r\n1\r\n3\r\n1") << true << true << 3 << true;
+        QTest::newRow("empty fourth line") << true << QByteArray("1\r\n1\r\n3\r\n\r\n") << true << true << 3 << false;
+        QTest::newRow("four empty lines") << true << QByteArray("\r\n\r\n\r\n\r\n") << false << false << 0 << false;
+        QTest::newRow("six lines") << true << QByteArray("0\r\n1\r\n5\r\n1\r\n0\r\nmehr\r\n") << false << true << 5
+                                   << true;
 
         // Encodings and line ends another editor may choose.
-        QTest::newRow("utf-8 mark") << true << QByteArray("\xEF\xBB\xBF") + ownFile.toLatin1() << true << false << true
-                                    << 10 << false;
+        QTest::newRow("utf-8 mark") << true << QByteArray("\xEF\xBB\xBF") + ownFile.toLatin1() << false << true << 10
+                                    << false;
         // Only the first mark is taken off; a second one is part of the first line.
         QTest::newRow("utf-8 mark twice") << true
                                           << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
                                                         "1\r\n1\r\n10\r\n0\r\n")
-                                          << true << false << true << 10 << false;
-        QTest::newRow("utf-16 le mark") << true << utf16(QStringConverter::Utf16LE, "\xFF\xFE", ownFile) << true
-                                        << false << true << 10 << false;
+                                          << false << true << 10 << false;
+        QTest::newRow("utf-16 le mark") << true << utf16(QStringConverter::Utf16LE, "\xFF\xFE", ownFile) << false
+                                        << true << 10 << false;
         QTest::newRow("utf-16 be mark, lf")
             << true << utf16(QStringConverter::Utf16BE, "\xFE\xFF", QStringLiteral("1\n1\n 7\n0\n")) << true << true
-            << true << 7 << false;
-        QTest::newRow("lf") << true << QByteArray("0\n1\n10\n0\n") << true << false << true << 10 << false;
-        QTest::newRow("cr") << true << QByteArray("0\r1\r10\r0\r") << true << false << true << 10 << false;
-        QTest::newRow("mixed line ends") << true << QByteArray("1\r0\n4\r\n1") << true << true << false << 4 << true;
-        QTest::newRow("lf cr is two breaks")
-            << true << QByteArray("1\n\r0\n4\n") << true << true << false << 0 << false;
+            << 7 << false;
+        QTest::newRow("lf") << true << QByteArray("0\n1\n10\n0\n") << false << true << 10 << false;
+        QTest::newRow("cr") << true << QByteArray("0\r1\r10\r0\r") << false << true << 10 << false;
+        QTest::newRow("mixed line ends") << true << QByteArray("1\r0\n4\r\n1") << true << false << 4 << true;
+        QTest::newRow("lf cr is two breaks") << true << QByteArray("1\n\r0\n4\n") << true << false << 0 << false;
         QTest::newRow("windows-1252 text")
-            << true << QByteArray("1\r\n\xE4\r\n6\r\n\x80\r\n") << true << true << false << 6 << false;
+            << true << QByteArray("1\r\n\xE4\r\n6\r\n\x80\r\n") << true << false << 6 << false;
         // Without its mark UTF-16 is read as ANSI text, whose NUL characters spoil every value.
         QTest::newRow("utf-16 without mark")
-            << true << utf16(QStringConverter::Utf16LE, QByteArray(), ownFile) << true << false << false << 0 << false;
+            << true << utf16(QStringConverter::Utf16LE, QByteArray(), ownFile) << false << false << 0 << false;
 
         // Booleans: exactly "1" is true.
-        QTest::newRow("word true") << true << QByteArray("true\r\n0\r\n0\r\n1\r\n") << true << false << false << 0
-                                   << true;
-        QTest::newRow("blank before 1") << true << QByteArray(" 1\r\n0\r\n0\r\n1 \r\n") << true << false << false << 0
-                                        << false;
-        QTest::newRow("01 and 2") << true << QByteArray("01\r\n2\r\n0\r\n-1\r\n") << true << false << false << 0
-                                  << false;
+        QTest::newRow("word true") << true << QByteArray("true\r\n0\r\n0\r\n1\r\n") << false << false << 0 << true;
+        QTest::newRow("blank before 1") << true << QByteArray(" 1\r\n0\r\n0\r\n1 \r\n") << false << false << 0 << false;
+        QTest::newRow("01 and 2") << true << QByteArray("01\r\n2\r\n0\r\n-1\r\n") << false << false << 0 << false;
 
         // Region: leading blanks, a sign, then digits and nothing else, within 32 bits.
         const auto region = [](const char* line) { return QByteArray("1\r\n0\r\n") + line + "\r\n1\r\n"; };
@@ -158,17 +151,16 @@ private slots:
             {"region decimal", "2.0", 0},
         };
         for (const auto& r : regions)
-            QTest::newRow(r.name) << true << region(r.line) << true << true << false << r.value << true;
+            QTest::newRow(r.name) << true << region(r.line) << true << false << r.value << true;
         // A digit seven outside ASCII is no decimal digit here.
         QTest::newRow("region fullwidth 7")
-            << true << QByteArray("\xEF\xBB\xBF") + region("\xEF\xBC\x97") << true << true << false << 0 << true;
+            << true << QByteArray("\xEF\xBB\xBF") + region("\xEF\xBC\x97") << true << false << 0 << true;
     }
 
     void load()
     {
         QFETCH(bool, exists);
         QFETCH(QByteArray, content);
-        QFETCH(bool, fromFile);
         QFETCH(bool, zeigeFeiertage);
         QFETCH(bool, feiertagsNamen);
         QFETCH(int, region);
@@ -179,7 +171,7 @@ private slots:
         // Start from the opposite of every expected value so that each field must be set.
         m_setup = {!zeigeFeiertage, !feiertagsNamen, region ^ 1, !kennFarben};
 
-        QCOMPARE(LoadPlanSetup(m_path, m_setup), fromFile);
+        LoadPlanSetup(m_path, m_setup);
         QCOMPARE(m_setup.ZeigeFeiertage, zeigeFeiertage);
         QCOMPARE(m_setup.FeiertagsNamen, feiertagsNamen);
         QCOMPARE(m_setup.Region, region);
@@ -233,7 +225,7 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadWrite));
         QVERIFY(file.resize(qint64(64) << 30));
         file.close();
-        QVERIFY(LoadPlanSetup(m_path, m_setup));
+        LoadPlanSetup(m_path, m_setup);
         QCOMPARE(m_setup.FeiertagsNamen, true);
         QCOMPARE(m_setup.Region, 7);
     }
@@ -264,11 +256,11 @@ private slots:
         // A longer old file is replaced as a whole, not overwritten in part.
         writeBytes(m_path, QByteArray("0\r\n0\r\n12345678\r\n0\r\nalt\r\nalt\r\n"));
         m_setup = {zeigeFeiertage, feiertagsNamen, region, kennFarben};
-        QVERIFY(SavePlanSetup(m_path, m_setup));
+        SavePlanSetup(m_path, m_setup);
         QCOMPARE(readBytes(m_path), bytes);
 
         m_setup = {!zeigeFeiertage, !feiertagsNamen, region ^ 1, !kennFarben};
-        QVERIFY(LoadPlanSetup(m_path, m_setup));
+        LoadPlanSetup(m_path, m_setup);
         QCOMPARE(m_setup.ZeigeFeiertage, zeigeFeiertage);
         QCOMPARE(m_setup.FeiertagsNamen, feiertagsNamen);
         QCOMPARE(m_setup.Region, region);
@@ -278,7 +270,7 @@ private slots:
     void saveCreatesMissingFile()
     {
         m_setup = {true, false, 2, true};
-        QVERIFY(SavePlanSetup(m_path, m_setup));
+        SavePlanSetup(m_path, m_setup);
         QCOMPARE(readBytes(m_path), QByteArray("1\r\n0\r\n2\r\n1\r\n"));
     }
 

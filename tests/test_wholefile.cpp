@@ -1,5 +1,7 @@
-// Writing a file whole or not at all: a really full disk, a folder that cannot be written, permissions.
+// Writing a file whole or not at all: a really full disk, a folder that cannot be written, permissions, and
+// a folder that cannot be synced after the rename, for the program's own files and the backup's alike.
 
+#include "DurableFile.h"
 #include "ScratchMount.h"
 #include "TestFiles.h"
 #include "ThrownText.h"
@@ -7,6 +9,8 @@
 
 #include <QFile>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -18,6 +22,19 @@ extern "C" mode_t umask(mode_t mask)
 {
     ++umaskCalls;
     return mode_t(::syscall(SYS_umask, mask));
+}
+
+// Every fsync() of this process comes here too. While failedFolderSync holds an error number, a folder's
+// fsync fails with it, as on a disk that reports an error; files are synced by the system as always.
+static int failedFolderSync = 0;
+extern "C" int fsync(int fd)
+{
+    struct stat file;
+    if (failedFolderSync != 0 && ::fstat(fd, &file) == 0 && S_ISDIR(file.st_mode)) {
+        errno = failedFolderSync;
+        return -1;
+    }
+    return int(::syscall(SYS_fsync, fd));
 }
 
 namespace {
@@ -75,6 +92,50 @@ private slots:
         struct stat written;
         QCOMPARE(::stat(QFile::encodeName(path).constData(), &written), 0);
         QCOMPARE(int(written.st_mode & 07777), mode);
+    }
+
+    void folderSyncFailureFailsTheWrite_data()
+    {
+        QTest::addColumn<bool>("wholeFile");
+        QTest::addColumn<int>("error");
+        QTest::newRow("whole file, disk error") << true << EIO;
+        QTest::newRow("whole file, no folder sync") << true << EINVAL;
+        QTest::newRow("backup replace, disk error") << false << EIO;
+        QTest::newRow("backup replace, no folder sync") << false << EINVAL;
+    }
+
+    // The new file is renamed into place before the folder is synced; a sync that fails leaves the rename
+    // undone by a power loss, and the write reports it. A file system that knows no folder sync (EINVAL) has
+    // nothing more to write.
+    void folderSyncFailureFailsTheWrite()
+    {
+        QFETCH(bool, wholeFile);
+        QFETCH(int, error);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Dienstbogen.set"));
+        const QString source = dir.filePath(QStringLiteral("neu.tmp"));
+        writeFile(path, "alt");
+        writeFile(source, "neu");
+        failedFolderSync = error;
+        const QString message = exceptionText([&] {
+            if (wholeFile)
+                writeWholeFile(path, "neu");
+            else
+                DurableFile::replace(source, path);
+        });
+        failedFolderSync = 0;
+
+        QCOMPARE(bytesOf(path), QByteArray("neu"));
+        if (error == EINVAL) {
+            QCOMPARE(message, QString());
+            return;
+        }
+        const QString reason = QString::fromLocal8Bit(std::strerror(error));
+        QVERIFY2(message.contains(reason), qPrintable(message));
+        QVERIFY2(message.startsWith(wholeFile
+                                        ? QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: ").arg(path)
+                                        : QStringLiteral("Der Ordner \"%1\" konnte nicht").arg(dir.path())),
+                 qPrintable(message));
     }
 
     void fullDiskKeepsTheOldFile()

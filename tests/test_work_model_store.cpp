@@ -184,6 +184,43 @@ private slots:
         QCOMPARE(readAccountBookings(*m_db).size(), size_t(1));
     }
 
+    void saveWaitsForAnotherWriter_data()
+    {
+        QTest::addColumn<QString>("otherDate");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("dates");
+        QTest::newRow("same date") << "2024-07-01"
+                                   << "Feld \"gültig ab\": am 01.07.2024 beginnt schon eine andere Version."
+                                   << QStringList{"2024-07-01"};
+        QTest::newRow("other date") << "2024-01-01" << QString() << QStringList{"2024-01-01", "2024-07-01"};
+    }
+
+    // Another program is writing a version when the save begins and commits as soon as the save waits for it.
+    // The save waits before it reads whether the date is taken, then sees the other program's version: it
+    // refuses the taken date or stores its own beside the other. (Were the date read first, the insert would
+    // need the lock while the other program holds it, and SQLite would fail it at once without waiting.)
+    void saveWaitsForAnotherWriter()
+    {
+        QFETCH(QString, otherDate);
+        QFETCH(QString, message);
+        QFETCH(QStringList, dates);
+        SQLite::Database writer = other();
+        writer.exec("BEGIN IMMEDIATE");
+        writer.exec("INSERT INTO Arbeitszeitmodell (GueltigAb, Mo) VALUES ('" + otherDate.toStdString() + "', '8,0')");
+        int waits = 0;
+        m_db->setLockWaitObserver([&] {
+            ++waits;
+            writer.exec("COMMIT");
+        });
+
+        QCOMPARE(messageOf([&] {
+                     saveWorkModelVersion(*m_db, version(QDate(2024, 7, 1), {4, 4, 4, 4, 4, 0, 0}));
+                 }),
+                 message);
+        QCOMPARE(waits, 1);
+        QCOMPARE(storedDates(), dates);
+    }
+
     void bookingsRoundTrip()
     {
         const qint64 late =

@@ -358,7 +358,6 @@ void EditPage::saveEntry()
             FailureText::AsThrown))
         return;
 
-    emit entrySaved(m_day);
     emit pageRequested(PageId::Plan);
 }
 

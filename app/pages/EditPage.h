@@ -37,10 +37,6 @@ public slots:
     void virtualKeyboardShown(const QRect& bounds);
     void virtualKeyboardHidden();
 
-signals:
-    // The day's entry was written to the database.
-    void entrySaved(const QDate& date);
-
 protected:
     // Return that no field used saves, as "Speichern" does.
     void keyPressEvent(QKeyEvent* event) override;

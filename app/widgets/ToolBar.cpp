@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmapCache>
-#include <QStackedWidget>
 #include <QSvgRenderer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -65,16 +64,6 @@ QFont arialFont(int pixelSize)
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(pixelSize);
     return font;
-}
-
-QWidget* makePage(QStackedWidget* tabControl, const QString& name)
-{
-    auto* page = new QWidget(tabControl);
-    page->setObjectName(name);
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    return page;
 }
 
 QVBoxLayout* pageLayout(QWidget* page)

@@ -10,7 +10,6 @@
 class QAbstractButton;
 class QAction;
 class QHBoxLayout;
-class QStackedWidget;
 class QVBoxLayout;
 class QLabel;
 class QToolButton;
@@ -26,8 +25,7 @@ QPixmap projectPicture(const QString& name, int size);
 // Arial at a size in device-independent pixels.
 QFont arialFont(int pixelSize);
 
-// A page of the tab control: a widget of that name whose column layout has no margins or spacing.
-QWidget* makePage(QStackedWidget* tabControl, const QString& name);
+// The column layout of a page, without margins or spacing (set up by Page).
 QVBoxLayout* pageLayout(QWidget* page);
 
 // A tool bar 48 pixels high; a top tool bar carries the tint, a bottom one does not.
