@@ -202,6 +202,10 @@ void PlanPage::clearGrid()
 
 void PlanPage::showSavedEntry(const QDate& day)
 {
+    // A hidden plan reads its whole month when it is entered again (the editor's save returns to it): reading
+    // the day now as well would read it twice.
+    if (!isVisible())
+        return;
     runAction(
         session().dialogs(), [&] { m_model->refreshDay(session().database(), day); }, FailureText::AsThrown);
 }
