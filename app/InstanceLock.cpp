@@ -84,6 +84,14 @@ bool replaceContent(int fd, const QByteArray& content)
     return true;
 }
 
+// Host names as the system compares them: without regard to case, and the machine's own name without the domain
+// that one system adds and another leaves off ("VM", "vm.firma.local").
+bool sameMachine(const QString& one, const QString& other)
+{
+    const auto machine = [](const QString& host) { return host.section(QLatin1Char('.'), 0, 0); };
+    return machine(one).compare(machine(other), Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
 InstanceLock::InstanceLock(const QString& folder)
@@ -130,10 +138,12 @@ int InstanceLock::openLocked()
             const int error = errno;
             const QByteArray content = contentOf(fd);
             ::close(fd);
+            // A lock held now is held by a live program, whatever machine the file names (a network file system
+            // passes the other machine's lock on): there is nothing to take over, so no question is asked.
             if (error != EWOULDBLOCK)
                 fail(error);
             else
-                m_state = namesOtherMachine(content) ? State::HeldByOtherMachine : State::HeldByRunningProgram;
+                m_state = State::HeldByRunningProgram;
             return -1;
         }
         // The program that held the lock until a moment ago may have removed the file after this one opened it;
@@ -156,7 +166,7 @@ int InstanceLock::openLocked()
 bool InstanceLock::namesOtherMachine(const QByteArray& content)
 {
     const LockOwner owner = ownerIn(content);
-    if (owner.host.isEmpty() || owner.host == QSysInfo::machineHostName())
+    if (owner.host.isEmpty() || sameMachine(owner.host, QSysInfo::machineHostName()))
         return false;
     m_otherMachine = owner.host;
     m_since = owner.since;

@@ -17,8 +17,9 @@ class InstanceLock
 public:
     enum class State {
         Held,                 // this program holds the lock
-        HeldByRunningProgram, // a live program on this machine holds it
-        HeldByOtherMachine,   // the file names another machine: otherMachine() and since() say which and when
+        HeldByRunningProgram, // a live program holds it (on this machine, or on another through the file system)
+        HeldByOtherMachine,   // no one holds it, but the file names another machine: otherMachine() and since()
+                              // say which and when
         Unavailable           // the file cannot be made or locked: failure() says why
     };
 
@@ -36,9 +37,8 @@ public:
     // The German sentence naming the folder and the system's reason.
     const QString& failure() const { return m_failure; }
 
-    // Makes another machine's lock this program's, once the user has said that no program runs there. When that
-    // machine still holds the flock (a network file system that passes it on), its file stays as it is and this
-    // program runs without the lock: the state stays HeldByOtherMachine.
+    // Makes another machine's lock file this program's, once the user has said that no program runs there. The
+    // file is locked here already: a lock held by a live program never gets this far.
     void takeOver();
 
 private:

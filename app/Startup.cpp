@@ -7,10 +7,12 @@
 #include "InstanceLock.h"
 #include "MainWindow.h"
 #include "PlanDatabase.h"
+#include "Session.h"
 
 #include <SQLiteCpp/Transaction.h>
 #include <exception>
 #include <memory>
+#include <sqlite3.h>
 
 namespace {
 
@@ -87,5 +89,10 @@ int runDienstbogen(DienstbogenApplication& app, DialogSeam& dialogs)
         return 1;
     }
     form->show();
+    // SQLite opens a file it may not write for reading only, and every save would fail: the user hears it now.
+    if (sqlite3_db_readonly(form->session().database().connection().getHandle(), "main") == 1)
+        dialogs.showMessage(QStringLiteral("Die Datenbank \"%1\" ist schreibgeschützt; Änderungen können nicht "
+                                           "gespeichert werden.")
+                                .arg(form->session().databasePath()));
     return app.exec();
 }

@@ -99,8 +99,12 @@ QStringList firstSetupLines(QFile& file, const QString& path)
     const QStringList lines = textLines(decodeSetupText(bytes)).mid(0, 4);
     for (qsizetype i = 0; i < lines.size(); ++i)
         if (lines.at(i).size() > MaxLineLength)
+            // The file is broken, not the disk: deleting it is the way out, and the user reads so.
             throw fileError("gelesen", path,
-                            QStringLiteral("Zeile %1 ist länger als %2 Zeichen.").arg(i + 1).arg(MaxLineLength));
+                            QStringLiteral("Zeile %1 ist länger als %2 Zeichen. Löschen Sie die Datei, dann startet "
+                                           "Dienstbogen mit den Standardeinstellungen.")
+                                .arg(i + 1)
+                                .arg(MaxLineLength));
     return lines;
 }
 

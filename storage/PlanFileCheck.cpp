@@ -4,6 +4,7 @@
 #include "DatabaseErrors.h"
 #include "PlanDatabase.h"
 
+#include <QDebug>
 #include <QHash>
 #include <QSet>
 #include <SQLiteCpp/Statement.h>
@@ -88,9 +89,14 @@ void checkIntegrity(SQLite::Database& source, const QString& path)
     SQLite::Statement check(source, "PRAGMA integrity_check(1)");
     check.executeStep();
     const std::string verdict = check.getColumn(0).getString();
-    if (verdict != "ok")
-        refuse(
-            QStringLiteral("Die Datenbankdatei \"%1\" ist beschädigt: %2").arg(path, QString::fromStdString(verdict)));
+    if (verdict == "ok")
+        return;
+    // SQLite's verdict ("row 5 missing from index PlanDatum") is English and names its inner parts: it goes to
+    // the log for whoever looks into the file, the user reads what it means.
+    qWarning("%s: integrity_check: %s", qPrintable(path), verdict.c_str());
+    refuse(QStringLiteral("Die Datenbankdatei \"%1\" ist beschädigt: ihr Inhalt ist nicht mehr in sich stimmig. "
+                          "Stellen Sie eine unbeschädigte Datensicherung wieder her.")
+               .arg(path));
 }
 
 // A trigger would change rows behind the program's back and a view is no part of its file; a table of the

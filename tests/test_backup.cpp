@@ -423,6 +423,11 @@ void TestBackup::refusedRestoreKeepsLiveDatabase()
     const QString message = exceptionText([&] { PlanBackup::restoreDatabase(folder, m_livePath); });
 
     QVERIFY2(message.contains(messagePart), qPrintable(message));
+    // A damaged file is said in German; SQLite's English verdict stays in the log.
+    if (kind == QLatin1String("damaged") || kind == QLatin1String("indexMismatch"))
+        QCOMPARE(message, QStringLiteral("Die Datenbankdatei \"%1\" ist beschädigt: ihr Inhalt ist nicht mehr in sich "
+                                         "stimmig. Stellen Sie eine unbeschädigte Datensicherung wieder her.")
+                              .arg(source));
     QCOMPARE(bytesOf(m_livePath), liveBytes);
     QCOMPARE(storedDays(*m_program), days);
     addDay(*m_program, "06052014", "nach dem Fehlversuch");

@@ -154,6 +154,11 @@ private slots:
         QTest::newRow("unreadable") << QByteArray("\xff\xfe\x00\x01pid=\n\x80host", 12);
         QTest::newRow("ended process on this machine")
             << lockContent(ended, host, QDateTime::currentDateTimeUtc().addSecs(-3600));
+        const QString otherCase = host.toUpper() != host ? host.toUpper() : host.toLower();
+        QTest::newRow("this machine's name in other case")
+            << lockContent(ended, otherCase, QDateTime::currentDateTimeUtc().addSecs(-3600));
+        QTest::newRow("this machine's name with a domain") << lockContent(
+            ended, host + QStringLiteral(".firma.local"), QDateTime::currentDateTimeUtc().addSecs(-3600));
         QTest::newRow("ended process of the previous version")
             << QStringLiteral("%1\ndienstbogen\n%2\n").arg(ended).arg(host).toUtf8();
     }
@@ -175,31 +180,22 @@ private slots:
         QVERIFY(!QFile::exists(lockFile()));
     }
 
-    // A lock file that names another machine: the program there may run or may have crashed; the user decides.
-    // The machine may also still hold the lock through the network file system.
+    // A lock file that names another machine and that no live program holds: the program there may have crashed;
+    // the user decides.
     void lockOfAnotherMachineAsks_data()
     {
         QTest::addColumn<bool>("answer");
-        QTest::addColumn<bool>("heldThere");
-        QTest::newRow("Ja") << true << false;
-        QTest::newRow("Nein") << false << false;
-        QTest::newRow("Ja, still held there") << true << true;
-        QTest::newRow("Nein, still held there") << false << true;
+        QTest::newRow("Ja") << true;
+        QTest::newRow("Nein") << false;
     }
     void lockOfAnotherMachineAsks()
     {
         QFETCH(bool, answer);
-        QFETCH(bool, heldThere);
         const QString documents = this->documents();
         QVERIFY(QDir().mkpath(documents));
         const QDateTime since(QDate(2026, 12, 16), QTime(13, 5), Qt::UTC);
         const QByteArray foreign = lockContent(4242, QStringLiteral("buero-pc"), since);
         writeFile(lockFile(), foreign);
-        std::unique_ptr<LockHolder> there;
-        if (heldThere) {
-            there = std::make_unique<LockHolder>(lockFile(), foreign);
-            QVERIFY(there->held());
-        }
 
         ScriptedDialogs dialogs;
         dialogs.yesNoAnswers.enqueue(answer);
@@ -212,15 +208,64 @@ private slots:
         QCOMPARE(dialogs.questionDefaults, QList<bool>{false});
         QVERIFY(dialogs.messages.isEmpty());
         QVERIFY(dialogs.criticals.isEmpty());
-        if (answer && !heldThere) {
+        if (answer) {
             // Taken over: a further start here was refused while it ran, and the file went with the program.
             QVERIFY(guarded);
             QVERIFY(!QFile::exists(lockFile()));
         } else {
-            // Declined, or the other machine keeps its lock: its file stays as it was.
+            // Declined: the other machine's file stays as it was.
             QCOMPARE(bytesOf(lockFile()), foreign);
         }
         QCOMPARE(QFile::exists(documents + QStringLiteral("/Dienstbogen.dbs")), answer);
+    }
+
+    // A lock file in another machine's name that a live program holds (a program here that took it over, or the
+    // other machine through a network file system that passes its lock on): the program runs, so the start ends
+    // as any second start does, without the question whose "Ja" would run a second program without a lock.
+    void heldLockOfAnotherMachineRefusesTheStart()
+    {
+        const QString documents = this->documents();
+        QVERIFY(QDir().mkpath(documents));
+        const QByteArray foreign =
+            lockContent(4242, QStringLiteral("buero-pc"), QDateTime(QDate(2026, 12, 16), QTime(13, 5), Qt::UTC));
+        writeFile(lockFile(), foreign);
+        LockHolder there(lockFile(), foreign);
+        QVERIFY(there.held());
+
+        ScriptedDialogs dialogs;
+        dialogs.yesNoAnswers.enqueue(true);
+        QCOMPARE(start(dialogs), 1);
+        QVERIFY(dialogs.questions.isEmpty());
+        QCOMPARE(dialogs.messages, QStringList{QStringLiteral("Dienstbogen läuft bereits.")});
+        QCOMPARE(bytesOf(lockFile()), foreign);
+        QVERIFY(!QFile::exists(documents + QStringLiteral("/Dienstbogen.dbs")));
+    }
+
+    // A database the program may only read (here a file on a read-only disk, bound into the documents folder):
+    // the program starts, shows what is stored and says at once that nothing can be saved.
+    void readOnlyDatabaseIsSaidAtStart()
+    {
+        const QString documents = this->documents();
+        QVERIFY(QDir().mkpath(documents));
+        {
+            ScriptedDialogs first;
+            QCOMPARE(start(first), 0);
+            QVERIFY(first.messages.isEmpty());
+        }
+        const QString database = documents + QStringLiteral("/Dienstbogen.dbs");
+        ScratchMount disk(QStringLiteral("1m"));
+        if (!disk.mounted())
+            QSKIP("no scratch disk (needs root)");
+        QVERIFY(QFile::copy(database, disk.filePath(QStringLiteral("Dienstbogen.dbs"))));
+        QVERIFY(disk.remountReadOnly());
+        QVERIFY(disk.bindFile(disk.filePath(QStringLiteral("Dienstbogen.dbs")), database));
+
+        ScriptedDialogs dialogs;
+        QCOMPARE(start(dialogs), 0);
+        QCOMPARE(dialogs.messages, QStringList{QStringLiteral("Die Datenbank \"%1\" ist schreibgeschützt; Änderungen "
+                                                              "können nicht gespeichert werden.")
+                                                   .arg(database)});
+        QVERIFY(dialogs.criticals.isEmpty());
     }
 
     // Another machine took the lock over while this program ran (its user answered "Ja"): the file is theirs now

@@ -166,7 +166,8 @@ private slots:
         QTest::addColumn<QString>("error");
         QTest::addColumn<bool>("zeige");
         QTest::addColumn<qint64>("region");
-        const QString tooLong = QStringLiteral("Zeile %1 ist länger als 4096 Zeichen.");
+        const QString tooLong = QStringLiteral("Zeile %1 ist länger als 4096 Zeichen. Löschen Sie die Datei, dann "
+                                               "startet Dienstbogen mit den Standardeinstellungen.");
         QTest::newRow("no line ends at all") << QByteArray(1 << 20, '1') << tooLong.arg(1) << true << qint64(0);
         QTest::newRow("very long first line") << QByteArray(5 << 20, '1') + "\r\n0\r\n5\r\n1\r\n"
                                               << tooLong.arg(1) << true << qint64(0);
