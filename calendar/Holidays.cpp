@@ -20,8 +20,6 @@ struct Holiday
 constexpr int FirstYear = 1;
 constexpr int LastYear = 9999;
 constexpr int AllRegions = 17;
-// The zero date of the date type the stored plans come from.
-const QDate ZeroDate(1899, 12, 30);
 
 bool inYearRange(int year)
 {
@@ -139,8 +137,8 @@ QDate dateOf(const DateRule& rule, int year, const QDate& easter, const QDate& f
 // The holidays of a year for a (normalized) region in their fixed order.
 QList<Holiday> computeHolidays(int year, int region)
 {
-    const QDate easter = EasterSunday(static_cast<uint16_t>(year));
-    const QDate fourthAdvent = FourthAdventSunday(year);
+    const QDate easter = easterSunday(year);
+    const QDate fourthAdvent = fourthAdventSunday(year);
 
     QList<Holiday> list;
     list.reserve(std::size(HolidayRules));
@@ -195,8 +193,10 @@ const Holiday* findHoliday(int region, const QDate& date)
 
 } // namespace
 
-QDate EasterSunday(uint16_t year)
+QDate easterSunday(int year)
 {
+    if (!inYearRange(year))
+        return QDate();
     const int y = year;
     const int a = y % 19;
     const int b = y % 4;
@@ -215,12 +215,12 @@ QDate EasterSunday(uint16_t year)
     if (month == 4 && day == 25 && d == 28 && e == 6 && a > 10)
         day = 18;
 
-    // Month and day always form a date; only the year can fail. QDate would accept years beyond 9999, which
-    // the plan's dates never reach, so those fail here as year 0 does.
-    return inYearRange(y) ? QDate(y, month, day) : ZeroDate;
+    // Month and day always form a date. QDate would accept years beyond 9999, which the plan's dates never
+    // reach: those are refused above, as year 0 is.
+    return QDate(y, month, day);
 }
 
-QDate FourthAdventSunday(int year)
+QDate fourthAdventSunday(int year)
 {
     // Going back from 25 December: one day from a Monday ... six from a Saturday, a whole week from a Sunday.
     // Qt numbers Monday 1 ... Sunday 7, which is exactly that distance.
@@ -228,15 +228,14 @@ QDate FourthAdventSunday(int year)
     return christmas.addDays(-christmas.dayOfWeek());
 }
 
-void BuildHolidayList(QStringList* list, int region, const QDate& date)
+QStringList holidayTexts(int region, const QDate& date)
 {
-    if (!list)
-        return;
-    list->clear();
+    QStringList list;
     if (!date.isValid() || !inYearRange(date.year()))
-        return;
+        return list;
     for (const Holiday& h : holidaysOf(date.year(), region))
-        list->append(GermanFormat::shortDate(h.date));
+        list.append(GermanFormat::shortDate(h.date));
+    return list;
 }
 
 QList<QDate> holidayDates(int region, int year)

@@ -19,24 +19,21 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <cstdint>
 
 // Easter Sunday of the year by Gauss's rule with the constants 24 and 5, which give the Gregorian date for
-// 1900 to 2099 and are used unchanged for every other year. A year that forms no date (0, above 9999) gives
-// the zero date 30 December 1899.
-QDate EasterSunday(uint16_t year);
+// 1900 to 2099 and are used unchanged for every other year. A year outside 1 to 9999 gives an invalid date.
+QDate easterSunday(int year);
 
 // The fourth Sunday of Advent: the last Sunday before 25 December of the year.
-QDate FourthAdventSunday(int year);
+QDate fourthAdventSunday(int year);
 
-// Empties the list and fills it with the short-date texts ("dd.MM.yyyy") of the holidays of the date's year
-// for the region, in a fixed order that is not the order of dates: first the thirteen holidays every region
-// has, then those of the region's state, then those the changes of the law add in that year. A holiday the
-// list already holds under the same name and date is not listed twice. Does nothing when list is null. A date
-// outside the years 1 to 9999 (or an invalid one) leaves the list empty.
-void BuildHolidayList(QStringList* list, int region, const QDate& date);
+// The short-date texts ("dd.MM.yyyy") of the holidays of the date's year for the region, in a fixed order that
+// is not the order of dates: first the thirteen holidays every region has, then those of the region's state,
+// then those the changes of the law add in that year. A holiday listed already under the same name and date is
+// not listed twice. None for a date outside the years 1 to 9999 (or an invalid one).
+QStringList holidayTexts(int region, const QDate& date);
 
-// The dates of the holidays of the year in the region, sorted and each once: the days BuildHolidayList lists,
+// The dates of the holidays of the year in the region, sorted and each once: the days holidayTexts lists,
 // where two holidays on one day (1 May 2008) give one date. A year outside 1 to 9999 has none.
 QList<QDate> holidayDates(int region, int year);
 

@@ -19,9 +19,9 @@ QString editionLine()
 
 } // namespace
 
-void FillInfoText(QStringList& lines)
+QStringList informationLines()
 {
-    lines = {
+    return {
         QStringLiteral("Dienstbogen"),
         QString(),
         editionLine(),
@@ -36,7 +36,7 @@ void FillInfoText(QStringList& lines)
     };
 }
 
-void FillHelpText(QStringList& lines)
+QStringList instructionLines()
 {
     const QStringList paragraphs = {
         QStringLiteral(
@@ -74,5 +74,5 @@ void FillHelpText(QStringList& lines)
             text.append(QString());
         text.append(paragraph);
     }
-    lines = text;
+    return text;
 }

@@ -4,7 +4,6 @@
 
 #include <QStringList>
 
-// Replace the content of lines with the information text (nine lines) or the instructions (nineteen lines, the last
-// naming the keys).
-void FillInfoText(QStringList& lines);
-void FillHelpText(QStringList& lines);
+// The information text (nine lines) and the instructions (nineteen lines, the last naming the keys).
+QStringList informationLines();
+QStringList instructionLines();

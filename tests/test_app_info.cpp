@@ -13,20 +13,6 @@
 
 namespace {
 
-QStringList infoLines()
-{
-    QStringList lines;
-    FillInfoText(lines);
-    return lines;
-}
-
-QStringList helpLines()
-{
-    QStringList lines;
-    FillHelpText(lines);
-    return lines;
-}
-
 // Where the memo draws the start of its first line, in its viewport.
 int firstLineLeft(QPlainTextEdit* memo)
 {
@@ -72,7 +58,7 @@ private slots:
         form.page.enter();
         QCOMPARE(form.title->text(), QStringLiteral("Information"));
         QCOMPARE(form.memo->document()->blockCount(), 9);
-        QCOMPARE(form.memo->toPlainText().split(QLatin1Char('\n')), infoLines());
+        QCOMPARE(form.memo->toPlainText().split(QLatin1Char('\n')), informationLines());
         QCOMPARE(form.memo->document()->findBlockByNumber(0).text(), QStringLiteral("Dienstbogen"));
 #ifdef Q_OS_LINUX
         QCOMPARE(form.memo->document()->findBlockByNumber(2).text(), QStringLiteral("Linux-Version 1.1"));
@@ -104,7 +90,7 @@ private slots:
         QCOMPARE(form.infoText->geometry().right() + 5 + 1, form.helpText->x());
 
         QTest::keyClicks(memo, QStringLiteral("xyz"));
-        QCOMPARE(memo->toPlainText().split(QLatin1Char('\n')), infoLines());
+        QCOMPARE(memo->toPlainText().split(QLatin1Char('\n')), informationLines());
     }
 
     // Each press replaces the whole text; the title and the alignment follow it.
@@ -116,12 +102,12 @@ private slots:
             form.helpText->click();
             QCOMPARE(form.title->text(), QStringLiteral("Anleitung"));
             QCOMPARE(form.memo->document()->blockCount(), 19);
-            QCOMPARE(form.memo->toPlainText().split(QLatin1Char('\n')), helpLines());
+            QCOMPARE(form.memo->toPlainText().split(QLatin1Char('\n')), instructionLines());
             QVERIFY(firstLineLeft(form.memo) <= 10);
 
             form.infoText->click();
             QCOMPARE(form.title->text(), QStringLiteral("Information"));
-            QCOMPARE(form.memo->toPlainText().split(QLatin1Char('\n')), infoLines());
+            QCOMPARE(form.memo->toPlainText().split(QLatin1Char('\n')), informationLines());
             QVERIFY(firstLineLeft(form.memo) > form.memo->viewport()->width() / 3);
         }
     }
@@ -150,7 +136,7 @@ private slots:
         }
         form.page.enter();
         QCOMPARE(form.title->text(), QStringLiteral("Information"));
-        QCOMPARE(form.memo->toPlainText().split(QLatin1Char('\n')), infoLines());
+        QCOMPARE(form.memo->toPlainText().split(QLatin1Char('\n')), informationLines());
         QVERIFY(firstLineLeft(form.memo) > form.memo->viewport()->width() / 3);
     }
 

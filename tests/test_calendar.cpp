@@ -34,9 +34,7 @@ QDate meeusEaster(int y)
 
 QStringList holidayList(int region, const QDate& date)
 {
-    QStringList list;
-    BuildHolidayList(&list, region, date);
-    return list;
+    return holidayTexts(region, date);
 }
 
 struct Named
@@ -278,24 +276,24 @@ void TestCalendar::easterSunday()
 {
     QFETCH(int, year);
     QFETCH(QDate, expected);
-    QCOMPARE(EasterSunday(static_cast<uint16_t>(year)), expected);
+    QCOMPARE(::easterSunday(year), expected);
 }
 
 void TestCalendar::easterSundayMatchesGregorianEaster()
 {
     for (int year = 1900; year <= 2099; ++year)
-        QVERIFY2(EasterSunday(static_cast<uint16_t>(year)) == meeusEaster(year), qPrintable(QString::number(year)));
+        QVERIFY2(::easterSunday(year) == meeusEaster(year), qPrintable(QString::number(year)));
 }
 
 void TestCalendar::easterSundayOfUnformableYear()
 {
-    const QDate zero(1899, 12, 30);
-    QCOMPARE(EasterSunday(0), zero);
-    QCOMPARE(EasterSunday(10000), zero);
-    QCOMPARE(EasterSunday(65535), zero);
+    QCOMPARE(::easterSunday(0), QDate());
+    QCOMPARE(::easterSunday(10000), QDate());
+    QCOMPARE(::easterSunday(65535), QDate());
+    QCOMPARE(::easterSunday(-1), QDate());
     // The first and the last year that form a date.
-    QCOMPARE(EasterSunday(1), QDate(1, 4, 9));
-    QCOMPARE(EasterSunday(9999), QDate(9999, 4, 21));
+    QCOMPARE(::easterSunday(1), QDate(1, 4, 9));
+    QCOMPARE(::easterSunday(9999), QDate(9999, 4, 21));
 }
 
 void TestCalendar::adventSundays_data()
@@ -319,7 +317,7 @@ void TestCalendar::adventSundays()
     QFETCH(QDate, volkstrauertag);
     QFETCH(QDate, bussUndBettag);
 
-    QCOMPARE(FourthAdventSunday(fourthAdvent.year()), fourthAdvent);
+    QCOMPARE(::fourthAdventSunday(fourthAdvent.year()), fourthAdvent);
     QCOMPARE(HolidayName(0, totensonntag), QStringLiteral("Totensonntag"));
     QCOMPARE(HolidayName(0, volkstrauertag), QStringLiteral("Volkstrauertag"));
     QCOMPARE(bussUndBettag.dayOfWeek(), int(Qt::Wednesday));
@@ -334,7 +332,7 @@ void TestCalendar::fourthAdventIsLastSundayBeforeChristmas()
         QDate sunday(year, 12, 24);
         while (sunday.dayOfWeek() != Qt::Sunday)
             sunday = sunday.addDays(-1);
-        QVERIFY2(FourthAdventSunday(year) == sunday, qPrintable(QString::number(year)));
+        QVERIFY2(::fourthAdventSunday(year) == sunday, qPrintable(QString::number(year)));
     }
 }
 
@@ -541,17 +539,10 @@ void TestCalendar::holidayDates()
 
 void TestCalendar::listIsEmptiedAndOutOfRangeDatesHaveNone()
 {
-    QStringList list = {QStringLiteral("left over")};
-    BuildHolidayList(&list, 0, QDate(2014, 1, 1));
-    QCOMPARE(list.size(), 13);
-    QVERIFY(!list.contains(QStringLiteral("left over")));
-
-    BuildHolidayList(nullptr, 0, QDate(2014, 1, 1));
+    QCOMPARE(holidayTexts(0, QDate(2014, 1, 1)).size(), 13);
 
     for (const QDate& date : {QDate(), QDate(10000, 1, 1), QDate(-1, 1, 1)}) {
-        QStringList filled = {QStringLiteral("left over")};
-        BuildHolidayList(&filled, 17, date);
-        QVERIFY(filled.isEmpty());
+        QVERIFY(holidayTexts(17, date).isEmpty());
         QVERIFY(!IsHoliday(17, date));
         QCOMPARE(HolidayName(17, date), QString());
     }

@@ -315,8 +315,7 @@ private slots:
 
     void infoText()
     {
-        QStringList lines{QStringLiteral("alt"), QStringLiteral("alt")};
-        FillInfoText(lines);
+        const QStringList lines = informationLines();
         QCOMPARE(lines.size(), 9);
         QCOMPARE(lines.at(0), QStringLiteral("Dienstbogen"));
 #if defined(Q_OS_WIN)
@@ -336,10 +335,7 @@ private slots:
 
     void helpText()
     {
-        QStringList lines;
-        FillInfoText(lines);
-        // Filling replaces the text, never adds to it.
-        FillHelpText(lines);
+        const QStringList lines = instructionLines();
         QCOMPARE(lines.size(), 19);
         // Ten paragraphs with one empty line between each two.
         for (int i = 0; i < lines.size(); ++i) {

@@ -95,17 +95,13 @@ void InfoPage::leaveByBackKey()
 void InfoPage::showInformation()
 {
     m_title->setText(QStringLiteral("Information"));
-    QStringList lines;
-    FillInfoText(lines);
-    showText(m_text, lines, Qt::AlignHCenter);
+    showText(m_text, informationLines(), Qt::AlignHCenter);
     m_text->setAccessibleName(m_title->text());
 }
 
 void InfoPage::showHelp()
 {
     m_title->setText(QStringLiteral("Anleitung"));
-    QStringList lines;
-    FillHelpText(lines);
-    showText(m_text, lines, Qt::AlignLeft);
+    showText(m_text, instructionLines(), Qt::AlignLeft);
     m_text->setAccessibleName(m_title->text());
 }
