@@ -3,6 +3,7 @@
 #include "AccountTables.h"
 #include "DatabaseErrors.h"
 #include "DayId.h"
+#include "StoredDate.h"
 
 #include <QRegularExpression>
 #include <SQLiteCpp/Transaction.h>
@@ -106,20 +107,10 @@ QString PlanQuery::textField(const char* name) const
 QDate PlanQuery::dateField(const char* name) const
 {
     const QString text = textField(name);
-    const QDate date = dateOf(text);
+    const QDate date = storedDay(text);
     if (!date.isValid())
         unreadable("Datumswert", name, text);
     return date;
-}
-
-QDate PlanQuery::dateOf(const QString& text)
-{
-    // A date with a time of day behind it ("2014-05-15 08:00:00", "2014-05-15T08:00") still names the day.
-    static const QRegularExpression form(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})([ T].*)?$"));
-    const QRegularExpressionMatch match = form.match(text);
-    if (!match.hasMatch())
-        return QDate();
-    return QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
 }
 
 QTime PlanQuery::timeField(const char* name) const

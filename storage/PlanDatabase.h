@@ -24,10 +24,8 @@ public:
     bool eof() const { return !m_statement.hasRow(); }
     void next();
 
-    // Datum as a date: YYYY-MM-DD, optionally followed by a time of day.
+    // Datum as a date by the rule of storedDay: YYYY-MM-DD, optionally followed by a time of day.
     QDate dateField(const char* name) const;
-    // The day a stored Datum text names by the rule of dateField; invalid when it names none.
-    static QDate dateOf(const QString& text);
     // A time of day from HH:MM, HH:MM:SS or HH:MM:SS.f; NULL or empty reads as midnight.
     QTime timeField(const char* name) const;
     // A text without trailing characters below code 33, whole even when it holds a NUL character;

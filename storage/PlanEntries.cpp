@@ -2,6 +2,7 @@
 
 #include "DayId.h"
 #include "GermanFormat.h"
+#include "StoredDate.h"
 
 #include <exception>
 #include <map>
@@ -62,7 +63,7 @@ void refuseToTouchAMismatchedRow(PlanDatabase& database, const QDate& day, const
     const std::optional<QString> datum = database.storedDatum(DayId(day));
     if (!datum)
         return;
-    const QDate named = PlanQuery::dateOf(*datum);
+    const QDate named = storedDay(*datum);
     if (named == day)
         return;
     throw std::runtime_error(
@@ -113,7 +114,7 @@ PlanMonthEntries readPlanDays(PlanDatabase& database, const QDate& first, const 
         const QDate day = QDate::fromString(query->textField("ID"), QStringLiteral("ddMMyyyy"));
         try {
             const QString datum = query->textField("Datum");
-            if (PlanQuery::dateOf(datum).isValid())
+            if (storedDay(datum).isValid())
                 continue;
             DayRows& dayRows = rows[first.daysTo(day)];
             dayRows.other = readEntry(*query, day);

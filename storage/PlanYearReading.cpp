@@ -1,6 +1,7 @@
 #include "PlanYearReading.h"
 
 #include "DayId.h"
+#include "StoredDate.h"
 
 #include <exception>
 
@@ -58,7 +59,7 @@ PlanYearEntries readPlanYear(PlanDatabase& database, int year)
         if (month >= 0)
             read.figures.months[size_t(month)].countRow(kennung, query->textField("Stunden"));
 
-        const QDate day = PlanQuery::dateOf(datum);
+        const QDate day = storedDay(datum);
         if (!day.isValid() || day.year() != year)
             continue;
         const size_t index = size_t(day.dayOfYear() - 1);
