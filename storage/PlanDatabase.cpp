@@ -106,7 +106,11 @@ QString PlanQuery::textField(const char* name) const
 
 QDate PlanQuery::dateField(const char* name) const
 {
-    const QString text = textField(name);
+    return dateValue(name, textField(name));
+}
+
+QDate PlanQuery::dateValue(const char* name, const QString& text)
+{
     const QDate date = storedDay(text);
     if (!date.isValid())
         unreadable("Datumswert", name, text);

@@ -26,6 +26,8 @@ public:
 
     // Datum as a date by the rule of storedDay: YYYY-MM-DD, optionally followed by a time of day.
     QDate dateField(const char* name) const;
+    // The day a column's text read already names, by the rule of dateField; throws as dateField does.
+    static QDate dateValue(const char* name, const QString& text);
     // A time of day from HH:MM, HH:MM:SS or HH:MM:SS.f; NULL or empty reads as midnight.
     QTime timeField(const char* name) const;
     // A text without trailing characters below code 33, whole even when it holds a NUL character;

@@ -5,34 +5,10 @@
 
 #include "PlanDatabase.h"
 #include "PlanDayEntry.h"
+#include "PlanDayReading.h"
 
 #include <QDate>
-#include <QList>
-#include <QString>
-#include <QStringList>
-#include <QTime>
 #include <optional>
-#include <vector>
-
-// A row that could not be read: its day (invalid when the date itself was unreadable) and the reason.
-struct UnreadablePlanRow
-{
-    QDate day;
-    QString message;
-};
-
-// The entries of the days first to last of one month as the plan shows them: index d - 1 holds day d, or
-// nothing for a day without a row. A day's own row is the one whose ID and Datum both name it. Rows where they
-// disagree (written by another program, restored from elsewhere) are shown as well and kept as they are: on
-// the day their Datum names, or, when it names none, on the day of their ID; a day's own row comes first.
-struct PlanMonthEntries
-{
-    std::vector<std::optional<PlanDayEntry>> days;
-    // Rows that could not be read; the rows after them are read all the same.
-    QList<UnreadablePlanRow> unreadable;
-    // One sentence for each day that shows or holds a disagreeing row: "Der Eintrag vom ... ist unstimmig: ...".
-    QStringList mismatched;
-};
 
 // Reads the month through the plan's month select. Throws std::exception when the select itself fails.
 PlanMonthEntries readPlanMonth(PlanDatabase& database, const QDate& first, const QDate& last);
