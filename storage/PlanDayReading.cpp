@@ -76,16 +76,17 @@ PlanMonthEntries readPlanRows(PlanQuery& dated, PlanQuery& undated, const PlanRo
     PlanMonthEntries month;
     const qint64 count = std::max<qint64>(0, reading.first.daysTo(reading.last) + 1);
     std::vector<DayRows> rows(static_cast<size_t>(count));
-    const auto unreadable = [&](const QDate& day, const std::exception& error) {
+    const auto unreadable = [&](const QDate& day, const QString& datum, const std::exception& error) {
         if (day.isValid() ? day <= reading.lastReported : reading.reportsRowsOfNoDay)
-            month.unreadable.append({day, QString::fromUtf8(error.what())});
+            month.unreadable.append({day, QString::fromUtf8(error.what()), datum});
     };
 
     // The rows dated in the range show on their Datum; their ID should be that day's.
     for (; !dated.eof(); dated.next()) {
         QDate day;
+        QString datum;
         try {
-            const QString datum = dated.textField("Datum");
+            datum = dated.textField("Datum");
             if (reading.eachDatedRow)
                 reading.eachDatedRow(dated, datum);
             day = PlanQuery::dateValue("Datum", datum);
@@ -100,7 +101,7 @@ PlanMonthEntries readPlanRows(PlanQuery& dated, PlanQuery& undated, const PlanRo
             else
                 dayRows.addOther(std::move(entry), id, mismatchReason(id, QString(), day));
         } catch (const std::exception& error) {
-            unreadable(day, error);
+            unreadable(day, datum, error);
         }
     }
 
@@ -111,14 +112,15 @@ PlanMonthEntries readPlanRows(PlanQuery& dated, PlanQuery& undated, const PlanRo
         const qint64 index = reading.first.daysTo(day);
         if (index < 0 || index >= count)
             continue;
+        QString datum;
         try {
-            const QString datum = undated.textField("Datum");
+            datum = undated.textField("Datum");
             if (storedDay(datum).isValid())
                 continue;
             rows[size_t(index)].addOther(readEntry(undated, day, reading.unreadableTime), DayId(day),
                                          mismatchReason(DayId(day), datum, QDate()));
         } catch (const std::exception& error) {
-            unreadable(day, error);
+            unreadable(day, datum, error);
         }
     }
 

@@ -14,11 +14,13 @@
 #include <optional>
 #include <vector>
 
-// A row that could not be read: its day (invalid when the date itself was unreadable) and the reason.
+// A row that could not be read: its day (invalid when the date itself was unreadable), the reason, and its Datum
+// as stored, by which a list in date order places a row of no day.
 struct UnreadablePlanRow
 {
     QDate day;
     QString message;
+    QString datum;
 };
 
 // The entries of the days first to last as the plan shows them: index d holds the d-th day from first, or
