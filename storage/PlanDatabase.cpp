@@ -51,6 +51,14 @@ const QString MonthRowsDatedElsewhereSql = QStringLiteral(
     "WITH RECURSIVE Tage(Tag) AS (SELECT date(:first) UNION ALL SELECT date(Tag, '+1 day') FROM Tage "
     "WHERE Tag < :last) SELECT Plan.* FROM Tage CROSS JOIN Plan ON Plan.ID = strftime('%d%m%Y', Tage.Tag) "
     "WHERE Plan.Datum IS NULL OR Plan.Datum NOT BETWEEN :first AND :last");
+// A day's rows as its month's selects return them; both parameters are the day. The month is worked out from
+// the day by SQLite.
+const QString PlanDaySql =
+    QStringLiteral("SELECT * FROM Plan WHERE Datum >= :first AND Datum < date(:last, '+1 day') AND "
+                   "Datum <= date(:last, 'start of month', '+1 month', '-1 day') ORDER BY rowid");
+const QString DayRowDatedElsewhereSql =
+    QStringLiteral("SELECT * FROM Plan WHERE ID = strftime('%d%m%Y', :first) AND (Datum IS NULL OR Datum NOT BETWEEN "
+                   "date(:last, 'start of month') AND date(:last, 'start of month', '+1 month', '-1 day'))");
 const QString ReportSql =
     QStringLiteral("SELECT Datum,Kennung,Stunden FROM Plan\r\nWHERE Datum BETWEEN :first AND :last\r\nORDER BY Datum");
 
@@ -186,6 +194,16 @@ std::unique_ptr<PlanQuery> PlanDatabase::selectOverviewMonth(const QDate& first,
 std::unique_ptr<PlanQuery> PlanDatabase::selectMonthRowsDatedElsewhere(const QDate& first, const QDate& last)
 {
     return std::make_unique<PlanQuery>(m_db, MonthRowsDatedElsewhereSql, first, last);
+}
+
+std::unique_ptr<PlanQuery> PlanDatabase::selectPlanDay(const QDate& day)
+{
+    return std::make_unique<PlanQuery>(m_db, PlanDaySql, day, day);
+}
+
+std::unique_ptr<PlanQuery> PlanDatabase::selectDayRowDatedElsewhere(const QDate& day)
+{
+    return std::make_unique<PlanQuery>(m_db, DayRowDatedElsewhereSql, day, day);
 }
 
 std::unique_ptr<PlanQuery> PlanDatabase::selectReport(const QDate& first, const QDate& last)

@@ -79,6 +79,10 @@ public:
     std::unique_ptr<PlanQuery> selectOverviewMonth(const QDate& first, const QDate& last);
     // Rows whose ID is that of a day from first to last but whose Datum is NULL or lies outside those days.
     std::unique_ptr<PlanQuery> selectMonthRowsDatedElsewhere(const QDate& first, const QDate& last);
+    // The rows of the day's month select whose Datum begins with the day, in the same order, through the index.
+    std::unique_ptr<PlanQuery> selectPlanDay(const QDate& day);
+    // The row under the day's ID when selectMonthRowsDatedElsewhere returns it for the day's month.
+    std::unique_ptr<PlanQuery> selectDayRowDatedElsewhere(const QDate& day);
     // Datum, Kennung and Stunden ordered by date (the report, for a month or a year).
     std::unique_ptr<PlanQuery> selectReport(const QDate& first, const QDate& last);
 

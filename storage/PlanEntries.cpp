@@ -50,9 +50,19 @@ PlanMonthWithDayAfter readPlanMonthWithDayAfter(PlanDatabase& database, const QD
     return read;
 }
 
+PlanMonthEntries readPlanDayRows(PlanDatabase& database, const QDate& day)
+{
+    const std::unique_ptr<PlanQuery> dated = database.selectPlanDay(day);
+    const std::unique_ptr<PlanQuery> undated = database.selectDayRowDatedElsewhere(day);
+    PlanRowsReading reading(day, day, day);
+    // A Datum that begins with the day's text but names no day lies in the month's select, which reports it.
+    reading.reportsRowsOfNoDay = false;
+    return readPlanRows(*dated, *undated, reading);
+}
+
 std::optional<PlanDayEntry> readPlanDay(PlanDatabase& database, const QDate& day)
 {
-    PlanMonthEntries one = readPlanMonth(database, day, day);
+    PlanMonthEntries one = readPlanDayRows(database, day);
     if (!one.unreadable.isEmpty())
         throw std::runtime_error(one.unreadable.first().message.toStdString());
     return one.days.front();

@@ -23,8 +23,13 @@ struct PlanMonthWithDayAfter
 };
 PlanMonthWithDayAfter readPlanMonthWithDayAfter(PlanDatabase& database, const QDate& first, const QDate& last);
 
-// The day's entry as stored now, or nothing when the day has none. Throws std::exception when it cannot be
-// read, so that nothing is written on the strength of a guess.
+// The day as readPlanMonth reads it in its month (days holds the one day), with the day's unreadable rows and
+// its sentence when rows disagree about it; a row whose Datum names no day is the month's to report. Only the
+// day's rows are read: those dated on it, through the index on Datum, and the one under its ID.
+PlanMonthEntries readPlanDayRows(PlanDatabase& database, const QDate& day);
+
+// The day's entry as readPlanDayRows reads it, or nothing when the day has none. Throws std::exception when
+// it cannot be read, so that nothing is written on the strength of a guess.
 std::optional<PlanDayEntry> readPlanDay(PlanDatabase& database, const QDate& day);
 
 // Saves one day under its ID: updates the day's own row, or inserts one when there is none. A row that holds
