@@ -8,33 +8,6 @@
 
 namespace {
 
-PlanDayEntry readEntry(const PlanQuery& query, const QDate& day, UnreadableTime unreadableTime)
-{
-    PlanDayEntry entry;
-    entry.Datum = day;
-    entry.Kennung = query.textField("Kennung");
-    // The working time, hours and activity of a day that is no work day are never shown or edited, so a
-    // value there that cannot be read does not hide the day.
-    if (entry.isWorkDay()) {
-        try {
-            entry.VonZeit = query.timeField("VonZeit");
-            entry.BisZeit = query.timeField("BisZeit");
-        } catch (const std::exception&) {
-            if (unreadableTime == UnreadableTime::RowUnreadable)
-                throw;
-            entry.VonZeit = QTime();
-            entry.BisZeit = QTime();
-        }
-        entry.Stunden = query.textField("Stunden");
-        entry.Taetigkeit = query.textField("Taetigkeit");
-    } else {
-        entry.VonZeit = QTime(0, 0);
-        entry.BisZeit = QTime(0, 0);
-    }
-    entry.Bemerkung = query.textField("Bemerkung");
-    return entry;
-}
-
 // The rows one day shows: its own (ID and Datum agree), and the others that name it.
 struct DayRows
 {
@@ -56,6 +29,34 @@ struct DayRows
 };
 
 } // namespace
+
+PlanDayEntry readPlanDayEntry(const PlanQuery& query, const QDate& day, UnreadableTime unreadableTime,
+                              DayColumns columns)
+{
+    PlanDayEntry entry;
+    entry.Datum = day;
+    entry.Kennung = query.textField("Kennung");
+    // The working time, hours and activity of a day that is no work day are never shown or edited, so a
+    // value there that cannot be read does not hide the day.
+    if (columns == DayColumns::Stored || entry.isWorkDay()) {
+        try {
+            entry.VonZeit = query.timeField("VonZeit");
+            entry.BisZeit = query.timeField("BisZeit");
+        } catch (const std::exception&) {
+            if (unreadableTime == UnreadableTime::RowUnreadable)
+                throw;
+            entry.VonZeit = QTime();
+            entry.BisZeit = QTime();
+        }
+        entry.Stunden = query.textField("Stunden");
+        entry.Taetigkeit = query.textField("Taetigkeit");
+    } else {
+        entry.VonZeit = QTime(0, 0);
+        entry.BisZeit = QTime(0, 0);
+    }
+    entry.Bemerkung = query.textField("Bemerkung");
+    return entry;
+}
 
 QString mismatchSentence(const QDate& shownOn, const QString& reason)
 {
@@ -94,7 +95,7 @@ PlanMonthEntries readPlanRows(PlanQuery& dated, PlanQuery& undated, const PlanRo
             if (index < 0 || index >= count)
                 continue;
             const QString id = dated.textField("ID");
-            PlanDayEntry entry = readEntry(dated, day, reading.unreadableTime);
+            PlanDayEntry entry = readPlanDayEntry(dated, day, reading.unreadableTime);
             DayRows& dayRows = rows[size_t(index)];
             if (id == DayId(day))
                 dayRows.own = std::move(entry);
@@ -117,7 +118,7 @@ PlanMonthEntries readPlanRows(PlanQuery& dated, PlanQuery& undated, const PlanRo
             datum = undated.textField("Datum");
             if (storedDay(datum).isValid())
                 continue;
-            rows[size_t(index)].addOther(readEntry(undated, day, reading.unreadableTime), DayId(day),
+            rows[size_t(index)].addOther(readPlanDayEntry(undated, day, reading.unreadableTime), DayId(day),
                                          mismatchReason(DayId(day), datum, QDate()));
         } catch (const std::exception& error) {
             unreadable(day, datum, error);

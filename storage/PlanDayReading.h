@@ -45,6 +45,21 @@ enum class UnreadableTime {
     TimesInvalid
 };
 
+// Which columns a row gives its entry.
+enum class DayColumns {
+    // As the plan shows the day: working time, hours and activity of a work day only; any other day has
+    // midnight and empty texts there.
+    Shown,
+    // Every column in the forms the save path writes, whatever the identifier, so that writing the entry back
+    // gives the same row again (undo).
+    Stored
+};
+
+// The entry of the row at the query's cursor, shown on day. Throws std::exception with a German message when
+// a value cannot be read, unless unreadableTime leaves an unreadable working time invalid.
+PlanDayEntry readPlanDayEntry(const PlanQuery& row, const QDate& day, UnreadableTime unreadableTime,
+                              DayColumns columns = DayColumns::Shown);
+
 // How one reading walks its rows.
 struct PlanRowsReading
 {
