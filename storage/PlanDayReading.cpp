@@ -16,14 +16,15 @@ struct DayRows
     QString otherId;
     QString otherReason;
 
-    void addOther(PlanDayEntry entry, const QString& id, const QString& reason)
+    // A row whose ID and Datum disagree; datum and named as mismatchReason takes them.
+    void addOther(PlanDayEntry entry, const QString& id, const QString& datum, const QDate& named)
     {
         // Where another program wrote two rows for one day, the later one in the table's order shows; the
         // first one names the day's disagreement.
         other = std::move(entry);
         if (otherId.isEmpty()) {
             otherId = id;
-            otherReason = reason;
+            otherReason = mismatchReason(id, datum, named);
         }
     }
 };
@@ -100,7 +101,7 @@ PlanMonthEntries readPlanRows(PlanQuery& dated, PlanQuery& undated, const PlanRo
             if (id == DayId(day))
                 dayRows.own = std::move(entry);
             else
-                dayRows.addOther(std::move(entry), id, mismatchReason(id, QString(), day));
+                dayRows.addOther(std::move(entry), id, QString(), day);
         } catch (const std::exception& error) {
             unreadable(day, datum, error);
         }
@@ -118,8 +119,8 @@ PlanMonthEntries readPlanRows(PlanQuery& dated, PlanQuery& undated, const PlanRo
             datum = undated.textField("Datum");
             if (storedDay(datum).isValid())
                 continue;
-            rows[size_t(index)].addOther(readPlanDayEntry(undated, day, reading.unreadableTime), DayId(day),
-                                         mismatchReason(DayId(day), datum, QDate()));
+            rows[size_t(index)].addOther(readPlanDayEntry(undated, day, reading.unreadableTime), DayId(day), datum,
+                                         QDate());
         } catch (const std::exception& error) {
             unreadable(day, datum, error);
         }

@@ -161,18 +161,6 @@ private slots:
         QFETCH(int, sentences);
         for (const QString& row : rows)
             insertRaw(row.toUtf8().constData());
-        const auto text = [](const std::optional<PlanDayEntry>& entry) {
-            if (!entry)
-                return QStringLiteral("<none>");
-            return QStringList{entry->Datum.toString(Qt::ISODate),
-                               entry->Kennung,
-                               entry->VonZeit.toString(),
-                               entry->BisZeit.toString(),
-                               entry->Stunden,
-                               entry->Taetigkeit,
-                               entry->Bemerkung}
-                .join(QLatin1Char('|'));
-        };
         const PlanMonthEntries month = readPlanMonth(*m_db, first, first.addDays(first.daysInMonth() - 1));
         QCOMPARE(std::count_if(month.days.begin(), month.days.end(), [](const auto& day) { return day.has_value(); }),
                  shown);
@@ -181,7 +169,7 @@ private slots:
             const QDate day = first.addDays(index);
             const PlanMonthEntries alone = readPlanDayRows(*m_db, day);
             QCOMPARE(alone.days.size(), size_t(1));
-            QCOMPARE(text(alone.days.front()), text(month.days[size_t(index)]));
+            QCOMPARE(entryText(alone.days.front()), entryText(month.days[size_t(index)]));
             QStringList unreadable;
             for (const UnreadablePlanRow& row : month.unreadable)
                 if (row.day == day)
