@@ -62,8 +62,8 @@ QString spokenCardText(const OverviewCard& card)
 
 OverviewMonth overviewMonth(const PlanMonthEntries& month)
 {
-    // The days from the first unreadable row on stay empty, so that a row that cannot be read shows where it
-    // stands, and the rows after it are not taken for the whole rest of the month.
+    // A row that cannot be read takes its place in date order, and the rows from it on stay empty: the
+    // overview shows no card after a row it could not show, and the message names that row.
     OverviewMonth overview;
     const UnreadablePlanRow* firstUnreadable = nullptr;
     for (const UnreadablePlanRow& row : month.unreadable)
