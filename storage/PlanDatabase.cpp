@@ -3,6 +3,7 @@
 #include "AccountTables.h"
 #include "DatabaseErrors.h"
 #include "DayId.h"
+#include "StoredDate.h"
 
 #include <QRegularExpression>
 #include <SQLiteCpp/Transaction.h>
@@ -50,6 +51,14 @@ const QString MonthRowsDatedElsewhereSql = QStringLiteral(
     "WITH RECURSIVE Tage(Tag) AS (SELECT date(:first) UNION ALL SELECT date(Tag, '+1 day') FROM Tage "
     "WHERE Tag < :last) SELECT Plan.* FROM Tage CROSS JOIN Plan ON Plan.ID = strftime('%d%m%Y', Tage.Tag) "
     "WHERE Plan.Datum IS NULL OR Plan.Datum NOT BETWEEN :first AND :last");
+// A day's rows as its month's selects return them; both parameters are the day. The month is worked out from
+// the day by SQLite.
+const QString PlanDaySql =
+    QStringLiteral("SELECT * FROM Plan WHERE Datum >= :first AND Datum < date(:last, '+1 day') AND "
+                   "Datum <= date(:last, 'start of month', '+1 month', '-1 day') ORDER BY rowid");
+const QString DayRowDatedElsewhereSql =
+    QStringLiteral("SELECT * FROM Plan WHERE ID = strftime('%d%m%Y', :first) AND (Datum IS NULL OR Datum NOT BETWEEN "
+                   "date(:last, 'start of month') AND date(:last, 'start of month', '+1 month', '-1 day'))");
 const QString ReportSql =
     QStringLiteral("SELECT Datum,Kennung,Stunden FROM Plan\r\nWHERE Datum BETWEEN :first AND :last\r\nORDER BY Datum");
 
@@ -105,21 +114,15 @@ QString PlanQuery::textField(const char* name) const
 
 QDate PlanQuery::dateField(const char* name) const
 {
-    const QString text = textField(name);
-    const QDate date = dateOf(text);
+    return dateValue(name, textField(name));
+}
+
+QDate PlanQuery::dateValue(const char* name, const QString& text)
+{
+    const QDate date = storedDay(text);
     if (!date.isValid())
         unreadable("Datumswert", name, text);
     return date;
-}
-
-QDate PlanQuery::dateOf(const QString& text)
-{
-    // A date with a time of day behind it ("2014-05-15 08:00:00", "2014-05-15T08:00") still names the day.
-    static const QRegularExpression form(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})([ T].*)?$"));
-    const QRegularExpressionMatch match = form.match(text);
-    if (!match.hasMatch())
-        return QDate();
-    return QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
 }
 
 QTime PlanQuery::timeField(const char* name) const
@@ -191,6 +194,16 @@ std::unique_ptr<PlanQuery> PlanDatabase::selectOverviewMonth(const QDate& first,
 std::unique_ptr<PlanQuery> PlanDatabase::selectMonthRowsDatedElsewhere(const QDate& first, const QDate& last)
 {
     return std::make_unique<PlanQuery>(m_db, MonthRowsDatedElsewhereSql, first, last);
+}
+
+std::unique_ptr<PlanQuery> PlanDatabase::selectPlanDay(const QDate& day)
+{
+    return std::make_unique<PlanQuery>(m_db, PlanDaySql, day, day);
+}
+
+std::unique_ptr<PlanQuery> PlanDatabase::selectDayRowDatedElsewhere(const QDate& day)
+{
+    return std::make_unique<PlanQuery>(m_db, DayRowDatedElsewhereSql, day, day);
 }
 
 std::unique_ptr<PlanQuery> PlanDatabase::selectReport(const QDate& first, const QDate& last)

@@ -24,10 +24,10 @@ public:
     bool eof() const { return !m_statement.hasRow(); }
     void next();
 
-    // Datum as a date: YYYY-MM-DD, optionally followed by a time of day.
+    // Datum as a date by the rule of storedDay: YYYY-MM-DD, optionally followed by a time of day.
     QDate dateField(const char* name) const;
-    // The day a stored Datum text names by the rule of dateField; invalid when it names none.
-    static QDate dateOf(const QString& text);
+    // The day a column's text read already names, by the rule of dateField; throws as dateField does.
+    static QDate dateValue(const char* name, const QString& text);
     // A time of day from HH:MM, HH:MM:SS or HH:MM:SS.f; NULL or empty reads as midnight.
     QTime timeField(const char* name) const;
     // A text without trailing characters below code 33, whole even when it holds a NUL character;
@@ -79,6 +79,10 @@ public:
     std::unique_ptr<PlanQuery> selectOverviewMonth(const QDate& first, const QDate& last);
     // Rows whose ID is that of a day from first to last but whose Datum is NULL or lies outside those days.
     std::unique_ptr<PlanQuery> selectMonthRowsDatedElsewhere(const QDate& first, const QDate& last);
+    // The rows of the day's month select whose Datum begins with the day, in the same order, through the index.
+    std::unique_ptr<PlanQuery> selectPlanDay(const QDate& day);
+    // The row under the day's ID when selectMonthRowsDatedElsewhere returns it for the day's month.
+    std::unique_ptr<PlanQuery> selectDayRowDatedElsewhere(const QDate& day);
     // Datum, Kennung and Stunden ordered by date (the report, for a month or a year).
     std::unique_ptr<PlanQuery> selectReport(const QDate& first, const QDate& last);
 

@@ -5,34 +5,10 @@
 
 #include "PlanDatabase.h"
 #include "PlanDayEntry.h"
+#include "PlanDayReading.h"
 
 #include <QDate>
-#include <QList>
-#include <QString>
-#include <QStringList>
-#include <QTime>
 #include <optional>
-#include <vector>
-
-// A row that could not be read: its day (invalid when the date itself was unreadable) and the reason.
-struct UnreadablePlanRow
-{
-    QDate day;
-    QString message;
-};
-
-// The entries of the days first to last of one month as the plan shows them: index d - 1 holds day d, or
-// nothing for a day without a row. A day's own row is the one whose ID and Datum both name it. Rows where they
-// disagree (written by another program, restored from elsewhere) are shown as well and kept as they are: on
-// the day their Datum names, or, when it names none, on the day of their ID; a day's own row comes first.
-struct PlanMonthEntries
-{
-    std::vector<std::optional<PlanDayEntry>> days;
-    // Rows that could not be read; the rows after them are read all the same.
-    QList<UnreadablePlanRow> unreadable;
-    // One sentence for each day that shows or holds a disagreeing row: "Der Eintrag vom ... ist unstimmig: ...".
-    QStringList mismatched;
-};
 
 // Reads the month through the plan's month select. Throws std::exception when the select itself fails.
 PlanMonthEntries readPlanMonth(PlanDatabase& database, const QDate& first, const QDate& last);
@@ -47,8 +23,13 @@ struct PlanMonthWithDayAfter
 };
 PlanMonthWithDayAfter readPlanMonthWithDayAfter(PlanDatabase& database, const QDate& first, const QDate& last);
 
-// The day's entry as stored now, or nothing when the day has none. Throws std::exception when it cannot be
-// read, so that nothing is written on the strength of a guess.
+// The day as readPlanMonth reads it in its month (days holds the one day), with the day's unreadable rows and
+// its sentence when rows disagree about it; a row whose Datum names no day is the month's to report. Only the
+// day's rows are read: those dated on it, through the index on Datum, and the one under its ID.
+PlanMonthEntries readPlanDayRows(PlanDatabase& database, const QDate& day);
+
+// The day's entry as readPlanDayRows reads it, or nothing when the day has none. Throws std::exception when
+// it cannot be read, so that nothing is written on the strength of a guess.
 std::optional<PlanDayEntry> readPlanDay(PlanDatabase& database, const QDate& day);
 
 // Saves one day under its ID: updates the day's own row, or inserts one when there is none. A row that holds

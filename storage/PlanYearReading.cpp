@@ -1,8 +1,6 @@
 #include "PlanYearReading.h"
 
-#include "DayId.h"
-
-#include <exception>
+#include "PlanDayReading.h"
 
 namespace {
 
@@ -19,28 +17,6 @@ int reportMonthOf(const QString& datum, int year)
     return -1;
 }
 
-// The entry as the plan reads it. Working time that cannot be read leaves the times invalid: the day still
-// shows its identifier.
-PlanDayEntry readDay(const PlanQuery& query, const QDate& day, const QString& kennung)
-{
-    PlanDayEntry entry;
-    entry.Datum = day;
-    entry.Kennung = kennung;
-    entry.Bemerkung = query.textField("Bemerkung");
-    if (!entry.isWorkDay())
-        return entry;
-    entry.Stunden = query.textField("Stunden");
-    entry.Taetigkeit = query.textField("Taetigkeit");
-    try {
-        entry.VonZeit = query.timeField("VonZeit");
-        entry.BisZeit = query.timeField("BisZeit");
-    } catch (const std::exception&) {
-        entry.VonZeit = QTime();
-        entry.BisZeit = QTime();
-    }
-    return entry;
-}
-
 } // namespace
 
 PlanYearEntries readPlanYear(PlanDatabase& database, int year)
@@ -48,27 +24,19 @@ PlanYearEntries readPlanYear(PlanDatabase& database, int year)
     PlanYearEntries read;
     const QDate first(year, 1, 1);
     const QDate last(year, 12, 31);
-    read.days.resize(size_t(first.daysInYear()));
-    std::vector<bool> ownRow(read.days.size(), false);
-
-    for (std::unique_ptr<PlanQuery> query = database.selectOverviewMonth(first, last); !query->eof(); query->next()) {
-        const QString datum = query->textField("Datum");
-        const QString kennung = query->textField("Kennung");
+    // The month select of the whole year holds the rows the month reports count; each row counts by the text of
+    // its Datum, whether or not it names a day.
+    PlanRowsReading reading(first, last, last);
+    // The calendar only shows: a working time that cannot be read leaves the day its identifier.
+    reading.unreadableTime = UnreadableTime::TimesInvalid;
+    reading.eachDatedRow = [&](const PlanQuery& row, const QString& datum) {
         const int month = reportMonthOf(datum, year);
         if (month >= 0)
-            read.figures.months[size_t(month)].countRow(kennung, query->textField("Stunden"));
-
-        const QDate day = PlanQuery::dateOf(datum);
-        if (!day.isValid() || day.year() != year)
-            continue;
-        const size_t index = size_t(day.dayOfYear() - 1);
-        const bool own = query->textField("ID") == DayId(day);
-        if (ownRow[index] || (read.days[index] && !own))
-            continue;
-        read.days[index] = readDay(*query, day, kennung);
-        ownRow[index] = own;
-    }
-
+            read.figures.months[size_t(month)].countRow(row.textField("Kennung"), row.textField("Stunden"));
+    };
+    const std::unique_ptr<PlanQuery> dated = database.selectPlanMonth(first, last);
+    const std::unique_ptr<PlanQuery> undated = database.selectMonthRowsDatedElsewhere(first, last);
+    read.days = readPlanRows(*dated, *undated, reading).days;
     return read;
 }
 

@@ -13,8 +13,9 @@
 
 struct PlanYearEntries
 {
-    // Index d - 1 holds day d of the year (QDate::dayOfYear), or nothing for a day without a row. A day's own
-    // row (its ID and Datum name the same day) comes before another row that names it.
+    // Index d - 1 holds day d of the year (QDate::dayOfYear), or nothing for a day without a row: the row the
+    // plan shows on the day, by the plan's rule for rows whose ID and Datum disagree. A working time that cannot
+    // be read leaves the times invalid, and the day shows the rest of its row.
     std::vector<std::optional<PlanDayEntry>> days;
     YearFigures figures;
 };

@@ -1,5 +1,7 @@
 #include "StoredDayRow.h"
 
+#include "PlanDayReading.h"
+
 namespace {
 
 // The rows of the IDs of two days; read with first and last both the day, so only the day's own ID. By ID,
@@ -13,14 +15,6 @@ std::optional<PlanDayEntry> readStoredDayRow(PlanDatabase& database, const QDate
     PlanQuery query(database.connection(), QString::fromUtf8(DayRowSql), day, day);
     if (query.eof())
         return std::nullopt;
-    PlanDayEntry row;
     // The save path stores a day under the ID of its Datum: the row goes back under the ID it was found by.
-    row.Datum = day;
-    row.Kennung = query.textField("Kennung");
-    row.VonZeit = query.timeField("VonZeit");
-    row.BisZeit = query.timeField("BisZeit");
-    row.Stunden = query.textField("Stunden");
-    row.Taetigkeit = query.textField("Taetigkeit");
-    row.Bemerkung = query.textField("Bemerkung");
-    return row;
+    return readPlanDayEntry(query, day, UnreadableTime::RowUnreadable, DayColumns::Stored);
 }

@@ -2,6 +2,7 @@
 
 #include "Holidays.h"
 #include "PlanChangeLog.h"
+#include "StoredDate.h"
 #include "WorkModelStore.h"
 
 #include "DatabaseErrors.h"
@@ -29,28 +30,6 @@ std::string_view storedBytes(SQLite::Statement& query, int column)
     while (!bytes.empty() && static_cast<unsigned char>(bytes.back()) < 33)
         bytes.remove_suffix(1);
     return bytes;
-}
-
-// YYYY-MM-DD, optionally followed by a time of day after a blank or a "T" (the forms PlanQuery::dateField
-// accepts); an invalid date for anything else.
-QDate storedDay(std::string_view text)
-{
-    if (text.size() < 10 || (text.size() > 10 && text[10] != ' ' && text[10] != 'T') || text[4] != '-' ||
-        text[7] != '-')
-        return QDate();
-    const auto number = [&](size_t from, size_t length) {
-        int value = 0;
-        for (size_t i = from; i < from + length; ++i) {
-            if (text[i] < '0' || text[i] > '9')
-                return -1;
-            value = value * 10 + (text[i] - '0');
-        }
-        return value;
-    };
-    const int year = number(0, 4);
-    const int month = number(5, 2);
-    const int day = number(8, 2);
-    return year < 0 || month < 0 || day < 0 ? QDate() : QDate(year, month, day);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "WorkModelStore.h"
 
 #include "DatabaseErrors.h"
+#include "StoredDate.h"
 
 #include <SQLiteCpp/Statement.h>
 #include <stdexcept>
@@ -11,11 +12,6 @@ QString columnText(SQLite::Statement& query, const char* name)
 {
     const SQLite::Column column = query.getColumn(name);
     return column.isNull() ? QString() : QString::fromUtf8(column.getText(), column.getBytes()).trimmed();
-}
-
-QDate storedDay(const QString& text)
-{
-    return QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
 }
 
 std::string stored(const QString& text)

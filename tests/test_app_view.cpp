@@ -498,6 +498,39 @@ private slots:
         QCOMPARE(f.day(2) + f.kennung(2), QStringLiteral("04U"));
     }
 
+    // Rows another program wrote that disagree about their day: the overview shows the days as the plan does,
+    // one card a day, the day's own row first.
+    void disagreeingRowsShowAsInThePlan_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QStringList>("cards");
+        QTest::newRow("second row on a day with its own")
+            << QStringList{"'x', '2014-05-05', NULL, 'K'", "'05052014', '2014-05-05', NULL, 'F'"} << QStringList{"05F"};
+        QTest::newRow("two foreign rows, the later shows")
+            << QStringList{"'x', '2014-05-09', NULL, 'K'", "'y', '2014-05-09', NULL, 'U'"} << QStringList{"09U"};
+        QTest::newRow("named by its ID only")
+            << QStringList{"'07052014', NULL, NULL, 'U'", "'08052014', 'kaputt', NULL, 'K'"}
+            << QStringList{"07U", "08K"};
+        QTest::newRow("ID of another day") << QStringList{"'15052014', '2014-05-12', NULL, 'U'"} << QStringList{"12U"};
+    }
+    void disagreeingRowsShowAsInThePlan()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, cards);
+        ViewFixture f;
+        for (const QString& row : rows)
+            f.writeRaw(QStringLiteral("INSERT INTO Plan (ID, Datum, Farbe, Kennung) VALUES (%1)")
+                           .arg(row)
+                           .toUtf8()
+                           .constData());
+        f.open(2014, 5);
+        QStringList shown;
+        for (int row = 0; row < f.rows(); ++row)
+            shown << f.day(row) + f.kennung(row);
+        QCOMPARE(shown, cards);
+        QVERIFY(f.f.dialogs.messages.isEmpty());
+    }
+
     // A row another tool wrote badly: the rows before it stay, the rows from it on are empty and are painted
     // with their bottom line only.
     void unreadableRowKeepsTheRowsBefore()

@@ -122,6 +122,68 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::exception, readPlanDay(*m_db, QDate(2014, 5, 10)));
     }
 
+    // A day read alone, by its own rows, is the day as its month reads it: the entry shown, the rows of the day
+    // that cannot be read and the day's sentence, whichever way rows disagree about their day.
+    void dayReadAloneIsTheMonthsDay_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QDate>("first");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("sentences");
+        QTest::newRow("disagreeing rows")
+            << QStringList{"'15052014', '2014-05-12', '', 'U', '', '', '', '', 'fremd'",
+                           "'12052014', '2014-05-12', '', 'F', '', '', '', '', 'eigen'",
+                           "'16052014', NULL, '', 'K', '', '', '', '', 'ohne Datum'",
+                           "'17052014', 'kaputt', '', 'K', '', '', '', '', 'kein Tag'",
+                           "'x', '2014-05-20 08:00:00', '', 'A', '08:00', '16:00', '8', 'Büro', 'erster'",
+                           "'y', '2014-05-20', '', 'F', '', '', '', '', 'zweiter'",
+                           "'21052014', '2014-05-21T07:00', '', 'A', '7:30', '15:00', '7', '', 'mit Zeit'",
+                           "'22052014', '2014-05-2x', '', 'F', '', '', '', '', 'kein Tag im Monat'",
+                           "'23052014', '2014-05-23', '', 'A', 'acht', '16:00', '8', '', 'unlesbar'",
+                           "'24052014', '2014-06-03', '', 'U', '', '', '', '', 'im Juni'",
+                           "'z', '2014-05-31 12:00', '', 'F', '', '', '', '', 'nach dem Monat'",
+                           "'30042014', '2014-05-30', '', 'U', '', '', '', '', 'Aprils ID'",
+                           "'01052014', '2014-05-01xyz', '', 'F', '', '', '', '', 'Rest hinter dem Tag'"}
+            << QDate(2014, 5, 1) << 6 << 5;
+        QTest::newRow("at the turn of the year")
+            << QStringList{"'15122026', '20261214', '', 'U', '', '', '', '', 'Ziffern'",
+                           "'31122026', '2026-12-31 08:00', '', 'A', '08:00', '16:00', '8', '', 'eigen mit Zeit'",
+                           "'w', '2026-12-31', '', 'K', '', '', '', '', 'fremd'",
+                           "'01122026', '2027-01-01', '', 'F', '', '', '', '', 'im Januar'",
+                           "'01012027', NULL, '', 'F', '', '', '', '', 'Januar ohne Datum'"}
+            << QDate(2026, 12, 1) << 2 << 2;
+    }
+    void dayReadAloneIsTheMonthsDay()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(QDate, first);
+        QFETCH(int, shown);
+        QFETCH(int, sentences);
+        for (const QString& row : rows)
+            insertRaw(row.toUtf8().constData());
+        const PlanMonthEntries month = readPlanMonth(*m_db, first, first.addDays(first.daysInMonth() - 1));
+        QCOMPARE(std::count_if(month.days.begin(), month.days.end(), [](const auto& day) { return day.has_value(); }),
+                 shown);
+        QCOMPARE(month.mismatched.size(), sentences);
+        for (int index = 0; index < first.daysInMonth(); ++index) {
+            const QDate day = first.addDays(index);
+            const PlanMonthEntries alone = readPlanDayRows(*m_db, day);
+            QCOMPARE(alone.days.size(), size_t(1));
+            QCOMPARE(entryText(alone.days.front()), entryText(month.days[size_t(index)]));
+            QStringList unreadable;
+            for (const UnreadablePlanRow& row : month.unreadable)
+                if (row.day == day)
+                    unreadable << row.message;
+            QStringList unreadableAlone;
+            for (const UnreadablePlanRow& row : alone.unreadable)
+                unreadableAlone << row.message;
+            QCOMPARE(unreadableAlone, unreadable);
+            const QString sentenceStart =
+                QStringLiteral("Der Eintrag vom %1 ").arg(day.toString(QStringLiteral("dd.MM.yyyy")));
+            QCOMPARE(alone.mismatched, month.mismatched.filter(sentenceStart));
+        }
+    }
+
     // The first save of a day inserts its row, every later one updates that row.
     void saveInsertsThenUpdates()
     {

@@ -4,6 +4,7 @@
 #include "DayId.h"
 #include "EntryValues.h"
 #include "PlanDatabase.h"
+#include "StoredDate.h"
 #include "TestFiles.h"
 #include "ThrownText.h"
 
@@ -146,6 +147,39 @@ private slots:
             qputenv("XDG_DOCUMENTS_DIR", oldXdg);
         QVERIFY(folder.startsWith(home.path()));
         QVERIFY(QFileInfo(folder).isDir());
+    }
+
+    // Every reader of a stored date (the plan, the account, the work model and the bookings) names a day by the
+    // same rule, from a column's bytes or from a text read.
+    void storedDateForms_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("day");
+        const QDate may15(2014, 5, 15);
+        QTest::newRow("date") << "2014-05-15" << may15;
+        QTest::newRow("date and time") << "2014-05-15 08:00:00" << may15;
+        QTest::newRow("ISO date and time") << "2014-05-15T08:00" << may15;
+        QTest::newRow("date and a blank") << "2014-05-15 " << may15;
+        QTest::newRow("leap day") << "2024-02-29" << QDate(2024, 2, 29);
+        QTest::newRow("junk behind the date") << "2025-01-01xyz" << QDate();
+        QTest::newRow("letter behind the date") << "2014-05-15ä" << QDate();
+        QTest::newRow("no such day") << "2014-02-30" << QDate();
+        QTest::newRow("month 13") << "2014-13-01" << QDate();
+        QTest::newRow("day 00") << "2014-06-00" << QDate();
+        QTest::newRow("letter in the day") << "2014-05-1x" << QDate();
+        QTest::newRow("short month") << "2014-5-15" << QDate();
+        QTest::newRow("signed year") << "+014-05-15" << QDate();
+        QTest::newRow("German form") << "15.05.2014" << QDate();
+        QTest::newRow("time only") << "08:00:00.000" << QDate();
+        QTest::newRow("empty") << "" << QDate();
+    }
+    void storedDateForms()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDate, day);
+        QCOMPARE(storedDay(text), day);
+        const QByteArray bytes = text.toUtf8();
+        QCOMPARE(storedDay(std::string_view(bytes.constData(), size_t(bytes.size()))), day);
     }
 
     void storedValueForms()

@@ -266,6 +266,42 @@ private slots:
                  qPrintable(booking));
     }
 
+    // A date with anything but a time of day behind it names no day: the row is named as unreadable as any
+    // other value of it; a time of day behind the date still reads as the day.
+    void storedDatesOfModelAndBookings_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QDate>("day");
+        QTest::newRow("date") << "2024-01-01" << QDate(2024, 1, 1);
+        QTest::newRow("date and time") << "2024-01-01 00:00:00" << QDate(2024, 1, 1);
+        QTest::newRow("junk behind the date") << "2024-01-01xyz" << QDate();
+    }
+    void storedDatesOfModelAndBookings()
+    {
+        QFETCH(QString, date);
+        QFETCH(QDate, day);
+        other().exec(QStringLiteral("INSERT INTO Arbeitszeitmodell VALUES ('%1', '8', '8', '8', '8', '8', '', '', "
+                                    "'30', '1', 'N')")
+                         .arg(date)
+                         .toStdString());
+        other().exec(QStringLiteral("INSERT INTO Kontobuchung (Datum, Art, Wert, Text) VALUES ('%1', 'S', '3', '')")
+                         .arg(date)
+                         .toStdString());
+        if (day.isValid()) {
+            QCOMPARE(readWorkModel(*m_db).at(0).validFrom, day);
+            QCOMPARE(readAccountBookings(*m_db).at(0).date, day);
+            return;
+        }
+        const QString model = messageOf([&] { readWorkModel(*m_db); });
+        QVERIFY2(model.contains(QStringLiteral("\"%1\" kann nicht gelesen werden").arg(date)) &&
+                     model.contains(QStringLiteral("Feld \"gültig ab\"")),
+                 qPrintable(model));
+        const QString booking = messageOf([&] { readAccountBookings(*m_db); });
+        QVERIFY2(booking.contains(QStringLiteral("\"%1\" kann nicht gelesen werden").arg(date)) &&
+                     booking.contains(QStringLiteral("Feld \"Datum\"")),
+                 qPrintable(booking));
+    }
+
     // "Arbeitszeitgesetz prüfen" is on until switched off, kept in the file, and on in a file whose tables were
     // replaced by an older backup's content (without the table).
     void lawCheckSetting()

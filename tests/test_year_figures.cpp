@@ -2,6 +2,8 @@
 // once a work model exists, and the days for the calendar.
 
 #include "DayId.h"
+#include "EntryValues.h"
+#include "PlanEntries.h"
 #include "PlanReport.h"
 #include "PlanYearReading.h"
 #include "WorkAccountReading.h"
@@ -143,6 +145,36 @@ private slots:
         QCOMPARE(yearFigureText(read.figures, YearTotalRow, YearFigureColumn::Account),
                  yearFigureText(read.figures, 11, YearFigureColumn::Account));
         QCOMPARE(yearFigureText(read.figures, YearTotalRow, YearFigureColumn::Vacation), QStringLiteral("1"));
+    }
+
+    // The calendar shows each day's row by the plan's rule for rows that disagree about their day: the own row
+    // first, else the later disagreeing one, and a row whose Datum names no day on its ID's day.
+    void calendarDaysAreThePlansDays()
+    {
+        const char* const rows[] = {
+            "'15052024', '2024-05-12', NULL, 'U', '', '', '', '', 'fremd'",
+            "'12052024', '2024-05-12', NULL, 'F', '', '', '', '', 'eigen'",
+            "'16052024', NULL, NULL, 'K', '', '', '', '', 'ohne Datum'",
+            "'17022024', 'kaputt', NULL, 'K', '', '', '', '', 'kein Tag'",
+            "'x', '2024-07-20', NULL, 'K', '', '', '', '', 'erster'",
+            "'y', '2024-07-20', NULL, 'F', '', '', '', '', 'zweiter'",
+            "'21082024', '2024-08-21T07:00', NULL, 'A', '7:30', '15:00', '7', 'Büro', 'mit Zeit'",
+            "'29022024', '2024-02-29', NULL, 'A', '08:00', '16:30', '8', '', 'Schalttag'"};
+        for (const char* row : rows)
+            SQLite::Statement(m_db->connection(), std::string("INSERT INTO Plan VALUES (") + row + ")").exec();
+        const PlanYearEntries year = readPlanYear(*m_db, 2024);
+        int shown = 0;
+        for (int month = 1; month <= 12; ++month) {
+            const QDate first(2024, month, 1);
+            const PlanMonthEntries plan = readPlanMonth(*m_db, first, first.addDays(first.daysInMonth() - 1));
+            for (int day = 1; day <= first.daysInMonth(); ++day) {
+                const std::optional<PlanDayEntry>& calendar =
+                    year.days[size_t(QDate(2024, month, day).dayOfYear() - 1)];
+                QCOMPARE(entryText(calendar), entryText(plan.days[size_t(day - 1)]));
+                shown += calendar.has_value();
+            }
+        }
+        QCOMPARE(shown, 6);
     }
 
     void daysForTheCalendar()

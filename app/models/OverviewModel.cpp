@@ -8,40 +8,43 @@
 #include "PlanSetup.h"
 #include "TextLines.h"
 
-#include <exception>
-
 namespace {
 
 const QString LineBreak = QStringLiteral("\r\n");
 
-// The display text of one stored row: the date, the identifier line (a work day with its time, hours and
-// activity) and the remark if there is one, each ending in CR LF.
-QString cardText(const PlanQuery& query, const QDate& datum, const QString& kennung)
+// The display text of one day: the date, the identifier line (a work day with its time, hours and activity)
+// and the remark if there is one, each ending in CR LF.
+QString cardText(const PlanDayEntry& entry, const QString& kennung)
 {
-    QString text = DayNames[datum.dayOfWeek()] + QLatin1Char(' ') + GermanFormat::shortDate(datum) + LineBreak;
-    if (dayKindFromText(kennung) == DayKind::Work) {
-        text += kennung + QStringLiteral(" | ") +
-                GermanFormat::workingTime(query.timeField("VonZeit"), query.timeField("BisZeit")) +
-                QStringLiteral(" | ") + query.textField("Stunden") + QStringLiteral(" Std | ") +
-                query.textField("Taetigkeit");
+    QString text =
+        DayNames[entry.Datum.dayOfWeek()] + QLatin1Char(' ') + GermanFormat::shortDate(entry.Datum) + LineBreak;
+    if (entry.isWorkDay()) {
+        text += kennung + QStringLiteral(" | ") + GermanFormat::workingTime(entry.VonZeit, entry.BisZeit) +
+                QStringLiteral(" | ") + entry.Stunden + QStringLiteral(" Std | ") + entry.Taetigkeit;
     } else {
         text += kennung;
     }
     text += LineBreak;
-    const QString bemerkung = query.textField("Bemerkung");
-    if (!bemerkung.isEmpty())
-        text += bemerkung + LineBreak;
+    if (!entry.Bemerkung.isEmpty())
+        text += entry.Bemerkung + LineBreak;
     return text;
 }
 
-OverviewCard readCard(const PlanQuery& query)
+OverviewCard card(const PlanDayEntry& entry)
 {
     OverviewCard card;
-    card.date = query.dateField("Datum");
-    card.kennung = query.textField("Kennung").trimmed();
-    card.text = cardText(query, card.date, card.kennung);
+    card.date = entry.Datum;
+    card.kennung = entry.Kennung.trimmed();
+    card.text = cardText(entry, card.kennung);
     card.lines = textLines(card.text);
     return card;
+}
+
+// Where a row that could not be read stands among the month's rows in date order: by its day, or by its Datum
+// text when it names none.
+QString dateOrderKey(const UnreadablePlanRow& row)
+{
+    return row.day.isValid() ? PlanDatabase::storedDate(row.day) : row.datum;
 }
 
 // The card as a screen reader says it: its lines and the identifier line's parts one after the other, without
@@ -58,21 +61,27 @@ QString spokenCardText(const OverviewCard& card)
 
 } // namespace
 
-OverviewMonth readOverviewMonth(PlanDatabase& database, const QDate& first, const QDate& last)
+OverviewMonth overviewMonth(const PlanMonthEntries& month)
 {
-    // Rows are read until one cannot be read and counted to the end, so that the grid gets the month's row
-    // count and the rows from the unreadable one on stay empty.
-    OverviewMonth month;
-    for (auto query = database.selectOverviewMonth(first, last); !query->eof(); query->next(), ++month.rowCount) {
-        if (!month.unreadable.isEmpty())
+    // A row that cannot be read takes its place in date order, and the rows from it on stay empty: the
+    // overview shows no card after a row it could not show, and the message names that row.
+    OverviewMonth overview;
+    const UnreadablePlanRow* firstUnreadable = nullptr;
+    for (const UnreadablePlanRow& row : month.unreadable)
+        if (!firstUnreadable || dateOrderKey(row) < dateOrderKey(*firstUnreadable))
+            firstUnreadable = &row;
+    if (firstUnreadable)
+        overview.unreadable = firstUnreadable->message;
+    const QString emptyFrom = firstUnreadable ? dateOrderKey(*firstUnreadable) : QString();
+    overview.rowCount = int(month.unreadable.size());
+    for (const std::optional<PlanDayEntry>& entry : month.days) {
+        if (!entry)
             continue;
-        try {
-            month.cards.append(readCard(*query));
-        } catch (const std::exception& error) {
-            month.unreadable = QString::fromUtf8(error.what());
-        }
+        ++overview.rowCount;
+        if (!firstUnreadable || PlanDatabase::storedDate(entry->Datum) < emptyFrom)
+            overview.cards.append(card(*entry));
     }
-    return month;
+    return overview;
 }
 
 OverviewModel::OverviewModel(QObject* parent) : QAbstractTableModel(parent) {}

@@ -3,6 +3,7 @@
 // The overview's rows: one card per stored entry of a month, in date order, held as typed values.
 
 #include "DayLook.h"
+#include "PlanDayReading.h"
 
 #include <QAbstractTableModel>
 #include <QDate>
@@ -11,8 +12,6 @@
 #include <QStringList>
 #include <optional>
 #include <vector>
-
-class PlanDatabase;
 
 // One stored day as the overview shows it.
 struct OverviewCard
@@ -28,8 +27,8 @@ struct OverviewCard
     QStringList lines;
 };
 
-// What one read of a month gives: the number of rows the select returned and the cards of the rows read
-// before the first one that could not be read.
+// What the overview shows of a month: a row for each day the plan shows with an entry and for each row that
+// could not be read, and the cards of the days before the first such row in date order.
 struct OverviewMonth
 {
     int rowCount = 0;
@@ -38,9 +37,8 @@ struct OverviewMonth
     QString unreadable;
 };
 
-// Reads the days first to last through the overview's month select. Throws std::exception when the select
-// itself fails.
-OverviewMonth readOverviewMonth(PlanDatabase& database, const QDate& first, const QDate& last);
+// The overview of the month's entries as the plan reads them.
+OverviewMonth overviewMonth(const PlanMonthEntries& month);
 
 // One column: the card of each row, or nothing for a row that holds none (emptied, or not read). The
 // display text is the card's text; the painting reads the typed card.

@@ -255,7 +255,7 @@ void EditPage::editDay(const QDate& date)
             [&] {
                 PlanDatabase& database = session().database();
                 values = readEditorValues(database, date);
-                nextDay = readPlanMonth(database, date.addDays(1), date.addDays(1)).days.front();
+                nextDay = readPlanDayRows(database, date.addDays(1)).days.front();
                 lawChecked = readLawCheckEnabled(database);
             },
             FailureText::AsThrown))

@@ -160,7 +160,7 @@ bool PlanPage::loadMonth(const QDate& first)
         // Read with every month, so that a change of the setting shows on the next one.
         m_model->setWorkingTimeLawChecked(readLawCheckEnabled(session().database()));
     } catch (const std::exception& error) {
-        entries.unreadable.append({QDate(), QString::fromUtf8(error.what())});
+        entries.unreadable.append({QDate(), QString::fromUtf8(error.what()), QString()});
     }
     // One reset for the whole month: day labels and every entry read.
     m_model->setMonth(first, std::move(entries.days), std::move(read.dayAfter));

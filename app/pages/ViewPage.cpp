@@ -8,6 +8,7 @@
 #include "MonthToolBar.h"
 #include "OverviewModel.h"
 #include "PlanColors.h"
+#include "PlanEntries.h"
 #include "ToolBar.h"
 
 #include <QLabel>
@@ -86,7 +87,7 @@ void ViewPage::showOverview()
         session().dialogs(),
         [&] {
             // A row that cannot be read leaves the rows after it empty while the rows before it are filled.
-            const OverviewMonth read = readOverviewMonth(session().database(), first, last);
+            const OverviewMonth read = overviewMonth(readPlanMonth(session().database(), first, last));
             m_cards->setMonth(read);
             if (!read.unreadable.isEmpty())
                 session().dialogs().showMessage(read.unreadable);

@@ -4,6 +4,9 @@
 
 #include "PlanDatabase.h"
 
+#include <QStringList>
+#include <optional>
+
 // The values of an entry as the editor saves them, with a working time of 08:00 to 16:30.
 inline PlanDayEntry entryValues(const QDate& date, const QString& kennung, const QString& remark = QString(),
                                 const QString& stunden = QStringLiteral("8,5"),
@@ -18,4 +21,19 @@ inline PlanDayEntry entryValues(const QDate& date, const QString& kennung, const
     v.Taetigkeit = taetigkeit;
     v.Bemerkung = remark;
     return v;
+}
+
+// Every value of an entry read, in one text, so that two readings compare with the value that differs in view.
+inline QString entryText(const std::optional<PlanDayEntry>& entry)
+{
+    if (!entry)
+        return QStringLiteral("<none>");
+    return QStringList{entry->Datum.toString(Qt::ISODate),
+                       entry->Kennung,
+                       entry->VonZeit.toString(),
+                       entry->BisZeit.toString(),
+                       entry->Stunden,
+                       entry->Taetigkeit,
+                       entry->Bemerkung}
+        .join(QLatin1Char('|'));
 }
