@@ -44,8 +44,6 @@ const char* const SaveSql = "INSERT INTO Plan (ID, Datum, Farbe, Kennung, VonZei
                             "Bemerkung=excluded.Bemerkung";
 
 // The date values are bound as parameters, never spliced into the text.
-const QString OverviewMonthSql =
-    QStringLiteral("SELECT * FROM Plan\r\nWHERE Datum BETWEEN :first AND :last\r\nORDER BY Datum");
 // The days' IDs are made one by one and looked up through the key, so the month costs no scan of the table.
 const QString MonthRowsDatedElsewhereSql = QStringLiteral(
     "WITH RECURSIVE Tage(Tag) AS (SELECT date(:first) UNION ALL SELECT date(Tag, '+1 day') FROM Tage "
@@ -184,11 +182,6 @@ void PlanDatabase::createDatumIndex(SQLite::Database& db)
 std::unique_ptr<PlanQuery> PlanDatabase::selectPlanMonth(const QDate& first, const QDate& last)
 {
     return std::make_unique<PlanQuery>(m_db, QString::fromUtf8(PlanMonthSql), first, last);
-}
-
-std::unique_ptr<PlanQuery> PlanDatabase::selectOverviewMonth(const QDate& first, const QDate& last)
-{
-    return std::make_unique<PlanQuery>(m_db, OverviewMonthSql, first, last);
 }
 
 std::unique_ptr<PlanQuery> PlanDatabase::selectMonthRowsDatedElsewhere(const QDate& first, const QDate& last)

@@ -75,8 +75,6 @@ public:
 
     // Month rows in the order the table holds them, the order a scan without the index gives (the plan).
     std::unique_ptr<PlanQuery> selectPlanMonth(const QDate& first, const QDate& last);
-    // Month rows ordered by date (the overview).
-    std::unique_ptr<PlanQuery> selectOverviewMonth(const QDate& first, const QDate& last);
     // Rows whose ID is that of a day from first to last but whose Datum is NULL or lies outside those days.
     std::unique_ptr<PlanQuery> selectMonthRowsDatedElsewhere(const QDate& first, const QDate& last);
     // The rows of the day's month select whose Datum begins with the day, in the same order, through the index.

@@ -265,8 +265,7 @@ private slots:
         for (const QDate& d : {QDate(2014, 4, 30), QDate(2014, 5, 1), QDate(2014, 5, 31), QDate(2014, 6, 1)})
             db.saveEntry(entry(d, QStringLiteral("A")));
         const QDate first(2014, 5, 1), last(2014, 5, 31);
-        std::unique_ptr<PlanQuery> queries[] = {db.selectPlanMonth(first, last), db.selectOverviewMonth(first, last),
-                                                db.selectReport(first, last)};
+        std::unique_ptr<PlanQuery> queries[] = {db.selectPlanMonth(first, last), db.selectReport(first, last)};
         for (auto& q : queries) {
             QList<QDate> days;
             for (; !q->eof(); q->next())
@@ -278,17 +277,6 @@ private slots:
         for (auto q = db.selectReport(QDate(2014, 1, 1), QDate(2014, 12, 31)); !q->eof(); q->next())
             ++yearRows;
         QCOMPARE(yearRows, 4);
-    }
-
-    void overviewIsOrderedByDate()
-    {
-        PlanDatabase db(m_path);
-        for (int day : {20, 3, 11})
-            db.saveEntry(entry(QDate(2014, 5, day), QStringLiteral("A")));
-        QList<int> days;
-        for (auto q = db.selectOverviewMonth(QDate(2014, 5, 1), QDate(2014, 5, 31)); !q->eof(); q->next())
-            days << q->dateField("Datum").day();
-        QCOMPARE(days, (QList<int>{3, 11, 20}));
     }
 
     // Rows written by other tools: what can be read in the program's forms is read, the rest raises
@@ -445,8 +433,6 @@ private slots:
             SQLite::Database plain(m_path.toStdString(), SQLite::OPEN_READONLY);
             QVERIFY(madeIndexes(plain).isEmpty());
             before[0] = rowsOf(plain, "SELECT * FROM Plan WHERE Datum BETWEEN ? AND ?", "2014-05-01", "2014-05-31");
-            before[1] = rowsOf(plain, "SELECT * FROM Plan\r\nWHERE Datum BETWEEN ? AND ?\r\nORDER BY Datum",
-                               "2014-05-01", "2014-05-31");
             before[2] =
                 rowsOf(plain, "SELECT Datum,Kennung,Stunden FROM Plan\r\nWHERE Datum BETWEEN ? AND ?\r\nORDER BY Datum",
                        "2014-01-01", "2014-12-31");
@@ -458,7 +444,6 @@ private slots:
         QVERIFY(!madeIndexes(db.connection()).isEmpty());
         const QDate first(2014, 5, 1), last(2014, 5, 31);
         QCOMPARE(rowsOf(*db.selectPlanMonth(first, last)), before[0]);
-        QCOMPARE(rowsOf(*db.selectOverviewMonth(first, last)), before[1]);
         QCOMPARE(rowsOf(*db.selectReport(QDate(2014, 1, 1), QDate(2014, 12, 31))), before[2]);
     }
 

@@ -1,7 +1,6 @@
 #include "OverviewModel.h"
 
 #include "Clock.h"
-#include "DayKind.h"
 #include "GermanFormat.h"
 #include "GermanNames.h"
 #include "PlanDatabase.h"
