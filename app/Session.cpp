@@ -21,15 +21,15 @@ Session::Session(DialogSeam& dialogs, QObject* parent)
         QApplication::setOverrideCursor(Qt::WaitCursor);
         QTimer::singleShot(0, qApp, [] { QApplication::restoreOverrideCursor(); });
     });
-    LoadPlanSetup(m_setupPath, m_setup);
+    readSetupFile(m_setupPath, m_setup);
     m_month.now();
 }
 
 Session::~Session() = default;
 
-void Session::saveSetup(const TPlanSetup& setup)
+void Session::saveSetup(const PlanSetup& setup)
 {
-    SavePlanSetup(m_setupPath, setup);
+    writeSetupFile(m_setupPath, setup);
     m_setup = setup;
     emit setupChanged();
 }

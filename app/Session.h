@@ -34,10 +34,10 @@ public:
     const QString& databasePath() const { return m_databasePath; }
     const QString& setupPath() const { return m_setupPath; }
 
-    const TPlanSetup& setup() const { return m_setup; }
+    const PlanSetup& setup() const { return m_setup; }
     // Writes the settings to the setup file and takes them once the file is written. Throws
     // std::runtime_error, and keeps the settings as they were, when the file cannot be written.
-    void saveSetup(const TPlanSetup& setup);
+    void saveSetup(const PlanSetup& setup);
 
     const MonthCursor& month() const { return m_month; }
     void setMonth(int year, int month);
@@ -63,7 +63,7 @@ private:
     QString m_databasePath;
     QString m_setupPath;
     std::unique_ptr<PlanDatabase> m_database;
-    TPlanSetup m_setup;
+    PlanSetup m_setup;
     MonthCursor m_month;
     QUndoStack m_undoStack;
     WorkAccountReader m_accountReader;

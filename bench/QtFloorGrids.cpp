@@ -87,7 +87,7 @@ std::unique_ptr<QTableView> lookalikeGrid(const QTableView& real, ReadyCellsMode
     return grid;
 }
 
-ReadyRows planCells(const QAbstractItemModel& plan, const TPlanSetup& setup)
+ReadyRows planCells(const QAbstractItemModel& plan, const PlanSetup& setup)
 {
     const QColor weekendBackground = QColor::fromRgba(PlanColors::WeekendBackground);
     const QColor holidayText = QColor::fromRgba(PlanColors::HolidayText);
@@ -97,7 +97,7 @@ ReadyRows planCells(const QAbstractItemModel& plan, const TPlanSetup& setup)
         for (int col = 0; col < plan.columnCount(); ++col)
             cells[size_t(col)].text = plan.index(row, col).data().toString();
         const QDate date = plan.index(row, 0).data(PlanMonthModel::DateRole).toDate();
-        const bool holiday = (setup.ZeigeFeiertage || setup.FeiertagsNamen) && IsHoliday(setup.Region, date);
+        const bool holiday = (setup.ZeigeFeiertage || setup.FeiertagsNamen) && isHoliday(setup.Region, date);
 
         ReadyCell& day = cells[size_t(PlanColumn::Tag)];
         if (date.dayOfWeek() >= 6)
@@ -116,14 +116,14 @@ ReadyRows planCells(const QAbstractItemModel& plan, const TPlanSetup& setup)
 
         ReadyCell& remark = cells[size_t(PlanColumn::Bemerkung)];
         if (setup.FeiertagsNamen && remark.text.isEmpty() && holiday) {
-            remark.text = HolidayName(setup.Region, date);
+            remark.text = holidayName(setup.Region, date);
             remark.foreground = holidayText;
         }
     }
     return rows;
 }
 
-ReadyRows overviewCells(const OverviewModel& cards, const TPlanSetup& setup)
+ReadyRows overviewCells(const OverviewModel& cards, const PlanSetup& setup)
 {
     ReadyRows rows(size_t(cards.rowCount()), std::vector<ReadyCell>(1));
     for (int row = 0; row < cards.rowCount(); ++row) {
@@ -131,12 +131,12 @@ ReadyRows overviewCells(const OverviewModel& cards, const TPlanSetup& setup)
         if (!card)
             continue;
         ReadyCell& cell = rows[size_t(row)][0];
-        const bool holiday = (setup.ZeigeFeiertage || setup.FeiertagsNamen) && IsHoliday(setup.Region, card->date);
+        const bool holiday = (setup.ZeigeFeiertage || setup.FeiertagsNamen) && isHoliday(setup.Region, card->date);
         QStringList lines = card->lines.mid(0, 3);
         if (setup.FeiertagsNamen && lines.value(2).isEmpty() && holiday) {
             while (lines.size() < 3)
                 lines.append(QString());
-            lines[2] = HolidayName(setup.Region, card->date);
+            lines[2] = holidayName(setup.Region, card->date);
         }
         cell.text = lines.join(QLatin1Char('\n'));
         cell.background =

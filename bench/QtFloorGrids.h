@@ -12,7 +12,7 @@
 
 class OverviewModel;
 class QTableView;
-struct TPlanSetup;
+struct PlanSetup;
 
 struct ReadyCell
 {
@@ -49,8 +49,8 @@ std::unique_ptr<QTableView> lookalikeGrid(const QTableView& real, ReadyCellsMode
 
 // What the plan grid shows for the month in its model: the texts, weekend background and Sunday, holiday
 // and today colours in the day column, identifier fills, holiday names in empty remarks.
-ReadyRows planCells(const QAbstractItemModel& plan, const TPlanSetup& setup);
+ReadyRows planCells(const QAbstractItemModel& plan, const PlanSetup& setup);
 
 // The overview's cards as cells of several lines: the card's lines (with the holiday name for a day without
 // a remark), the weekend background and the colour of the date line.
-ReadyRows overviewCells(const OverviewModel& cards, const TPlanSetup& setup);
+ReadyRows overviewCells(const OverviewModel& cards, const PlanSetup& setup);

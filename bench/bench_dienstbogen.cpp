@@ -276,7 +276,7 @@ int main(int argc, char** argv)
     QDir().mkpath(documents);
     const QString dbPath = documents + QStringLiteral("/Dienstbogen.dbs");
     fillHundredYears(dbPath);
-    SavePlanSetup(documents + QStringLiteral("/Dienstbogen.set"), TPlanSetup{true, true, 17, true});
+    writeSetupFile(documents + QStringLiteral("/Dienstbogen.set"), PlanSetup{true, true, 17, true});
 
     std::vector<Row> rows;
 
@@ -319,7 +319,7 @@ int main(int argc, char** argv)
     MainWindow form(dialogs);
     form.show();
     waitForPaint(&form);
-    const TPlanSetup& setup = form.session().setup();
+    const PlanSetup& setup = form.session().setup();
     form.showPage(PageId::Plan);
     auto* planPage = form.findChild<PlanPage*>(QStringLiteral("TabItem_Plan"));
     auto* planNext = form.findChild<QToolButton*>(QStringLiteral("btnPlanNext"));
@@ -398,7 +398,7 @@ int main(int argc, char** argv)
     const double reportSelects = medianMs([&] {
         const char* sql = "SELECT Datum,Kennung,Stunden FROM Plan WHERE Datum BETWEEN ? AND ? ORDER BY Datum";
         bareSelect(dbPath, sql, shown.firstDay(), shown.firstDay().addMonths(1).addDays(-1));
-        bareSelect(dbPath, sql, QDate(shown.PlanYear, 1, 1), QDate(shown.PlanYear, 12, 31));
+        bareSelect(dbPath, sql, QDate(shown.year, 1, 1), QDate(shown.year, 12, 31));
     });
     rows.push_back({QStringLiteral("Auswertung Monat und Jahr"), report, QStringLiteral("SQLite-Auswertungsabfragen"),
                     reportSelects});
@@ -443,12 +443,12 @@ int main(int argc, char** argv)
     const auto accountSelects = [&](const QDate& from, const QDate& to) {
         const char* sql = "SELECT Datum,Kennung,Stunden FROM Plan WHERE Datum BETWEEN ? AND ? ORDER BY Datum";
         bareSelect(dbPath, sql, shown.firstDay(), shown.firstDay().addMonths(1).addDays(-1));
-        bareSelect(dbPath, sql, QDate(shown.PlanYear, 1, 1), QDate(shown.PlanYear, 12, 31));
+        bareSelect(dbPath, sql, QDate(shown.year, 1, 1), QDate(shown.year, 12, 31));
         bareSelect(dbPath, "SELECT * FROM Arbeitszeitmodell WHERE GueltigAb BETWEEN ? AND ?", QDate(1, 1, 1),
                    QDate(9999, 12, 31));
         bareSelect(dbPath, "SELECT * FROM Kontobuchung WHERE Datum BETWEEN ? AND ?", QDate(1, 1, 1),
                    QDate(9999, 12, 31));
-        bareSelect(dbPath, sql, QDate(shown.PlanYear, 1, 1), QDate(shown.PlanYear, 12, 31));
+        bareSelect(dbPath, sql, QDate(shown.year, 1, 1), QDate(shown.year, 12, 31));
         if (from.isValid())
             bareSelect(dbPath, sql, from, to);
     };

@@ -2,7 +2,7 @@
 
 #include "Holidays.h"
 
-DayLook dayLook(const QDate& date, const QString& kennung, const QDate& today, const TPlanSetup& setup)
+DayLook dayLook(const QDate& date, const QString& kennung, const QDate& today, const PlanSetup& setup)
 {
     DayLook look;
     if (setup.KennFarben)
@@ -11,9 +11,9 @@ DayLook dayLook(const QDate& date, const QString& kennung, const QDate& today, c
         return look;
     look.weekend = date.dayOfWeek() >= 6;
     look.today = date == today;
-    look.holiday = (setup.ZeigeFeiertage || setup.FeiertagsNamen) && IsHoliday(setup.Region, date);
+    look.holiday = (setup.ZeigeFeiertage || setup.FeiertagsNamen) && isHoliday(setup.Region, date);
     if (setup.FeiertagsNamen && look.holiday)
-        look.holidayName = HolidayName(setup.Region, date);
+        look.holidayName = holidayName(setup.Region, date);
     if (look.today)
         look.dayText = PlanColors::TodayText;
     else if (date.dayOfWeek() == 7 || look.holiday)

@@ -36,4 +36,4 @@ struct DayLook
 
 // The look of date with the identifier kennung (as the caller shows it), with today as today's date (an
 // invalid date marks no day as today) and the settings. An invalid date gets the plain look of no day.
-DayLook dayLook(const QDate& date, const QString& kennung, const QDate& today, const TPlanSetup& setup);
+DayLook dayLook(const QDate& date, const QString& kennung, const QDate& today, const PlanSetup& setup);

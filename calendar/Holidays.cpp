@@ -250,23 +250,23 @@ QList<QDate> holidayDates(int region, int year)
     return dates;
 }
 
-bool IsHoliday(int region, const QDate& date)
+bool isHoliday(int region, const QDate& date)
 {
     return findHoliday(region, date) != nullptr;
 }
 
-bool IsHoliday(int region, const QDateTime& dateTime)
+bool isHoliday(int region, const QDateTime& dateTime)
 {
-    return IsHoliday(region, dateTime.date());
+    return isHoliday(region, dateTime.date());
 }
 
-QString HolidayName(int region, const QDate& date)
+QString holidayName(int region, const QDate& date)
 {
     const Holiday* h = findHoliday(region, date);
     return h ? h->name : QString();
 }
 
-QString HolidayName(int region, const QDateTime& dateTime)
+QString holidayName(int region, const QDateTime& dateTime)
 {
-    return HolidayName(region, dateTime.date());
+    return holidayName(region, dateTime.date());
 }

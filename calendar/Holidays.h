@@ -38,10 +38,10 @@ QStringList holidayTexts(int region, const QDate& date);
 QList<QDate> holidayDates(int region, int year);
 
 // Whether the date is a holiday of its year in the region. The time of day of a QDateTime plays no part.
-bool IsHoliday(int region, const QDate& date);
-bool IsHoliday(int region, const QDateTime& dateTime);
+bool isHoliday(int region, const QDate& date);
+bool isHoliday(int region, const QDateTime& dateTime);
 
 // The name of the holiday on the date in the region, or the empty text. When two holidays fall on one day
 // the one earlier in the list names it (1 May 2008 is "Christi Himmelfahrt", not "Maifeiertag").
-QString HolidayName(int region, const QDate& date);
-QString HolidayName(int region, const QDateTime& dateTime);
+QString holidayName(int region, const QDate& date);
+QString holidayName(int region, const QDateTime& dateTime);

@@ -4,35 +4,35 @@
 
 void MonthCursor::previous()
 {
-    if (PlanMonth > 1) {
-        --PlanMonth;
+    if (month > 1) {
+        --month;
     } else {
-        PlanMonth = 12;
-        --PlanYear;
+        month = 12;
+        --year;
     }
 }
 
 void MonthCursor::next()
 {
-    if (PlanMonth < 12) {
-        ++PlanMonth;
+    if (month < 12) {
+        ++month;
     } else {
-        PlanMonth = 1;
-        ++PlanYear;
+        month = 1;
+        ++year;
     }
 }
 
 void MonthCursor::now()
 {
     const QDate today = Clock::today();
-    PlanMonth = today.month();
-    PlanYear = today.year();
+    month = today.month();
+    year = today.year();
 }
 
 QDate MonthCursor::firstDay() const
 {
     // The program's calendar knows the years 1 to 9999.
-    if (PlanYear < 1 || PlanYear > 9999)
+    if (year < 1 || year > 9999)
         return QDate();
-    return QDate(PlanYear, PlanMonth, 1);
+    return QDate(year, month, 1);
 }

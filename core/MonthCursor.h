@@ -6,8 +6,8 @@
 
 struct MonthCursor
 {
-    int PlanYear = 2000;
-    int PlanMonth = 1; // 1 to 12
+    int year = 2000;
+    int month = 1; // 1 to 12
 
     // Previous: January steps back to December of the year before.
     void previous();

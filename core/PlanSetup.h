@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-struct TPlanSetup
+struct PlanSetup
 {
     bool ZeigeFeiertage = false;
     bool FeiertagsNamen = false;

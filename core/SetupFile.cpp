@@ -14,7 +14,7 @@
 
 namespace {
 
-void setDefaults(TPlanSetup& setup)
+void setDefaults(PlanSetup& setup)
 {
     setup.ZeigeFeiertage = true;
     setup.FeiertagsNamen = false;
@@ -110,7 +110,7 @@ QStringList firstSetupLines(QFile& file, const QString& path)
 
 } // namespace
 
-void LoadPlanSetup(const QString& path, TPlanSetup& setup)
+void readSetupFile(const QString& path, PlanSetup& setup)
 {
     const QFileInfo info(path);
     if (!info.exists()) {
@@ -135,7 +135,7 @@ void LoadPlanSetup(const QString& path, TPlanSetup& setup)
     setup.KennFarben = lines.at(3) == u"1";
 }
 
-void SavePlanSetup(const QString& path, const TPlanSetup& setup)
+void writeSetupFile(const QString& path, const PlanSetup& setup)
 {
     const auto flag = [](bool on) { return QByteArray(on ? "1" : "0"); };
     const QByteArray content = flag(setup.ZeigeFeiertage) + "\r\n" + flag(setup.FeiertagsNamen) + "\r\n" +

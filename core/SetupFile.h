@@ -9,8 +9,8 @@
 // Reads the setup file at path into setup; a file that is missing or too short gives the defaults. Throws
 // std::runtime_error when an existing file cannot be read or is broken (one of its first four lines longer than 4096
 // characters); setup is left as it was then.
-void LoadPlanSetup(const QString& path, TPlanSetup& setup);
+void readSetupFile(const QString& path, PlanSetup& setup);
 
 // Writes setup to the setup file at path, replacing it as a whole. Throws std::runtime_error when the file
 // cannot be written (see writeWholeFile).
-void SavePlanSetup(const QString& path, const TPlanSetup& setup);
+void writeSetupFile(const QString& path, const PlanSetup& setup);

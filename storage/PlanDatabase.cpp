@@ -204,7 +204,7 @@ std::unique_ptr<PlanQuery> PlanDatabase::selectReport(const QDate& first, const 
     return std::make_unique<PlanQuery>(m_db, ReportSql, first, last);
 }
 
-bool PlanDatabase::PlanEntryExists(const QString& id)
+bool PlanDatabase::hasEntry(const QString& id)
 {
     if (id.trimmed().isEmpty())
         return false;

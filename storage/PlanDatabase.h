@@ -85,7 +85,7 @@ public:
     std::unique_ptr<PlanQuery> selectReport(const QDate& first, const QDate& last);
 
     // True when a row with this ID is stored; blanks only give false without asking the database.
-    bool PlanEntryExists(const QString& id);
+    bool hasEntry(const QString& id);
     void deleteEntry(const QString& dayId);
     // The Datum stored under the ID as text (empty for NULL), or nothing when no row has the ID.
     std::optional<QString> storedDatum(const QString& id);

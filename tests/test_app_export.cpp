@@ -104,7 +104,7 @@ private slots:
     void fileHoldsTheStoredMonthNotTheGrid()
     {
         PlanPageFixture f;
-        TPlanSetup setup = f.session.setup();
+        PlanSetup setup = f.session.setup();
         setup.ZeigeFeiertage = true;
         setup.FeiertagsNamen = true;
         setup.Region = 2;

@@ -201,10 +201,10 @@ private slots:
         pressOnFocused(key);
         QCOMPARE(current(f), PageId::View);
 
-        const int month = f.form->session().month().PlanMonth;
+        const int month = f.form->session().month().month;
         f.find("btnViewNext")->setFocus(Qt::TabFocusReason);
         pressOnFocused(key);
-        QCOMPARE(f.form->session().month().PlanMonth, month % 12 + 1);
+        QCOMPARE(f.form->session().month().month, month % 12 + 1);
     }
 
     // The plan's pop-up has the keyboard while it is open: Down chooses its first item and the key takes it; the

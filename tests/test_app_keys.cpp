@@ -126,7 +126,7 @@ private slots:
         press(f.window(), key);
         const QDate shown = QDate(2014, 1, 1).addMonths(2 * months);
         const MonthCursor& cursor = f.window().session().month();
-        QCOMPARE(QDate(cursor.PlanYear, cursor.PlanMonth, 1), shown);
+        QCOMPARE(QDate(cursor.year, cursor.month, 1), shown);
         QVERIFY2(f.window().findChild<QLabel*>(title)->text().endsWith(QString::number(shown.year())),
                  qPrintable(f.window().findChild<QLabel*>(title)->text()));
         QCOMPARE(int(f.current()), page);
@@ -140,8 +140,8 @@ private slots:
         f.selectDay(3);
         press(f.window(), CtrlHome);
         const QDate today = Clock::today();
-        QCOMPARE(f.window().session().month().PlanMonth, today.month());
-        QCOMPARE(f.window().session().month().PlanYear, today.year());
+        QCOMPARE(f.window().session().month().month, today.month());
+        QCOMPARE(f.window().session().month().year, today.year());
         QCOMPARE(f.selectedRow(), today.day() - 1);
         QCOMPARE(f.cell("StringGrid_Plan", 0, today.day() - 1).left(2),
                  QStringLiteral("%1").arg(today.day(), 2, 10, QLatin1Char('0')));
@@ -154,7 +154,7 @@ private slots:
         f.showPlan(2014, 5);
         f.window().showPage(PageId::Start);
         press(f.window(), CtrlPageDown);
-        QCOMPARE(f.window().session().month().PlanMonth, 5);
+        QCOMPARE(f.window().session().month().month, 5);
     }
 
     void buttonsAndMenusNameTheirKeys_data()
@@ -361,7 +361,7 @@ private slots:
 
         // Undone from another month: June stays as it is, and May shows the day back when it is shown again.
         press(f.window(), CtrlPageDown);
-        QCOMPARE(f.window().session().month().PlanMonth, 6);
+        QCOMPARE(f.window().session().month().month, 6);
         press(f.window(), CtrlZ);
         QCOMPARE(f.rows(), pasted);
         QCOMPARE(f.shownRemark(9), QString());

@@ -108,7 +108,7 @@ public:
     // Saved as the settings page saves them; the grid reads them at its next paint.
     void setOptions(bool zeigeFeiertage, bool feiertagsNamen, int region, bool kennFarben)
     {
-        TPlanSetup setup;
+        PlanSetup setup;
         setup.ZeigeFeiertage = zeigeFeiertage;
         setup.FeiertagsNamen = feiertagsNamen;
         setup.Region = region;
@@ -118,7 +118,7 @@ public:
 
     void setKennFarben(bool kennFarben)
     {
-        TPlanSetup setup = session.setup();
+        PlanSetup setup = session.setup();
         setup.KennFarben = kennFarben;
         session.saveSetup(setup);
     }

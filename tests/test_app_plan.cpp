@@ -154,14 +154,14 @@ private slots:
         auto* title = child<QLabel>(&f.page, "LabelPlan");
         child<QToolButton>(&f.page, "btnPlanPrev")->click();
         QCOMPARE(title->text(), QStringLiteral("Dienstbogen Dezember 2014"));
-        QCOMPARE(f.session.month().PlanMonth, 12);
-        QCOMPARE(f.session.month().PlanYear, 2014);
+        QCOMPARE(f.session.month().month, 12);
+        QCOMPARE(f.session.month().year, 2014);
         child<QToolButton>(&f.page, "btnPlanNext")->click();
         QCOMPARE(title->text(), QStringLiteral("Dienstbogen Januar 2015"));
         child<QToolButton>(&f.page, "btnPlanNow")->click();
         const QDate today = Clock::today();
-        QCOMPARE(f.session.month().PlanMonth, today.month());
-        QCOMPARE(f.session.month().PlanYear, today.year());
+        QCOMPARE(f.session.month().month, today.month());
+        QCOMPARE(f.session.month().year, today.year());
         QCOMPARE(f.model->rowCount(), today.daysInMonth());
     }
 

@@ -93,7 +93,7 @@ struct PrintFixture : PlanPageFixture
 
     void setSetup(bool zeigeFeiertage, bool feiertagsNamen, bool kennFarben, int region = 2)
     {
-        TPlanSetup setup = session.setup();
+        PlanSetup setup = session.setup();
         setup.ZeigeFeiertage = zeigeFeiertage;
         setup.FeiertagsNamen = feiertagsNamen;
         setup.KennFarben = kennFarben;
@@ -424,7 +424,7 @@ private slots:
             const QDate date(2014, 11, row + 1);
             const QList<RecordedText> label = drawn.textsOf(f.cell(0, row));
             QCOMPARE(label.size(), 1);
-            const bool red = date.dayOfWeek() == 7 || (holidays && IsHoliday(2, date));
+            const bool red = date.dayOfWeek() == 7 || (holidays && ::isHoliday(2, date));
             QCOMPARE(label.first().color, QColor::fromRgba(red ? PlanColors::HolidayText : PlanColors::NormalText));
             QCOMPARE(drawn.filledAt(label.first().baseline, PlanColors::WeekendBackground), date.dayOfWeek() >= 6);
         }
@@ -465,8 +465,8 @@ private slots:
         const QDate first(year, month, 1);
         for (int day = 0; day < first.daysInMonth(); ++day)
             // Holidays keep an empty remark, so that their names are drawn too.
-            f.f.store(first.addDays(day), QStringLiteral("A"), IsHoliday(17, first.addDays(day)) ? QString() : longText,
-                      QStringLiteral("12345"), longText);
+            f.f.store(first.addDays(day), QStringLiteral("A"),
+                      ::isHoliday(17, first.addDays(day)) ? QString() : longText, QStringLiteral("12345"), longText);
         f.showMonth(year, month);
         MonthAndYearTotals totals;
         totals.year.workDays = 365;

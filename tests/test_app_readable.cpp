@@ -189,7 +189,7 @@ private slots:
         {
             FormFixture f;
             MainWindow& form = f.open();
-            TPlanSetup setup;
+            PlanSetup setup;
             setup.ZeigeFeiertage = true;
             setup.FeiertagsNamen = true;
             setup.Region = 2;

@@ -81,7 +81,7 @@ struct ReportFixture
 
     void setKennFarben(bool on)
     {
-        TPlanSetup setup = session.setup();
+        PlanSetup setup = session.setup();
         setup.KennFarben = on;
         session.saveSetup(setup);
     }
@@ -269,13 +269,13 @@ private slots:
         QCOMPARE(f.texts(), expectedRows({"0", "0,00", "0", "0", "1"}, {"0", "0,00", "0", "0", "1"}, 2015));
         f.prev->click();
         QCOMPARE(f.title->text(), QStringLiteral("Auswertung Dezember 2014"));
-        QCOMPARE(f.session.month().PlanMonth, 12);
-        QCOMPARE(f.session.month().PlanYear, 2014);
+        QCOMPARE(f.session.month().month, 12);
+        QCOMPARE(f.session.month().year, 2014);
         QCOMPARE(f.texts(), expectedRows(Nothing, Nothing, 2014));
         f.now->click();
         const QDate today = Clock::today();
-        QCOMPARE(f.session.month().PlanMonth, today.month());
-        QCOMPARE(f.session.month().PlanYear, today.year());
+        QCOMPARE(f.session.month().month, today.month());
+        QCOMPARE(f.session.month().year, today.year());
         QCOMPARE(f.title->text(), QStringLiteral("Auswertung ") + MonthNames[today.month()] + QLatin1Char(' ') +
                                       QString::number(today.year()));
         QCOMPARE(f.text(8), QStringLiteral("Jahresauswertung ") + QString::number(today.year()));
@@ -418,7 +418,7 @@ private slots:
     void accountRows()
     {
         ReportFixture f;
-        TPlanSetup setup = f.session.setup();
+        PlanSetup setup = f.session.setup();
         setup.Region = 3;
         f.session.saveSetup(setup);
         PlanDatabase& db = f.session.database();

@@ -214,7 +214,7 @@ private slots:
         FormFixture f;
         f.clock.pin(today);
         MainWindow& form = f.open();
-        TPlanSetup setup;
+        PlanSetup setup;
         setup.ZeigeFeiertage = holidays;
         setup.FeiertagsNamen = names;
         setup.Region = 2;

@@ -36,7 +36,7 @@ char* toString(const SetupControls& c)
 
 SetupControls stored(const Session& session)
 {
-    const TPlanSetup& s = session.setup();
+    const PlanSetup& s = session.setup();
     return {s.Region, s.ZeigeFeiertage, s.FeiertagsNamen, s.KennFarben};
 }
 

@@ -56,8 +56,8 @@ private slots:
         QCOMPARE(form.session().databasePath(), f.documents() + QStringLiteral("/Dienstbogen.dbs"));
         QCOMPARE(form.session().setupPath(), f.documents() + QStringLiteral("/Dienstbogen.set"));
         const QDate today = Clock::today();
-        QCOMPARE(form.session().month().PlanMonth, today.month());
-        QCOMPARE(form.session().month().PlanYear, today.year());
+        QCOMPARE(form.session().month().month, today.month());
+        QCOMPARE(form.session().month().year, today.year());
     }
 
     // Start-up builds the start page only; each other page is built when it is first entered, once.

@@ -70,7 +70,7 @@ struct ViewFixture
 
     void setSetup(bool zeigeFeiertage, bool feiertagsNamen, int region, bool kennFarben)
     {
-        session.saveSetup(TPlanSetup{zeigeFeiertage, feiertagsNamen, region, kennFarben});
+        session.saveSetup(PlanSetup{zeigeFeiertage, feiertagsNamen, region, kennFarben});
     }
 
     int rows() const { return cards->rowCount(); }
@@ -447,16 +447,16 @@ private slots:
         QCOMPARE(f.text(0), QStringLiteral("Fr 02.01.2015\r\nU\r\n"));
         f.prev->click();
         QCOMPARE(f.title->text(), QStringLiteral("Übersicht Dezember 2014"));
-        QCOMPARE(f.session.month().PlanMonth, 12);
-        QCOMPARE(f.session.month().PlanYear, 2014);
+        QCOMPARE(f.session.month().month, 12);
+        QCOMPARE(f.session.month().year, 2014);
         QCOMPARE(f.text(0), QStringLiteral("Mi 24.12.2014\r\nF\r\nHeiligabend\r\n"));
         f.next->click();
         QCOMPARE(f.title->text(), QStringLiteral("Übersicht Januar 2015"));
         QCOMPARE(f.kennung(0), QStringLiteral("U"));
         f.now->click();
         const QDate today = Clock::today();
-        QCOMPARE(f.session.month().PlanMonth, today.month());
-        QCOMPARE(f.session.month().PlanYear, today.year());
+        QCOMPARE(f.session.month().month, today.month());
+        QCOMPARE(f.session.month().year, today.year());
         QCOMPARE(f.title->text(), QStringLiteral("Übersicht ") + MonthNames[today.month()] + QLatin1Char(' ') +
                                       QString::number(today.year()));
         QVERIFY(f.f.dialogs.messages.isEmpty());

@@ -27,7 +27,7 @@ struct YearFixture : FormFixture
     explicit YearFixture(int year = 2024)
     {
         open();
-        TPlanSetup setup = form->session().setup();
+        PlanSetup setup = form->session().setup();
         setup.KennFarben = true;
         setup.ZeigeFeiertage = true;
         setup.Region = 3;
@@ -168,7 +168,7 @@ private slots:
         f.enterYearPage();
         const QModelIndex cell = f.cell(QDate(2024, 5, 15));
         QCOMPARE(f.paintedFill(cell), QColor::fromRgba(PlanColors::KennungA).rgb());
-        TPlanSetup setup = f.form->session().setup();
+        PlanSetup setup = f.form->session().setup();
         setup.KennFarben = false;
         f.form->session().saveSetup(setup);
         QCOMPARE(cell.data(YearCalendarModel::DayLookRole).value<DayLook>().identifierFill, 0u);
@@ -190,8 +190,8 @@ private slots:
         QTest::mouseClick(f.calendar()->viewport(), Qt::LeftButton, Qt::NoModifier,
                           f.calendar()->visualRect(f.cell(day)).center());
         QCOMPARE(f.current(), PageId::Plan);
-        QCOMPARE(f.form->session().month().PlanYear, day.year());
-        QCOMPARE(f.form->session().month().PlanMonth, day.month());
+        QCOMPARE(f.form->session().month().year, day.year());
+        QCOMPARE(f.form->session().month().month, day.month());
         auto* plan = f.find<QTableView>("StringGrid_Plan");
         const QModelIndexList selected = plan->selectionModel()->selectedRows();
         QCOMPARE(selected.size(), 1);
@@ -208,7 +208,7 @@ private slots:
         calendar->setCurrentIndex(f.cell(QDate(2024, 7, 4)));
         QTest::keyClick(calendar, Qt::Key_Return);
         QCOMPARE(f.current(), PageId::Plan);
-        QCOMPARE(f.form->session().month().PlanMonth, 7);
+        QCOMPARE(f.form->session().month().month, 7);
         QCOMPARE(f.find<QTableView>("StringGrid_Plan")->currentIndex().row(), 3);
     }
 

@@ -318,11 +318,11 @@ void TestCalendar::adventSundays()
     QFETCH(QDate, bussUndBettag);
 
     QCOMPARE(::fourthAdventSunday(fourthAdvent.year()), fourthAdvent);
-    QCOMPARE(HolidayName(0, totensonntag), QStringLiteral("Totensonntag"));
-    QCOMPARE(HolidayName(0, volkstrauertag), QStringLiteral("Volkstrauertag"));
+    QCOMPARE(::holidayName(0, totensonntag), QStringLiteral("Totensonntag"));
+    QCOMPARE(::holidayName(0, volkstrauertag), QStringLiteral("Volkstrauertag"));
     QCOMPARE(bussUndBettag.dayOfWeek(), int(Qt::Wednesday));
-    QCOMPARE(HolidayName(13, bussUndBettag), QStringLiteral("Buß- und Bettag"));
-    QVERIFY(!IsHoliday(0, bussUndBettag));
+    QCOMPARE(::holidayName(13, bussUndBettag), QStringLiteral("Buß- und Bettag"));
+    QVERIFY(!::isHoliday(0, bussUndBettag));
 }
 
 void TestCalendar::fourthAdventIsLastSundayBeforeChristmas()
@@ -405,8 +405,8 @@ void TestCalendar::statesHolidays()
         const bool observed = stateHolidays.contains(name);
         if (observed)
             expectedTail.append(date.toString(QStringLiteral("dd.MM.yyyy")));
-        QVERIFY2(IsHoliday(region, date) == observed, qPrintable(name));
-        QCOMPARE(HolidayName(region, date), observed ? name : QString());
+        QVERIFY2(::isHoliday(region, date) == observed, qPrintable(name));
+        QCOMPARE(::holidayName(region, date), observed ? name : QString());
     }
 
     const QStringList list = holidayList(region, QDate(2014, 3, 1));
@@ -438,7 +438,7 @@ void TestCalendar::lawOfTheYear()
     QCOMPARE(holidayList(region, QDate(year, 7, 1)), expectedTexts);
 
     // The first holiday in list order on a day names it; every other day has no name and is no holiday.
-    const QStringList named = namedDays(year, [&](const QDate& date) { return HolidayName(region, date); });
+    const QStringList named = namedDays(year, [&](const QDate& date) { return ::holidayName(region, date); });
     const QStringList expectedNamed = namedDays(year, [&](const QDate& date) {
         const auto first =
             std::find_if(expected.begin(), expected.end(), [&](const Named& h) { return h.date == date; });
@@ -447,15 +447,15 @@ void TestCalendar::lawOfTheYear()
     QCOMPARE(named, expectedNamed);
 
     for (QDate date(year, 1, 1); date.year() == year; date = date.addDays(1))
-        QVERIFY2(IsHoliday(region, date) == !HolidayName(region, date).isEmpty(), qPrintable(date.toString()));
+        QVERIFY2(::isHoliday(region, date) == !::holidayName(region, date).isEmpty(), qPrintable(date.toString()));
 }
 
 void TestCalendar::sharedDateNamedByEarlierEntry()
 {
     // Easter 2008 is 23 March, so Christi Himmelfahrt falls on 1 May.
     const QDate mayDay(2008, 5, 1);
-    QVERIFY(IsHoliday(17, mayDay));
-    QCOMPARE(HolidayName(17, mayDay), QStringLiteral("Christi Himmelfahrt"));
+    QVERIFY(::isHoliday(17, mayDay));
+    QCOMPARE(::holidayName(17, mayDay), QStringLiteral("Christi Himmelfahrt"));
     QCOMPARE(holidayList(17, mayDay).count(QStringLiteral("01.05.2008")), 2);
 }
 
@@ -487,22 +487,22 @@ void TestCalendar::holidayName()
     QFETCH(QDate, date);
     QFETCH(QString, name);
 
-    QCOMPARE(HolidayName(region, date), name);
-    QCOMPARE(IsHoliday(region, date), !name.isEmpty());
+    QCOMPARE(::holidayName(region, date), name);
+    QCOMPARE(::isHoliday(region, date), !name.isEmpty());
 }
 
 void TestCalendar::timeOfDayPlaysNoPart()
 {
     const QDateTime afternoon(QDate(2014, 10, 3), QTime(14, 30));
-    QVERIFY(IsHoliday(0, afternoon));
-    QCOMPARE(HolidayName(0, afternoon), QStringLiteral("Tag der Deutschen Einheit"));
+    QVERIFY(::isHoliday(0, afternoon));
+    QCOMPARE(::holidayName(0, afternoon), QStringLiteral("Tag der Deutschen Einheit"));
 
     const QDateTime lastMoment(QDate(2014, 10, 3), QTime(23, 59, 59, 999));
-    QCOMPARE(HolidayName(0, lastMoment), QStringLiteral("Tag der Deutschen Einheit"));
+    QCOMPARE(::holidayName(0, lastMoment), QStringLiteral("Tag der Deutschen Einheit"));
 
     const QDateTime dayBefore(QDate(2014, 10, 2), QTime(14, 30));
-    QVERIFY(!IsHoliday(0, dayBefore));
-    QCOMPARE(HolidayName(0, dayBefore), QString());
+    QVERIFY(!::isHoliday(0, dayBefore));
+    QCOMPARE(::holidayName(0, dayBefore), QString());
 }
 
 void TestCalendar::holidayDates_data()
@@ -522,7 +522,7 @@ void TestCalendar::holidayDates_data()
     QTest::newRow("after 9999") << 17 << 10000;
 }
 
-// The dates are the holidays that IsHoliday names, in order, each once.
+// The dates are the holidays that isHoliday names, in order, each once.
 void TestCalendar::holidayDates()
 {
     QFETCH(int, region);
@@ -531,7 +531,7 @@ void TestCalendar::holidayDates()
     const QDate first(year, 1, 1);
     if (first.isValid())
         for (QDate day = first; day.year() == year; day = day.addDays(1))
-            if (IsHoliday(region, day))
+            if (::isHoliday(region, day))
                 expected.append(day);
     QCOMPARE(::holidayDates(region, year), expected);
     QCOMPARE(expected.isEmpty(), year < 1 || year > 9999);
@@ -543,8 +543,8 @@ void TestCalendar::listIsEmptiedAndOutOfRangeDatesHaveNone()
 
     for (const QDate& date : {QDate(), QDate(10000, 1, 1), QDate(-1, 1, 1)}) {
         QVERIFY(holidayTexts(17, date).isEmpty());
-        QVERIFY(!IsHoliday(17, date));
-        QCOMPARE(HolidayName(17, date), QString());
+        QVERIFY(!::isHoliday(17, date));
+        QCOMPARE(::holidayName(17, date), QString());
     }
 }
 

@@ -7,9 +7,9 @@
 namespace {
 
 // The settings of a row: "h" shows holidays, "n" their names, "k" the identifier colours; the state follows.
-TPlanSetup settings(const QString& options, int region)
+PlanSetup settings(const QString& options, int region)
 {
-    TPlanSetup setup;
+    PlanSetup setup;
     setup.ZeigeFeiertage = options.contains(QLatin1Char('h'));
     setup.FeiertagsNamen = options.contains(QLatin1Char('n'));
     setup.KennFarben = options.contains(QLatin1Char('k'));

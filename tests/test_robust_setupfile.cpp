@@ -78,7 +78,7 @@ class TestRobustSetupFile : public QObject
 private:
     QTemporaryDir m_dir;
     QString m_path;
-    TPlanSetup m_setup;
+    PlanSetup m_setup;
 
     Values load(const QByteArray& bytes)
     {
@@ -88,8 +88,8 @@ private:
             qFatal("cannot write the test file");
         file.write(bytes);
         file.close();
-        m_setup = TPlanSetup{};
-        LoadPlanSetup(m_path, m_setup);
+        m_setup = PlanSetup{};
+        readSetupFile(m_path, m_setup);
         return {m_setup.ZeigeFeiertage, m_setup.FeiertagsNamen, m_setup.Region, m_setup.KennFarben};
     }
 

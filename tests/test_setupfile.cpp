@@ -51,7 +51,7 @@ private:
     // A fresh folder for every test function and every data row.
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_path;
-    TPlanSetup m_setup;
+    PlanSetup m_setup;
 
 private slots:
     void init()
@@ -171,7 +171,7 @@ private slots:
         // Start from the opposite of every expected value so that each field must be set.
         m_setup = {!zeigeFeiertage, !feiertagsNamen, region ^ 1, !kennFarben};
 
-        LoadPlanSetup(m_path, m_setup);
+        readSetupFile(m_path, m_setup);
         QCOMPARE(m_setup.ZeigeFeiertage, zeigeFeiertage);
         QCOMPARE(m_setup.FeiertagsNamen, feiertagsNamen);
         QCOMPARE(m_setup.Region, region);
@@ -198,8 +198,8 @@ private slots:
         QString message;
         std::unique_ptr<QThread> load(QThread::create([&] {
             try {
-                TPlanSetup setup;
-                LoadPlanSetup(m_path, setup);
+                PlanSetup setup;
+                readSetupFile(m_path, setup);
             } catch (const std::runtime_error& e) {
                 message = QString::fromUtf8(e.what());
             }
@@ -225,7 +225,7 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadWrite));
         QVERIFY(file.resize(qint64(64) << 30));
         file.close();
-        LoadPlanSetup(m_path, m_setup);
+        readSetupFile(m_path, m_setup);
         QCOMPARE(m_setup.FeiertagsNamen, true);
         QCOMPARE(m_setup.Region, 7);
     }
@@ -256,11 +256,11 @@ private slots:
         // A longer old file is replaced as a whole, not overwritten in part.
         writeBytes(m_path, QByteArray("0\r\n0\r\n12345678\r\n0\r\nalt\r\nalt\r\n"));
         m_setup = {zeigeFeiertage, feiertagsNamen, region, kennFarben};
-        SavePlanSetup(m_path, m_setup);
+        writeSetupFile(m_path, m_setup);
         QCOMPARE(readBytes(m_path), bytes);
 
         m_setup = {!zeigeFeiertage, !feiertagsNamen, region ^ 1, !kennFarben};
-        LoadPlanSetup(m_path, m_setup);
+        readSetupFile(m_path, m_setup);
         QCOMPARE(m_setup.ZeigeFeiertage, zeigeFeiertage);
         QCOMPARE(m_setup.FeiertagsNamen, feiertagsNamen);
         QCOMPARE(m_setup.Region, region);
@@ -270,7 +270,7 @@ private slots:
     void saveCreatesMissingFile()
     {
         m_setup = {true, false, 2, true};
-        SavePlanSetup(m_path, m_setup);
+        writeSetupFile(m_path, m_setup);
         QCOMPARE(readBytes(m_path), QByteArray("1\r\n0\r\n2\r\n1\r\n"));
     }
 
@@ -296,8 +296,8 @@ private slots:
             writeBytes(m_path, old);
         m_setup = {true, false, 2, true};
         try {
-            SavePlanSetup(m_path, m_setup);
-            QFAIL("SavePlanSetup returned for a file it could not write");
+            writeSetupFile(m_path, m_setup);
+            QFAIL("writeSetupFile returned for a file it could not write");
         } catch (const std::runtime_error& e) {
             const QString message = QString::fromUtf8(e.what());
             QVERIFY2(message.contains(m_path), qPrintable(message));

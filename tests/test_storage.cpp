@@ -207,7 +207,7 @@ private slots:
         PlanDatabase db(m_path);
         db.saveEntry(entry(QDate(2014, 5, 2), QString()));
         QCOMPARE(rawColumn("02052014", "Kennung"), QString());
-        QVERIFY(db.PlanEntryExists(QStringLiteral("02052014")));
+        QVERIFY(db.hasEntry(QStringLiteral("02052014")));
     }
 
     void existsCheck_data()
@@ -227,16 +227,16 @@ private slots:
         QFETCH(bool, exists);
         PlanDatabase db(m_path);
         db.saveEntry(entry(QDate(2014, 5, 15), QStringLiteral("A")));
-        QCOMPARE(db.PlanEntryExists(id), exists);
+        QCOMPARE(db.hasEntry(id), exists);
     }
 
     void twoSavesOfOneDayGiveOneRow()
     {
         PlanDatabase db(m_path);
         PlanDayEntry v = entry(QDate(2014, 5, 15), QStringLiteral("A"));
-        QVERIFY(!db.PlanEntryExists(DayId(v.Datum)));
+        QVERIFY(!db.hasEntry(DayId(v.Datum)));
         db.saveEntry(v);
-        QVERIFY(db.PlanEntryExists(DayId(v.Datum)));
+        QVERIFY(db.hasEntry(DayId(v.Datum)));
         v.Kennung = QStringLiteral("U");
         db.saveEntry(v);
         SQLite::Statement count(db.connection(), "SELECT COUNT(*), MAX(Kennung) FROM Plan");
@@ -255,8 +255,8 @@ private slots:
         db.saveEntry(entry(QDate(2014, 5, 16), QStringLiteral("F")));
         db.deleteEntry(QStringLiteral("\" OR \"1\"=\"1"));
         db.deleteEntry(QStringLiteral("15052014"));
-        QVERIFY(!db.PlanEntryExists(QStringLiteral("15052014")));
-        QVERIFY(db.PlanEntryExists(QStringLiteral("16052014")));
+        QVERIFY(!db.hasEntry(QStringLiteral("15052014")));
+        QVERIFY(db.hasEntry(QStringLiteral("16052014")));
     }
 
     void monthRangeIncludesBothEnds()
@@ -393,7 +393,7 @@ private slots:
 
         QCOMPARE(madeIndexes(db.connection()), QStringList{QStringLiteral("PlanDatum: Datum")});
         QCOMPARE(tableStatement(db.connection()), expectedTable);
-        QCOMPARE(db.PlanEntryExists(QStringLiteral("15052014")), existing);
+        QCOMPARE(db.hasEntry(QStringLiteral("15052014")), existing);
         // The plan's select reads its month through the index instead of the whole table.
         SQLite::Statement plan(db.connection(), std::string("EXPLAIN QUERY PLAN ") + PlanDatabase::PlanMonthSql);
         QStringList steps;
@@ -503,8 +503,8 @@ private slots:
         holder.join();
 
         QVERIFY2(message.isEmpty(), qPrintable(message));
-        QVERIFY(db.PlanEntryExists(QStringLiteral("15052014")));
-        QVERIFY(db.PlanEntryExists(QStringLiteral("16052014")));
+        QVERIFY(db.hasEntry(QStringLiteral("15052014")));
+        QVERIFY(db.hasEntry(QStringLiteral("16052014")));
         QCOMPARE(waits, 1);
         db.saveEntry(entry(QDate(2014, 5, 17), QStringLiteral("U")));
         QCOMPARE(waits, 1);
@@ -533,7 +533,7 @@ private slots:
             else if (operation == QLatin1String("delete"))
                 db.deleteEntry(DayId(day.Datum));
             else if (operation == QLatin1String("exists"))
-                db.PlanEntryExists(DayId(day.Datum));
+                db.hasEntry(DayId(day.Datum));
             else
                 rowsOf(*db.selectPlanMonth(QDate(2014, 5, 1), QDate(2014, 5, 31)));
         };
@@ -613,7 +613,7 @@ private slots:
             db.saveEntry(entry(QDate(2014, 5, 15), QStringLiteral("A")));
         }
         PlanDatabase again(m_path);
-        QVERIFY(again.PlanEntryExists(QStringLiteral("15052014")));
+        QVERIFY(again.hasEntry(QStringLiteral("15052014")));
     }
 };
 

@@ -52,7 +52,7 @@ HolidaysOfYear holidaysOf(int region)
 void takeVacation(std::vector<AccountEntry>& entries, const QDate& first, const QDate& last)
 {
     for (QDate d = first; d <= last; d = d.addDays(1))
-        if (d.dayOfWeek() <= 5 && !IsHoliday(Berlin, d))
+        if (d.dayOfWeek() <= 5 && !::isHoliday(Berlin, d))
             entries.push_back(entry(d, "U"));
 }
 
@@ -81,7 +81,7 @@ struct NaiveModel
 
     double S(const QDate& d) const
     {
-        if (!validOn(d) || IsHoliday(region, d))
+        if (!validOn(d) || ::isHoliday(region, d))
             return 0;
         double h = weekdayHours(d);
         if (d.month() == 12 && (d.day() == 24 || d.day() == 31))

@@ -138,7 +138,7 @@ void OverviewModel::setMonth(const OverviewMonth& month)
     endResetModel();
 }
 
-void OverviewModel::setSetup(const TPlanSetup& setup)
+void OverviewModel::setSetup(const PlanSetup& setup)
 {
     m_setup = setup;
     if (!m_rows.empty())

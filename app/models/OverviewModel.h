@@ -68,9 +68,9 @@ public:
     // The month's rows: as many as it counted, the first ones holding its cards, the rest empty.
     void setMonth(const OverviewMonth& month);
     // The settings the day looks follow; every card's look changes at once.
-    void setSetup(const TPlanSetup& setup);
+    void setSetup(const PlanSetup& setup);
 
 private:
     std::vector<std::optional<OverviewCard>> m_rows;
-    TPlanSetup m_setup;
+    PlanSetup m_setup;
 };

@@ -131,7 +131,7 @@ void PlanMonthModel::clearTexts()
     emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
 }
 
-void PlanMonthModel::setSetup(const TPlanSetup& setup)
+void PlanMonthModel::setSetup(const PlanSetup& setup)
 {
     m_setup = setup;
     if (!m_days.empty())

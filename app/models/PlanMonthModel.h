@@ -57,7 +57,7 @@ public:
     // Every cell empty, dates included; the row count stays.
     void clearTexts();
     // The settings the day looks follow; every row's look changes at once.
-    void setSetup(const TPlanSetup& setup);
+    void setSetup(const PlanSetup& setup);
     // Whether the rows name the rules of the working-time law their days break ("Arbeitszeitgesetz prüfen").
     void setWorkingTimeLawChecked(bool checked);
 
@@ -89,7 +89,7 @@ private:
 
     std::vector<Day> m_days;
     std::optional<PlanDayEntry> m_dayAfter;
-    TPlanSetup m_setup;
+    PlanSetup m_setup;
     bool m_workingTimeLawChecked = true;
 };
 

@@ -85,7 +85,7 @@ void YearCalendarModel::setYear(int year, std::vector<std::optional<PlanDayEntry
     endResetModel();
 }
 
-void YearCalendarModel::setSetup(const TPlanSetup& setup)
+void YearCalendarModel::setSetup(const PlanSetup& setup)
 {
     m_setup = setup;
     emit dataChanged(index(0, 0), index(MonthCount - 1, DayColumns - 1));
@@ -119,7 +119,7 @@ QString YearCalendarModel::describe(const QDate& day, const QString& separator) 
         parts << entryText(*entry);
     const DayLook look = dayLook(day, QString(), QDate(), m_setup);
     if (look.holiday)
-        parts << HolidayName(m_setup.Region, day);
+        parts << holidayName(m_setup.Region, day);
     parts.removeAll(QString());
     return parts.join(separator);
 }

@@ -41,7 +41,7 @@ public:
     // The year's days with days[d - 1] as the entry of day d of the year; the model is reset once.
     void setYear(int year, std::vector<std::optional<PlanDayEntry>> days);
     // The settings the day looks follow.
-    void setSetup(const TPlanSetup& setup);
+    void setSetup(const PlanSetup& setup);
 
     int year() const { return m_year; }
     // The day of a cell, or an invalid date where the month has no such day.
@@ -55,5 +55,5 @@ private:
 
     int m_year = 0;
     std::vector<std::optional<PlanDayEntry>> m_days;
-    TPlanSetup m_setup;
+    PlanSetup m_setup;
 };

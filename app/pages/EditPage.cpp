@@ -107,7 +107,7 @@ EditorValues readEditorValues(PlanDatabase& database, const QDate& date)
 {
     EditorValues values;
     const std::optional<PlanDayEntry> entry = readPlanDay(database, date);
-    values.stored = database.PlanEntryExists(DayId(date));
+    values.stored = database.hasEntry(DayId(date));
     if (!entry)
         return values;
     values.kind = dayKindFromText(entry->Kennung);

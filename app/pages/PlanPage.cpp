@@ -131,8 +131,8 @@ void PlanPage::showMonth()
     if (!first.isValid())
         return;
 
-    m_title->setText(QStringLiteral("Dienstbogen ") + MonthNames[month.PlanMonth] + QLatin1Char(' ') +
-                     QString::number(month.PlanYear));
+    m_title->setText(QStringLiteral("Dienstbogen ") + MonthNames[month.month] + QLatin1Char(' ') +
+                     QString::number(month.year));
     // A screen reader names the grid as the page's title names the month.
     m_grid->setAccessibleName(m_title->text());
 

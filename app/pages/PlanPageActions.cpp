@@ -86,7 +86,7 @@ void PlanPage::deleteSelectedDay()
     if (!day.isValid() || !readStoredDay(day))
         return;
     const QString id = DayId(day);
-    if (!session().database().PlanEntryExists(id))
+    if (!session().database().hasEntry(id))
         return;
     // No is preselected: the Delete key followed by Enter must not remove an entry by accident.
     if (!session().dialogs().askYesNo(
@@ -114,7 +114,7 @@ bool PlanPage::exportCsv(bool showMessages)
     readMonthToWrite(stored, month.firstDay());
     // The dialog opens in the documents folder, beside the program's own files.
     const QString proposed =
-        DataPaths::combine(session().documentsFolder(), PlanCsv::defaultFileName(month.PlanMonth, month.PlanYear));
+        DataPaths::combine(session().documentsFolder(), PlanCsv::defaultFileName(month.month, month.year));
     const QString chosen =
         session().dialogs().saveFileName(QStringLiteral("Export"), QStringLiteral("*.csv"), proposed);
     QString fileName;

@@ -74,9 +74,9 @@ void ReportPage::showReport()
     const QDate first = cursor.firstDay();
     if (!first.isValid())
         return;
-    const int year = cursor.PlanYear;
+    const int year = cursor.year;
 
-    m_title->setText(reportTitle(cursor.PlanMonth, year));
+    m_title->setText(reportTitle(cursor.month, year));
     // A screen reader names the grid as the page's title names the month.
     m_grid->setAccessibleName(m_title->text());
 
@@ -107,9 +107,9 @@ void ReportPage::showReport()
 void ReportPage::readAccountLines(ReportLines& lines)
 {
     const MonthCursor& cursor = session().month();
-    const WorkAccount account = session().readWorkAccount(cursor.PlanYear);
+    const WorkAccount account = session().readWorkAccount(cursor.year);
     if (account.hasModel())
-        addAccountLines(lines, account.month(cursor.PlanYear, cursor.PlanMonth), account.year(cursor.PlanYear));
+        addAccountLines(lines, account.month(cursor.year, cursor.month), account.year(cursor.year));
 }
 
 void ReportPage::showLines(const ReportLines& lines)

@@ -154,7 +154,7 @@ void SetupPage::keyPressEvent(QKeyEvent* event)
 
 void SetupPage::showSettings()
 {
-    const TPlanSetup& setup = session().setup();
+    const PlanSetup& setup = session().setup();
     // Only an edited setup file holds a region outside the list. The calendar treats it as no state, and so
     // does the list: "Speichern" then stores 0.
     const bool known = setup.Region >= 0 && setup.Region < RegionCount;
@@ -166,7 +166,7 @@ void SetupPage::showSettings()
 
 void SetupPage::saveSettings()
 {
-    TPlanSetup newSetup;
+    PlanSetup newSetup;
     newSetup.Region = m_region->currentIndex();
     newSetup.ZeigeFeiertage = m_showHolidays->isChecked();
     newSetup.FeiertagsNamen = m_holidayNames->isChecked();

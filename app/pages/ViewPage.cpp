@@ -78,8 +78,8 @@ void ViewPage::showOverview()
         return;
     const QDate last = first.addDays(first.daysInMonth() - 1);
 
-    m_title->setText(QStringLiteral("Übersicht ") + MonthNames[month.PlanMonth] + QLatin1Char(' ') +
-                     QString::number(month.PlanYear));
+    m_title->setText(QStringLiteral("Übersicht ") + MonthNames[month.month] + QLatin1Char(' ') +
+                     QString::number(month.year));
     // A screen reader names the grid as the page's title names the month.
     m_grid->setAccessibleName(m_title->text());
 

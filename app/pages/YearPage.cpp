@@ -208,7 +208,7 @@ void YearPage::createBottomBar()
 
 void YearPage::enter()
 {
-    showYear(session().month().PlanYear);
+    showYear(session().month().year);
 }
 
 void YearPage::showYear(int year)

@@ -18,7 +18,7 @@ QList<WorkingTimeNote> workingTimeNotes(const PlanMonthModel& model)
 
 } // namespace
 
-MonthSheet monthSheet(const PlanMonthModel& model, const TPlanSetup& setup, const MonthAndYearTotals& totals,
+MonthSheet monthSheet(const PlanMonthModel& model, const PlanSetup& setup, const MonthAndYearTotals& totals,
                       const QDate& created)
 {
     MonthSheet sheet;

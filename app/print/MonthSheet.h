@@ -53,7 +53,7 @@ struct MonthSheet
 
 // The sheet of the month the model shows, marked as the settings ask. Today's date gets no mark of its own: on
 // paper it would only tell the day of printing, which the foot states.
-MonthSheet monthSheet(const PlanMonthModel& model, const TPlanSetup& setup, const MonthAndYearTotals& totals,
+MonthSheet monthSheet(const PlanMonthModel& model, const PlanSetup& setup, const MonthAndYearTotals& totals,
                       const QDate& created);
 
 // The sheet's account rows for the month of the year; none when the account has no model.

@@ -2,7 +2,7 @@
 
 #include "YearCalendarModel.h"
 
-YearSheet yearSheet(const YearCalendarModel& calendar, const YearFigures& figures, const TPlanSetup& setup,
+YearSheet yearSheet(const YearCalendarModel& calendar, const YearFigures& figures, const PlanSetup& setup,
                     const QDate& created)
 {
     YearSheet sheet;

@@ -35,7 +35,7 @@ struct YearSheet
 };
 
 // The sheet of the year the calendar shows, marked as the settings ask, with its figures.
-YearSheet yearSheet(const YearCalendarModel& calendar, const YearFigures& figures, const TPlanSetup& setup,
+YearSheet yearSheet(const YearCalendarModel& calendar, const YearFigures& figures, const PlanSetup& setup,
                     const QDate& created);
 
 // "Jahresübersicht_2024.pdf"
