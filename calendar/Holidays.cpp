@@ -26,9 +26,11 @@ bool inYearRange(int year)
     return year >= FirstYear && year <= LastYear;
 }
 
-int normalizedRegion(int region)
+// The number of a region whose holidays are known, 0 for any other.
+int normalizedRegion(HolidayRegion region)
 {
-    return region >= 1 && region <= AllRegions ? region : 0;
+    const int number = int(region);
+    return number >= 1 && number <= AllRegions ? number : 0;
 }
 
 // How a holiday's date follows from its year: a fixed day of a month, or a number of days from Easter Sunday
@@ -161,7 +163,7 @@ QList<Holiday> computeHolidays(int year, int region)
 // The plan's painting asks for every painted cell, always for the same year and region, so the list of the
 // last year and region asked is kept. It is a pure function of both, so the answers are the same as when
 // built anew; thread_local keeps callers on different threads from sharing it.
-const QList<Holiday>& holidaysOf(int year, int region)
+const QList<Holiday>& holidaysOf(int year, HolidayRegion asked)
 {
     struct Cache
     {
@@ -171,7 +173,7 @@ const QList<Holiday>& holidaysOf(int year, int region)
     };
     thread_local Cache cache;
 
-    region = normalizedRegion(region);
+    const int region = normalizedRegion(asked);
     if (cache.year != year || cache.region != region) {
         cache.list = computeHolidays(year, region);
         cache.year = year;
@@ -182,7 +184,7 @@ const QList<Holiday>& holidaysOf(int year, int region)
 
 // The first holiday in list order on the date, or null. Dates in the years 1 to 9999 have distinct
 // short-date texts, so comparing dates is the same as comparing their texts.
-const Holiday* findHoliday(int region, const QDate& date)
+const Holiday* findHoliday(HolidayRegion region, const QDate& date)
 {
     if (!date.isValid() || !inYearRange(date.year()))
         return nullptr;
@@ -228,7 +230,7 @@ QDate fourthAdventSunday(int year)
     return christmas.addDays(-christmas.dayOfWeek());
 }
 
-QStringList holidayTexts(int region, const QDate& date)
+QStringList holidayTexts(HolidayRegion region, const QDate& date)
 {
     QStringList list;
     if (!date.isValid() || !inYearRange(date.year()))
@@ -238,7 +240,7 @@ QStringList holidayTexts(int region, const QDate& date)
     return list;
 }
 
-QList<QDate> holidayDates(int region, int year)
+QList<QDate> holidayDates(HolidayRegion region, int year)
 {
     QList<QDate> dates;
     if (!inYearRange(year))
@@ -250,23 +252,23 @@ QList<QDate> holidayDates(int region, int year)
     return dates;
 }
 
-bool isHoliday(int region, const QDate& date)
+bool isHoliday(HolidayRegion region, const QDate& date)
 {
     return findHoliday(region, date) != nullptr;
 }
 
-bool isHoliday(int region, const QDateTime& dateTime)
+bool isHoliday(HolidayRegion region, const QDateTime& dateTime)
 {
     return isHoliday(region, dateTime.date());
 }
 
-QString holidayName(int region, const QDate& date)
+QString holidayName(HolidayRegion region, const QDate& date)
 {
     const Holiday* h = findHoliday(region, date);
     return h ? h->name : QString();
 }
 
-QString holidayName(int region, const QDateTime& dateTime)
+QString holidayName(HolidayRegion region, const QDateTime& dateTime)
 {
     return holidayName(region, dateTime.date());
 }

@@ -14,6 +14,8 @@
 // Every region has the holidays observed throughout the country; region 17 has every state's holidays too.
 // A region outside 1 to 17 is treated like 0.
 
+#include "HolidayRegion.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QList>
@@ -31,17 +33,17 @@ QDate fourthAdventSunday(int year);
 // is not the order of dates: first the thirteen holidays every region has, then those of the region's state,
 // then those the changes of the law add in that year. A holiday listed already under the same name and date is
 // not listed twice. None for a date outside the years 1 to 9999 (or an invalid one).
-QStringList holidayTexts(int region, const QDate& date);
+QStringList holidayTexts(HolidayRegion region, const QDate& date);
 
 // The dates of the holidays of the year in the region, sorted and each once: the days holidayTexts lists,
 // where two holidays on one day (1 May 2008) give one date. A year outside 1 to 9999 has none.
-QList<QDate> holidayDates(int region, int year);
+QList<QDate> holidayDates(HolidayRegion region, int year);
 
 // Whether the date is a holiday of its year in the region. The time of day of a QDateTime plays no part.
-bool isHoliday(int region, const QDate& date);
-bool isHoliday(int region, const QDateTime& dateTime);
+bool isHoliday(HolidayRegion region, const QDate& date);
+bool isHoliday(HolidayRegion region, const QDateTime& dateTime);
 
 // The name of the holiday on the date in the region, or the empty text. When two holidays fall on one day
 // the one earlier in the list names it (1 May 2008 is "Christi Himmelfahrt", not "Maifeiertag").
-QString holidayName(int region, const QDate& date);
-QString holidayName(int region, const QDateTime& dateTime);
+QString holidayName(HolidayRegion region, const QDate& date);
+QString holidayName(HolidayRegion region, const QDateTime& dateTime);

@@ -2,12 +2,12 @@
 
 // The user's settings, kept in the setup file "Dienstbogen.set".
 
-#include <cstdint>
+#include "HolidayRegion.h"
 
 struct PlanSetup
 {
     bool ZeigeFeiertage = false;
     bool FeiertagsNamen = false;
-    int32_t Region = 0;
+    HolidayRegion Region = HolidayRegion::None;
     bool KennFarben = false;
 };

@@ -18,7 +18,7 @@ void setDefaults(PlanSetup& setup)
 {
     setup.ZeigeFeiertage = true;
     setup.FeiertagsNamen = false;
-    setup.Region = 0;
+    setup.Region = HolidayRegion::None;
     setup.KennFarben = true;
 }
 
@@ -131,7 +131,7 @@ void readSetupFile(const QString& path, PlanSetup& setup)
     }
     setup.ZeigeFeiertage = lines.at(0) == u"1";
     setup.FeiertagsNamen = lines.at(1) == u"1";
-    setup.Region = parseRegion(lines.at(2)).value_or(0);
+    setup.Region = HolidayRegion(parseRegion(lines.at(2)).value_or(0));
     setup.KennFarben = lines.at(3) == u"1";
 }
 
@@ -139,7 +139,7 @@ void writeSetupFile(const QString& path, const PlanSetup& setup)
 {
     const auto flag = [](bool on) { return QByteArray(on ? "1" : "0"); };
     const QByteArray content = flag(setup.ZeigeFeiertage) + "\r\n" + flag(setup.FeiertagsNamen) + "\r\n" +
-                               QByteArray::number(setup.Region) + "\r\n" + flag(setup.KennFarben) + "\r\n";
+                               QByteArray::number(int(setup.Region)) + "\r\n" + flag(setup.KennFarben) + "\r\n";
 
     // Whole or not at all: a crash or a full disk while saving never leaves a half-written setup file.
     writeWholeFile(path, content);

@@ -70,7 +70,7 @@ std::vector<AccountEntry> readAccountEntries(PlanDatabase& database, const QDate
     return entries;
 }
 
-WorkAccount readWorkAccount(PlanDatabase& database, int region, int year, const QDate& today)
+WorkAccount readWorkAccount(PlanDatabase& database, HolidayRegion region, int year, const QDate& today)
 {
     std::vector<WorkModelVersion> versions = readWorkModel(database);
     std::vector<AccountBooking> bookings;
@@ -159,7 +159,7 @@ void WorkAccountReader::readMissingEntries(PlanDatabase& database, int first, in
     }
 }
 
-WorkAccount WorkAccountReader::read(PlanDatabase& database, int region, int year, const QDate& today)
+WorkAccount WorkAccountReader::read(PlanDatabase& database, HolidayRegion region, int year, const QDate& today)
 {
     // Taken before anything is read, so that a change made while reading shows as a change next time.
     SQLite::Database& connection = database.connection();

@@ -3,6 +3,7 @@
 // Everything the working-time account reckons with, read from the plan database: the work model, the bookings,
 // the stored days through one select on the date index, and the public holidays of the chosen state.
 
+#include "HolidayRegion.h"
 #include "PlanDatabase.h"
 #include "WorkAccount.h"
 
@@ -21,7 +22,7 @@ std::vector<AccountEntry> readAccountEntries(PlanDatabase& database, const QDate
 // version's GueltigAb to 31 December of year (today lies within them whenever year is today's or a later one),
 // with the holidays of region. Without a model nothing else is read, and the account has no model.
 // Throws std::exception when a select fails or a row of the model or the bookings cannot be read.
-WorkAccount readWorkAccount(PlanDatabase& database, int region, int year, const QDate& today);
+WorkAccount readWorkAccount(PlanDatabase& database, HolidayRegion region, int year, const QDate& today);
 
 // Reads the account as readWorkAccount does, and keeps the entries of each year before today's and what each
 // such year leaves to the next (its pass) for as long as they stay true: the decades before are read once, not
@@ -34,7 +35,7 @@ class WorkAccountReader
 public:
     // The account of the year, with the entries of the year itself (from today's year on for a later year) and the
     // carry of the years before. Throws as readWorkAccount does.
-    WorkAccount read(PlanDatabase& database, int region, int year, const QDate& today);
+    WorkAccount read(PlanDatabase& database, HolidayRegion region, int year, const QDate& today);
 
 private:
     // What the passes were worked out from besides the model. SQLite's data version moves with every commit of
@@ -43,7 +44,7 @@ private:
     {
         const void* connection = nullptr;
         qint64 dataVersion = 0;
-        int region = 0;
+        HolidayRegion region = HolidayRegion::None;
         bool operator==(const Source&) const = default;
     };
 

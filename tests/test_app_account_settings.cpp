@@ -83,7 +83,7 @@ private slots:
         QCOMPARE(region->currentIndex(), chosenRegion);
         QCOMPARE(holidays->isChecked(), !storedHolidays);
         f.find<QToolButton>("ButtonSaveSetup")->click();
-        QCOMPARE(f.form->session().setup().Region, chosenRegion);
+        QCOMPARE(int(f.form->session().setup().Region), chosenRegion);
         QCOMPARE(f.form->session().setup().ZeigeFeiertage, !storedHolidays);
 
         f.form->showPage(PageId::Setup);

@@ -107,7 +107,7 @@ private slots:
         PlanSetup setup = f.session.setup();
         setup.ZeigeFeiertage = true;
         setup.FeiertagsNamen = true;
-        setup.Region = 2;
+        setup.Region = HolidayRegion(2);
         f.session.saveSetup(setup);
         f.f.store(QDate(2014, 11, 3), QStringLiteral("U"), QStringLiteral("Ferien"));
         f.showMonth(2014, 11);

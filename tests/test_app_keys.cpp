@@ -305,7 +305,7 @@ private slots:
         f.find<QComboBox>("cbSetup_Region")->setCurrentIndex(7);
         f.find("ButtonCancelSetup")->setFocus();
         press(f.window(), Return);
-        QCOMPARE(f.window().session().setup().Region, 0);
+        QCOMPARE(int(f.window().session().setup().Region), 0);
     }
 
     // Escape first closes the identifier's open list and only then the editor.
@@ -549,7 +549,7 @@ private slots:
         press(f.window(), key);
         QCOMPARE(f.dialogs.messages, QStringList());
         QCOMPARE(f.current(), PageId::Start);
-        QCOMPARE(f.window().session().setup().Region, 7);
+        QCOMPARE(int(f.window().session().setup().Region), 7);
     }
 
     // Ctrl+E exports and Ctrl+P opens the print preview of the shown month.

@@ -111,7 +111,7 @@ public:
         PlanSetup setup;
         setup.ZeigeFeiertage = zeigeFeiertage;
         setup.FeiertagsNamen = feiertagsNamen;
-        setup.Region = region;
+        setup.Region = HolidayRegion(region);
         setup.KennFarben = kennFarben;
         session.saveSetup(setup);
     }

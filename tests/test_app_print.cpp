@@ -97,7 +97,7 @@ struct PrintFixture : PlanPageFixture
         setup.ZeigeFeiertage = zeigeFeiertage;
         setup.FeiertagsNamen = feiertagsNamen;
         setup.KennFarben = kennFarben;
-        setup.Region = region;
+        setup.Region = HolidayRegion(region);
         session.saveSetup(setup);
     }
 
@@ -424,7 +424,7 @@ private slots:
             const QDate date(2014, 11, row + 1);
             const QList<RecordedText> label = drawn.textsOf(f.cell(0, row));
             QCOMPARE(label.size(), 1);
-            const bool red = date.dayOfWeek() == 7 || (holidays && ::isHoliday(2, date));
+            const bool red = date.dayOfWeek() == 7 || (holidays && ::isHoliday(HolidayRegion::Bayern, date));
             QCOMPARE(label.first().color, QColor::fromRgba(red ? PlanColors::HolidayText : PlanColors::NormalText));
             QCOMPARE(drawn.filledAt(label.first().baseline, PlanColors::WeekendBackground), date.dayOfWeek() >= 6);
         }
@@ -466,7 +466,8 @@ private slots:
         for (int day = 0; day < first.daysInMonth(); ++day)
             // Holidays keep an empty remark, so that their names are drawn too.
             f.f.store(first.addDays(day), QStringLiteral("A"),
-                      ::isHoliday(17, first.addDays(day)) ? QString() : longText, QStringLiteral("12345"), longText);
+                      ::isHoliday(HolidayRegion::AllStates, first.addDays(day)) ? QString() : longText,
+                      QStringLiteral("12345"), longText);
         f.showMonth(year, month);
         MonthAndYearTotals totals;
         totals.year.workDays = 365;

@@ -192,7 +192,7 @@ private slots:
             PlanSetup setup;
             setup.ZeigeFeiertage = true;
             setup.FeiertagsNamen = true;
-            setup.Region = 2;
+            setup.Region = HolidayRegion(2);
             form.session().saveSetup(setup);
             form.session().setMonth(2014, 12);
             form.session().database().saveEntry(entryValues(QDate(2014, 12, 3), QStringLiteral("A")));

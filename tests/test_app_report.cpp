@@ -419,7 +419,7 @@ private slots:
     {
         ReportFixture f;
         PlanSetup setup = f.session.setup();
-        setup.Region = 3;
+        setup.Region = HolidayRegion(3);
         f.session.saveSetup(setup);
         PlanDatabase& db = f.session.database();
         // The working-time law's rows, which would follow these, are another test's.

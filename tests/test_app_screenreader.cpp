@@ -217,7 +217,7 @@ private slots:
         PlanSetup setup;
         setup.ZeigeFeiertage = holidays;
         setup.FeiertagsNamen = names;
-        setup.Region = 2;
+        setup.Region = HolidayRegion(2);
         form.session().saveSetup(setup);
         form.session().setMonth(day.year(), day.month());
         form.showPage(PageId::Plan);

@@ -37,7 +37,7 @@ char* toString(const SetupControls& c)
 SetupControls stored(const Session& session)
 {
     const PlanSetup& s = session.setup();
-    return {s.Region, s.ZeigeFeiertage, s.FeiertagsNamen, s.KennFarben};
+    return {int(s.Region), s.ZeigeFeiertage, s.FeiertagsNamen, s.KennFarben};
 }
 
 QByteArray readFile(const QString& path)
@@ -259,13 +259,13 @@ private slots:
         TestSession f;
         writeFile(f.documents() + QStringLiteral("/Dienstbogen.set"), "1\r\n1\r\n" + regionLine + "\r\n0\r\n");
         Session& session = f.open();
-        QCOMPARE(session.setup().Region, region);
+        QCOMPARE(int(session.setup().Region), region);
         SetupForm form(session);
         form.page.enter();
         QCOMPARE(form.region->currentText(), QStringLiteral("Kein Bundesland"));
         QCOMPARE(form.shown(), (SetupControls{0, true, true, false}));
         form.save->click();
-        QCOMPARE(session.setup().Region, 0);
+        QCOMPARE(int(session.setup().Region), 0);
         QCOMPARE(readFile(session.setupPath()), QByteArray("1\r\n1\r\n0\r\n0\r\n"));
 
         form.page.enter();

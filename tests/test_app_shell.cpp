@@ -344,7 +344,7 @@ private slots:
             QObject::connect(page, &QObject::destroyed, [&, name = page->objectName()] {
                 if (sessionGone)
                     pagesAfterSession << name;
-                regionsRead << session.setup().Region;
+                regionsRead << int(session.setup().Region);
             });
         f.form.reset();
         QVERIFY(sessionGone);

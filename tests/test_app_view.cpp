@@ -70,7 +70,7 @@ struct ViewFixture
 
     void setSetup(bool zeigeFeiertage, bool feiertagsNamen, int region, bool kennFarben)
     {
-        session.saveSetup(PlanSetup{zeigeFeiertage, feiertagsNamen, region, kennFarben});
+        session.saveSetup(PlanSetup{zeigeFeiertage, feiertagsNamen, HolidayRegion(region), kennFarben});
     }
 
     int rows() const { return cards->rowCount(); }

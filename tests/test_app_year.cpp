@@ -30,7 +30,7 @@ struct YearFixture : FormFixture
         PlanSetup setup = form->session().setup();
         setup.KennFarben = true;
         setup.ZeigeFeiertage = true;
-        setup.Region = 3;
+        setup.Region = HolidayRegion(3);
         form->session().saveSetup(setup);
         form->session().setMonth(year, 6);
         QApplication::setActiveWindow(form.get());

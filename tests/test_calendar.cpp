@@ -34,7 +34,7 @@ QDate meeusEaster(int y)
 
 QStringList holidayList(int region, const QDate& date)
 {
-    return holidayTexts(region, date);
+    return holidayTexts(HolidayRegion(region), date);
 }
 
 struct Named
@@ -318,11 +318,11 @@ void TestCalendar::adventSundays()
     QFETCH(QDate, bussUndBettag);
 
     QCOMPARE(::fourthAdventSunday(fourthAdvent.year()), fourthAdvent);
-    QCOMPARE(::holidayName(0, totensonntag), QStringLiteral("Totensonntag"));
-    QCOMPARE(::holidayName(0, volkstrauertag), QStringLiteral("Volkstrauertag"));
+    QCOMPARE(::holidayName(HolidayRegion(0), totensonntag), QStringLiteral("Totensonntag"));
+    QCOMPARE(::holidayName(HolidayRegion(0), volkstrauertag), QStringLiteral("Volkstrauertag"));
     QCOMPARE(bussUndBettag.dayOfWeek(), int(Qt::Wednesday));
-    QCOMPARE(::holidayName(13, bussUndBettag), QStringLiteral("Buß- und Bettag"));
-    QVERIFY(!::isHoliday(0, bussUndBettag));
+    QCOMPARE(::holidayName(HolidayRegion(13), bussUndBettag), QStringLiteral("Buß- und Bettag"));
+    QVERIFY(!::isHoliday(HolidayRegion(0), bussUndBettag));
 }
 
 void TestCalendar::fourthAdventIsLastSundayBeforeChristmas()
@@ -405,8 +405,8 @@ void TestCalendar::statesHolidays()
         const bool observed = stateHolidays.contains(name);
         if (observed)
             expectedTail.append(date.toString(QStringLiteral("dd.MM.yyyy")));
-        QVERIFY2(::isHoliday(region, date) == observed, qPrintable(name));
-        QCOMPARE(::holidayName(region, date), observed ? name : QString());
+        QVERIFY2(::isHoliday(HolidayRegion(region), date) == observed, qPrintable(name));
+        QCOMPARE(::holidayName(HolidayRegion(region), date), observed ? name : QString());
     }
 
     const QStringList list = holidayList(region, QDate(2014, 3, 1));
@@ -438,7 +438,8 @@ void TestCalendar::lawOfTheYear()
     QCOMPARE(holidayList(region, QDate(year, 7, 1)), expectedTexts);
 
     // The first holiday in list order on a day names it; every other day has no name and is no holiday.
-    const QStringList named = namedDays(year, [&](const QDate& date) { return ::holidayName(region, date); });
+    const QStringList named =
+        namedDays(year, [&](const QDate& date) { return ::holidayName(HolidayRegion(region), date); });
     const QStringList expectedNamed = namedDays(year, [&](const QDate& date) {
         const auto first =
             std::find_if(expected.begin(), expected.end(), [&](const Named& h) { return h.date == date; });
@@ -447,15 +448,16 @@ void TestCalendar::lawOfTheYear()
     QCOMPARE(named, expectedNamed);
 
     for (QDate date(year, 1, 1); date.year() == year; date = date.addDays(1))
-        QVERIFY2(::isHoliday(region, date) == !::holidayName(region, date).isEmpty(), qPrintable(date.toString()));
+        QVERIFY2(::isHoliday(HolidayRegion(region), date) == !::holidayName(HolidayRegion(region), date).isEmpty(),
+                 qPrintable(date.toString()));
 }
 
 void TestCalendar::sharedDateNamedByEarlierEntry()
 {
     // Easter 2008 is 23 March, so Christi Himmelfahrt falls on 1 May.
     const QDate mayDay(2008, 5, 1);
-    QVERIFY(::isHoliday(17, mayDay));
-    QCOMPARE(::holidayName(17, mayDay), QStringLiteral("Christi Himmelfahrt"));
+    QVERIFY(::isHoliday(HolidayRegion(17), mayDay));
+    QCOMPARE(::holidayName(HolidayRegion(17), mayDay), QStringLiteral("Christi Himmelfahrt"));
     QCOMPARE(holidayList(17, mayDay).count(QStringLiteral("01.05.2008")), 2);
 }
 
@@ -487,22 +489,22 @@ void TestCalendar::holidayName()
     QFETCH(QDate, date);
     QFETCH(QString, name);
 
-    QCOMPARE(::holidayName(region, date), name);
-    QCOMPARE(::isHoliday(region, date), !name.isEmpty());
+    QCOMPARE(::holidayName(HolidayRegion(region), date), name);
+    QCOMPARE(::isHoliday(HolidayRegion(region), date), !name.isEmpty());
 }
 
 void TestCalendar::timeOfDayPlaysNoPart()
 {
     const QDateTime afternoon(QDate(2014, 10, 3), QTime(14, 30));
-    QVERIFY(::isHoliday(0, afternoon));
-    QCOMPARE(::holidayName(0, afternoon), QStringLiteral("Tag der Deutschen Einheit"));
+    QVERIFY(::isHoliday(HolidayRegion(0), afternoon));
+    QCOMPARE(::holidayName(HolidayRegion(0), afternoon), QStringLiteral("Tag der Deutschen Einheit"));
 
     const QDateTime lastMoment(QDate(2014, 10, 3), QTime(23, 59, 59, 999));
-    QCOMPARE(::holidayName(0, lastMoment), QStringLiteral("Tag der Deutschen Einheit"));
+    QCOMPARE(::holidayName(HolidayRegion(0), lastMoment), QStringLiteral("Tag der Deutschen Einheit"));
 
     const QDateTime dayBefore(QDate(2014, 10, 2), QTime(14, 30));
-    QVERIFY(!::isHoliday(0, dayBefore));
-    QCOMPARE(::holidayName(0, dayBefore), QString());
+    QVERIFY(!::isHoliday(HolidayRegion(0), dayBefore));
+    QCOMPARE(::holidayName(HolidayRegion(0), dayBefore), QString());
 }
 
 void TestCalendar::holidayDates_data()
@@ -531,20 +533,20 @@ void TestCalendar::holidayDates()
     const QDate first(year, 1, 1);
     if (first.isValid())
         for (QDate day = first; day.year() == year; day = day.addDays(1))
-            if (::isHoliday(region, day))
+            if (::isHoliday(HolidayRegion(region), day))
                 expected.append(day);
-    QCOMPARE(::holidayDates(region, year), expected);
+    QCOMPARE(::holidayDates(HolidayRegion(region), year), expected);
     QCOMPARE(expected.isEmpty(), year < 1 || year > 9999);
 }
 
 void TestCalendar::listIsEmptiedAndOutOfRangeDatesHaveNone()
 {
-    QCOMPARE(holidayTexts(0, QDate(2014, 1, 1)).size(), 13);
+    QCOMPARE(holidayTexts(HolidayRegion(0), QDate(2014, 1, 1)).size(), 13);
 
     for (const QDate& date : {QDate(), QDate(10000, 1, 1), QDate(-1, 1, 1)}) {
-        QVERIFY(holidayTexts(17, date).isEmpty());
-        QVERIFY(!::isHoliday(17, date));
-        QCOMPARE(::holidayName(17, date), QString());
+        QVERIFY(holidayTexts(HolidayRegion(17), date).isEmpty());
+        QVERIFY(!::isHoliday(HolidayRegion(17), date));
+        QCOMPARE(::holidayName(HolidayRegion(17), date), QString());
     }
 }
 

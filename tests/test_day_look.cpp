@@ -13,7 +13,7 @@ PlanSetup settings(const QString& options, int region)
     setup.ZeigeFeiertage = options.contains(QLatin1Char('h'));
     setup.FeiertagsNamen = options.contains(QLatin1Char('n'));
     setup.KennFarben = options.contains(QLatin1Char('k'));
-    setup.Region = region;
+    setup.Region = HolidayRegion(region);
     return setup;
 }
 

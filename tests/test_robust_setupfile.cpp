@@ -90,7 +90,7 @@ private:
         file.close();
         m_setup = PlanSetup{};
         readSetupFile(m_path, m_setup);
-        return {m_setup.ZeigeFeiertage, m_setup.FeiertagsNamen, m_setup.Region, m_setup.KennFarben};
+        return {m_setup.ZeigeFeiertage, m_setup.FeiertagsNamen, int(m_setup.Region), m_setup.KennFarben};
     }
 
     static void compareValues(const Values& actual, const Values& expected, const QByteArray& input)

@@ -169,12 +169,12 @@ private slots:
         if (exists)
             writeBytes(m_path, content);
         // Start from the opposite of every expected value so that each field must be set.
-        m_setup = {!zeigeFeiertage, !feiertagsNamen, region ^ 1, !kennFarben};
+        m_setup = {!zeigeFeiertage, !feiertagsNamen, HolidayRegion(region ^ 1), !kennFarben};
 
         readSetupFile(m_path, m_setup);
         QCOMPARE(m_setup.ZeigeFeiertage, zeigeFeiertage);
         QCOMPARE(m_setup.FeiertagsNamen, feiertagsNamen);
-        QCOMPARE(m_setup.Region, region);
+        QCOMPARE(int(m_setup.Region), region);
         QCOMPARE(m_setup.KennFarben, kennFarben);
     }
 
@@ -227,7 +227,7 @@ private slots:
         file.close();
         readSetupFile(m_path, m_setup);
         QCOMPARE(m_setup.FeiertagsNamen, true);
-        QCOMPARE(m_setup.Region, 7);
+        QCOMPARE(m_setup.Region, HolidayRegion::Hessen);
     }
 
     void save_data()
@@ -255,21 +255,21 @@ private slots:
 
         // A longer old file is replaced as a whole, not overwritten in part.
         writeBytes(m_path, QByteArray("0\r\n0\r\n12345678\r\n0\r\nalt\r\nalt\r\n"));
-        m_setup = {zeigeFeiertage, feiertagsNamen, region, kennFarben};
+        m_setup = {zeigeFeiertage, feiertagsNamen, HolidayRegion(region), kennFarben};
         writeSetupFile(m_path, m_setup);
         QCOMPARE(readBytes(m_path), bytes);
 
-        m_setup = {!zeigeFeiertage, !feiertagsNamen, region ^ 1, !kennFarben};
+        m_setup = {!zeigeFeiertage, !feiertagsNamen, HolidayRegion(region ^ 1), !kennFarben};
         readSetupFile(m_path, m_setup);
         QCOMPARE(m_setup.ZeigeFeiertage, zeigeFeiertage);
         QCOMPARE(m_setup.FeiertagsNamen, feiertagsNamen);
-        QCOMPARE(m_setup.Region, region);
+        QCOMPARE(int(m_setup.Region), region);
         QCOMPARE(m_setup.KennFarben, kennFarben);
     }
 
     void saveCreatesMissingFile()
     {
-        m_setup = {true, false, 2, true};
+        m_setup = {true, false, HolidayRegion::Bayern, true};
         writeSetupFile(m_path, m_setup);
         QCOMPARE(readBytes(m_path), QByteArray("1\r\n0\r\n2\r\n1\r\n"));
     }
@@ -294,7 +294,7 @@ private slots:
         const QByteArray old("0\r\n1\r\n10\r\n0\r\n");
         if (existing)
             writeBytes(m_path, old);
-        m_setup = {true, false, 2, true};
+        m_setup = {true, false, HolidayRegion::Bayern, true};
         try {
             writeSetupFile(m_path, m_setup);
             QFAIL("writeSetupFile returned for a file it could not write");
@@ -306,7 +306,7 @@ private slots:
         // The user's choice stays in memory, the old file stays as it was and no temporary file is left.
         QCOMPARE(m_setup.ZeigeFeiertage, true);
         QCOMPARE(m_setup.FeiertagsNamen, false);
-        QCOMPARE(m_setup.Region, 2);
+        QCOMPARE(m_setup.Region, HolidayRegion::Bayern);
         QCOMPARE(m_setup.KennFarben, true);
         if (existing)
             QCOMPARE(readBytes(m_path), old);

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int Berlin = 3;
+constexpr HolidayRegion Berlin = HolidayRegion::Berlin;
 
 // Hours Mo to So.
 WorkModelVersion version(const QDate& from, std::array<double, 7> hours, double vacationDays = 30.0,
@@ -43,7 +43,7 @@ AccountEntry entry(const QDate& date, const char* kennung, const char* stunden =
     return accountEntry(date, QString::fromUtf8(kennung), QString::fromUtf8(stunden));
 }
 
-HolidaysOfYear holidaysOf(int region)
+HolidaysOfYear holidaysOf(HolidayRegion region)
 {
     return [region](int year) { return holidayDates(region, year); };
 }
@@ -63,7 +63,7 @@ struct NaiveModel
     std::vector<WorkModelVersion> versions; // sorted by date
     std::vector<AccountBooking> bookings;
     std::map<QDate, std::pair<QString, QString>> entries; // Kennung, Stunden
-    int region = Berlin;
+    HolidayRegion region = Berlin;
     QDate today;
 
     QDate start() const { return versions.front().validFrom; }
@@ -472,7 +472,7 @@ private slots:
         const auto pick = [&](int n) { return int(random.bounded(n)); };
         for (int round = 0; round < 20; ++round) {
             NaiveModel model;
-            model.region = pick(18);
+            model.region = HolidayRegion(pick(18));
             const QDate begin = QDate(2019, 1, 1).addDays(pick(3 * 365));
             const int versionCount = 1 + pick(4);
             for (int i = 0; i < versionCount; ++i) {
@@ -512,7 +512,7 @@ private slots:
             const QString context = QStringLiteral("seed %1, round %2, region %3, today %4")
                                         .arg(seed)
                                         .arg(round)
-                                        .arg(model.region)
+                                        .arg(int(model.region))
                                         .arg(model.today.toString(Qt::ISODate));
             for (int year = 2018; year <= 2026; ++year) {
                 compareYear(account, model, year, context);

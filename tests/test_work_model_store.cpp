@@ -318,7 +318,7 @@ private slots:
         other().exec("DROP TABLE Einstellung; DROP TABLE Arbeitszeitmodell; DROP TABLE Kontobuchung");
         QVERIFY(readLawCheckEnabled(*m_db));
         QVERIFY(readWorkModel(*m_db).empty());
-        QVERIFY(!readWorkAccount(*m_db, 3, 2024, QDate(2024, 6, 1)).hasModel());
+        QVERIFY(!readWorkAccount(*m_db, HolidayRegion::Berlin, 2024, QDate(2024, 6, 1)).hasModel());
     }
 
     // The account read from the file: the stored days in the account's reading, one with a date written with a
@@ -335,7 +335,7 @@ private slots:
         other().exec("INSERT INTO Plan (ID, Datum, Kennung, Stunden) VALUES ('08062024', '2024-06-08 00:00:00', 'A', "
                      "'3,0'), ('xx', '2024-06-3x', 'A', '100')");
 
-        const WorkAccount account = readWorkAccount(*m_db, 3, 2024, QDate(2024, 6, 9));
+        const WorkAccount account = readWorkAccount(*m_db, HolidayRegion::Berlin, 2024, QDate(2024, 6, 9));
         QVERIFY(account.hasModel());
         QCOMPARE(account.credited(monday), 9.0);
         QCOMPARE(account.credited(monday.addDays(1)), 8.0);

@@ -129,7 +129,7 @@ private slots:
 
         const QDate today(2024, 5, 1);
         PlanYearEntries read = readPlanYear(*m_db, 2024);
-        addAccountFigures(read.figures, readWorkAccount(*m_db, 3, 2024, today), 2024);
+        addAccountFigures(read.figures, readWorkAccount(*m_db, HolidayRegion::Berlin, 2024, today), 2024);
         QVERIFY(read.figures.account);
         QCOMPARE(yearFigureColumns(read.figures).size(), 8);
         // Berlin, March 2024: 21 weekdays less Frauentag and Good Friday; April: 22 weekdays less Easter Monday.

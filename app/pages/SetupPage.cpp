@@ -157,7 +157,7 @@ void SetupPage::showSettings()
     const PlanSetup& setup = session().setup();
     // Only an edited setup file holds a region outside the list. The calendar treats it as no state, and so
     // does the list: "Speichern" then stores 0.
-    const bool known = setup.Region >= 0 && setup.Region < RegionCount;
+    const bool known = int(setup.Region) >= 0 && int(setup.Region) < RegionCount;
     m_region->setCurrentIndex(known ? int(setup.Region) : 0);
     m_showHolidays->setChecked(setup.ZeigeFeiertage);
     m_holidayNames->setChecked(setup.FeiertagsNamen);
@@ -167,7 +167,7 @@ void SetupPage::showSettings()
 void SetupPage::saveSettings()
 {
     PlanSetup newSetup;
-    newSetup.Region = m_region->currentIndex();
+    newSetup.Region = HolidayRegion(m_region->currentIndex());
     newSetup.ZeigeFeiertage = m_showHolidays->isChecked();
     newSetup.FeiertagsNamen = m_holidayNames->isChecked();
     newSetup.KennFarben = m_identifierColours->isChecked();
