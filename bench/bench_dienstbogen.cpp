@@ -276,7 +276,8 @@ int main(int argc, char** argv)
     QDir().mkpath(documents);
     const QString dbPath = documents + QStringLiteral("/Dienstbogen.dbs");
     fillHundredYears(dbPath);
-    writeSetupFile(documents + QStringLiteral("/Dienstbogen.set"), PlanSetup{true, true, HolidayRegion::AllStates, true});
+    writeSetupFile(documents + QStringLiteral("/Dienstbogen.set"),
+                   PlanSetup{true, true, HolidayRegion::AllStates, true});
 
     std::vector<Row> rows;
 
