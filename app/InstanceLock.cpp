@@ -1,6 +1,6 @@
 #include "InstanceLock.h"
 
-#include "DataPaths.h"
+#include "storage/DataPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>

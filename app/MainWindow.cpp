@@ -1,15 +1,15 @@
 #include "MainWindow.h"
 
-#include "AccountSettingsPage.h"
-#include "EditPage.h"
-#include "InfoPage.h"
-#include "PlanPage.h"
-#include "ReportPage.h"
-#include "SetupPage.h"
-#include "StartPage.h"
-#include "ToolBar.h"
-#include "ViewPage.h"
-#include "YearPage.h"
+#include "app/pages/AccountSettingsPage.h"
+#include "app/pages/EditPage.h"
+#include "app/pages/InfoPage.h"
+#include "app/pages/PlanPage.h"
+#include "app/pages/ReportPage.h"
+#include "app/pages/SetupPage.h"
+#include "app/pages/StartPage.h"
+#include "app/pages/ViewPage.h"
+#include "app/pages/YearPage.h"
+#include "app/widgets/ToolBar.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -3,7 +3,7 @@
 // The main window: the frame around the pages. It owns the session, builds each page the first time
 // it is entered, moves between the pages of the stacked widget m_stack and carries the back key.
 
-#include "Page.h"
+#include "app/pages/Page.h"
 
 #include <QMainWindow>
 #include <array>

@@ -1,7 +1,7 @@
 #include "QtDialogs.h"
 
-#include "ErrorReport.h"
-#include "PreviewKeys.h"
+#include "app/session/ErrorReport.h"
+#include "app/widgets/PreviewKeys.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -3,7 +3,7 @@
 // The dialog seam as the program shows it. Kept apart from the seam itself, which the error report and the
 // tests' scripted dialogs build on: the print preview shows a failure of its painting through the error report.
 
-#include "DialogSeam.h"
+#include "app/session/DialogSeam.h"
 
 // The seam on Qt's own message boxes and file dialogs.
 class QtDialogs final : public DialogSeam

@@ -1,13 +1,13 @@
 #include "Startup.h"
 
-#include "DataPaths.h"
-#include "DatabaseErrors.h"
-#include "DialogSeam.h"
-#include "DienstbogenApplication.h"
 #include "InstanceLock.h"
 #include "MainWindow.h"
-#include "PlanDatabase.h"
-#include "Session.h"
+#include "app/session/DialogSeam.h"
+#include "app/session/DienstbogenApplication.h"
+#include "app/session/Session.h"
+#include "storage/DataPaths.h"
+#include "storage/DatabaseErrors.h"
+#include "storage/PlanDatabase.h"
 
 #include <SQLiteCpp/Transaction.h>
 #include <exception>

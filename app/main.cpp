@@ -1,6 +1,6 @@
-#include "DienstbogenApplication.h"
 #include "QtDialogs.h"
 #include "Startup.h"
+#include "app/session/DienstbogenApplication.h"
 
 int main(int argc, char* argv[])
 {

@@ -1,10 +1,10 @@
 #include "FirstPaintChild.h"
 
-#include "DienstbogenApplication.h"
-#include "MainWindow.h"
-#include "QtDialogs.h"
-#include "ToolBar.h"
 #include "WindowPaint.h"
+#include "app/MainWindow.h"
+#include "app/QtDialogs.h"
+#include "app/session/DienstbogenApplication.h"
+#include "app/widgets/ToolBar.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

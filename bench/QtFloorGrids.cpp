@@ -1,11 +1,11 @@
 #include "QtFloorGrids.h"
 
-#include "Clock.h"
-#include "Holidays.h"
-#include "OverviewModel.h"
-#include "PlanColors.h"
-#include "PlanMonthModel.h"
-#include "PlanSetup.h"
+#include "app/models/OverviewModel.h"
+#include "app/models/PlanMonthModel.h"
+#include "calendar/Holidays.h"
+#include "core/Clock.h"
+#include "core/PlanColors.h"
+#include "core/PlanSetup.h"
 
 #include <QHeaderView>
 #include <QTableView>

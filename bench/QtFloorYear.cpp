@@ -1,8 +1,8 @@
 #include "QtFloorYear.h"
 
-#include "DayLook.h"
-#include "PlanColors.h"
-#include "YearCalendarModel.h"
+#include "app/models/YearCalendarModel.h"
+#include "calendar/DayLook.h"
+#include "core/PlanColors.h"
 
 #include <QTableView>
 

@@ -1,24 +1,24 @@
 // Measures what the user waits for against the floor that Qt, SQLite or the operating system set for the
 // same work, on a database of 100 years of entries. Prints medians and their ratios.
 
-#include "DayKind.h"
-#include "DialogSeam.h"
-#include "DienstbogenApplication.h"
 #include "FirstPaintChild.h"
-#include "MainWindow.h"
-#include "OverviewModel.h"
-#include "PlanBackup.h"
-#include "PlanDatabase.h"
-#include "PlanEntries.h"
-#include "PlanPage.h"
 #include "QtFloorGrids.h"
 #include "QtFloorYear.h"
-#include "ReportPage.h"
-#include "SetupFile.h"
-#include "ViewPage.h"
 #include "WindowPaint.h"
-#include "WorkModelStore.h"
-#include "YearPage.h"
+#include "app/MainWindow.h"
+#include "app/models/OverviewModel.h"
+#include "app/pages/PlanPage.h"
+#include "app/pages/ReportPage.h"
+#include "app/pages/ViewPage.h"
+#include "app/pages/YearPage.h"
+#include "app/session/DialogSeam.h"
+#include "app/session/DienstbogenApplication.h"
+#include "core/DayKind.h"
+#include "core/SetupFile.h"
+#include "storage/PlanBackup.h"
+#include "storage/PlanDatabase.h"
+#include "storage/PlanEntries.h"
+#include "storage/WorkModelStore.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -4,8 +4,8 @@
 // sheet. One rule, decided from the day, its identifier, today's date and the settings, so that the three
 // never disagree.
 
-#include "PlanColors.h"
-#include "PlanSetup.h"
+#include "core/PlanColors.h"
+#include "core/PlanSetup.h"
 
 #include <QDate>
 #include <QString>

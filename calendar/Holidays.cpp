@@ -1,6 +1,6 @@
 #include "Holidays.h"
 
-#include "GermanFormat.h"
+#include "core/GermanFormat.h"
 
 #include <QList>
 #include <QStringView>

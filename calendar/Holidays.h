@@ -14,7 +14,7 @@
 // Every region has the holidays observed throughout the country; region 17 has every state's holidays too.
 // A region outside 1 to 17 is treated like 0.
 
-#include "HolidayRegion.h"
+#include "core/HolidayRegion.h"
 
 #include <QDate>
 #include <QDateTime>

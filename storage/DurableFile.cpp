@@ -1,6 +1,6 @@
 #include "DurableFile.h"
 
-#include "DurableFileSystem.h"
+#include "core/DurableFileSystem.h"
 
 #include <QFileInfo>
 #include <cerrno>

@@ -1,11 +1,11 @@
 #include "PlanBackup.h"
 
-#include "Clock.h"
 #include "DataPaths.h"
 #include "DatabaseErrors.h"
 #include "DurableFile.h"
 #include "PlanDatabase.h"
 #include "PlanFileCheck.h"
+#include "core/Clock.h"
 
 #include <QFile>
 #include <QFileInfo>

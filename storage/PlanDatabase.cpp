@@ -2,8 +2,8 @@
 
 #include "AccountTables.h"
 #include "DatabaseErrors.h"
-#include "DayId.h"
 #include "StoredDate.h"
+#include "core/DayId.h"
 
 #include <QRegularExpression>
 #include <SQLiteCpp/Transaction.h>

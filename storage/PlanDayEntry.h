@@ -2,7 +2,7 @@
 
 // One day's entry as the program reads and saves it.
 
-#include "DayKind.h"
+#include "core/DayKind.h"
 
 #include <QDate>
 #include <QString>

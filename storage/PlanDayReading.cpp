@@ -1,8 +1,8 @@
 #include "PlanDayReading.h"
 
-#include "DayId.h"
-#include "GermanFormat.h"
 #include "StoredDate.h"
+#include "core/DayId.h"
+#include "core/GermanFormat.h"
 
 #include <exception>
 

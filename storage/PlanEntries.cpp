@@ -1,8 +1,8 @@
 #include "PlanEntries.h"
 
-#include "DayId.h"
-#include "GermanFormat.h"
 #include "StoredDate.h"
+#include "core/DayId.h"
+#include "core/GermanFormat.h"
 
 #include <stdexcept>
 

@@ -4,7 +4,7 @@
 // report page and the printed month sheet show them.
 
 #include "PlanDatabase.h"
-#include "ReportHours.h"
+#include "core/ReportHours.h"
 
 #include <QDate>
 

@@ -4,8 +4,8 @@
 // month, through one select on the index on Datum; and the working-time account's figures added to them.
 
 #include "PlanDatabase.h"
-#include "WorkAccount.h"
-#include "YearFigures.h"
+#include "core/WorkAccount.h"
+#include "core/YearFigures.h"
 
 #include <QDate>
 #include <optional>

@@ -1,9 +1,9 @@
 #include "WorkAccountReading.h"
 
-#include "Holidays.h"
 #include "PlanChangeLog.h"
 #include "StoredDate.h"
 #include "WorkModelStore.h"
+#include "calendar/Holidays.h"
 
 #include "DatabaseErrors.h"
 

@@ -3,9 +3,9 @@
 // Everything the working-time account reckons with, read from the plan database: the work model, the bookings,
 // the stored days through one select on the date index, and the public holidays of the chosen state.
 
-#include "HolidayRegion.h"
 #include "PlanDatabase.h"
-#include "WorkAccount.h"
+#include "core/HolidayRegion.h"
+#include "core/WorkAccount.h"
 
 #include <QDate>
 #include <QList>

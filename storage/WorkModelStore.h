@@ -6,7 +6,7 @@
 // is wrong names its field, a failure of the database names the file.
 
 #include "PlanDatabase.h"
-#include "WorkModel.h"
+#include "core/WorkModel.h"
 
 #include <vector>
 

@@ -5,7 +5,7 @@
 
 #include "PlanDatabase.h"
 #include "PlanEntries.h"
-#include "WorkingTimeLaw.h"
+#include "core/WorkingTimeLaw.h"
 
 #include <QDate>
 #include <QStringList>

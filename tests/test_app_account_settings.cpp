@@ -4,8 +4,8 @@
 // reached by Tab.
 
 #include "FormFixture.h"
-#include "StoredSettings.h"
-#include "WorkModelStore.h"
+#include "storage/StoredSettings.h"
+#include "storage/WorkModelStore.h"
 
 #include <QCheckBox>
 #include <QComboBox>

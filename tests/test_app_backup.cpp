@@ -1,14 +1,14 @@
 // The backup menu on the start page, with real files and the session's connection open.
 
-#include "DayChange.h"
-#include "PlanBackup.h"
-#include "PlanColors.h"
-#include "PlanEntries.h"
 #include "ScratchMount.h"
-#include "StartPage.h"
 #include "StoredRows.h"
 #include "TestFiles.h"
 #include "TestSession.h"
+#include "app/pages/StartPage.h"
+#include "app/session/DayChange.h"
+#include "core/PlanColors.h"
+#include "storage/PlanBackup.h"
+#include "storage/PlanEntries.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 // The day editor: its look, opening on a stored day, the hours filter and check, saving and its failures,
 // centring and the on-screen keyboard, the line of working-time hints and the proposed hours.
 
-#include "EditPage.h"
-#include "PlanColors.h"
-#include "StoredSettings.h"
 #include "TestSession.h"
+#include "app/pages/EditPage.h"
+#include "core/PlanColors.h"
+#include "storage/StoredSettings.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
 // The CSV export of the month plan from the plan page.
 
-#include "GermanNames.h"
 #include "PlanPageFixture.h"
 #include "ScratchMount.h"
+#include "core/GermanNames.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // The information page: the two texts, their titles and alignment, re-entry.
 
-#include "InfoPage.h"
-#include "InfoTexts.h"
 #include "TestSession.h"
+#include "app/pages/InfoPage.h"
+#include "core/InfoTexts.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -2,9 +2,9 @@
 // a frame and Return presses it, and the menus take the keyboard while they are open.
 
 #include "FormFixture.h"
-#include "PlanMonthModel.h"
-#include "PlanPage.h"
-#include "PreviewKeys.h"
+#include "app/models/PlanMonthModel.h"
+#include "app/pages/PlanPage.h"
+#include "app/widgets/PreviewKeys.h"
 
 #include <QListWidget>
 #include <QPrintPreviewDialog>

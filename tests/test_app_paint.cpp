@@ -1,8 +1,8 @@
 // The painted month plan, read back as pixels of the grid, and its column layout.
 
-#include "PlanColors.h"
 #include "PlanPageFixture.h"
-#include "ToolBar.h"
+#include "app/widgets/ToolBar.h"
+#include "core/PlanColors.h"
 
 #include <QFontMetrics>
 #include <QImage>

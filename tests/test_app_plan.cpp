@@ -1,7 +1,7 @@
 // The month plan grid: rows, day labels, the cells of stored entries and the month buttons.
 
-#include "PlanEntries.h"
 #include "PlanPageFixture.h"
+#include "storage/PlanEntries.h"
 
 #include <QHeaderView>
 #include <QLabel>

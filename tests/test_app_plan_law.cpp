@@ -2,9 +2,9 @@
 // accessible description and painted mark, the rest reaching into the next month and year, and the setting
 // that hides them.
 
-#include "PlanColors.h"
 #include "PlanPageFixture.h"
-#include "StoredSettings.h"
+#include "core/PlanColors.h"
+#include "storage/StoredSettings.h"
 
 #include <QToolButton>
 

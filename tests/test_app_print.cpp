@@ -1,15 +1,15 @@
 // The month sheet on paper and as PDF: the plan menu's "Drucken…" and "Als PDF speichern…", Ctrl+P, the PDF
 // read back by a PDF reader, the sheet's marks and its fit on the page, and files that cannot be written.
 
-#include "Holidays.h"
-#include "MonthSheet.h"
-#include "MonthSheetDrawing.h"
 #include "PaintRecorder.h"
-#include "PlanColors.h"
 #include "PlanPageFixture.h"
 #include "ScratchMount.h"
-#include "StoredSettings.h"
-#include "WorkModelStore.h"
+#include "app/print/MonthSheet.h"
+#include "app/print/MonthSheetDrawing.h"
+#include "calendar/Holidays.h"
+#include "core/PlanColors.h"
+#include "storage/StoredSettings.h"
+#include "storage/WorkModelStore.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -2,8 +2,8 @@
 // size at which no title is cut, and a dark system palette leaves every text readable on its own background.
 
 #include "FormFixture.h"
-#include "PlanColors.h"
-#include "StoredSettings.h"
+#include "core/PlanColors.h"
+#include "storage/StoredSettings.h"
 
 #include <QHash>
 #include <QHelpEvent>

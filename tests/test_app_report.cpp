@@ -1,13 +1,13 @@
 // The month and year report page: counts, sums, the year range, painting, leaving and failures.
 
-#include "GermanNames.h"
 #include "PaintRecorder.h"
-#include "PlanColors.h"
-#include "ReportHours.h"
-#include "ReportPage.h"
-#include "StoredSettings.h"
 #include "TestSession.h"
-#include "WorkModelStore.h"
+#include "app/pages/ReportPage.h"
+#include "core/GermanNames.h"
+#include "core/PlanColors.h"
+#include "core/ReportHours.h"
+#include "storage/StoredSettings.h"
+#include "storage/WorkModelStore.h"
 
 #include <QHeaderView>
 #include <QLabel>

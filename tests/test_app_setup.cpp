@@ -1,7 +1,7 @@
 // The settings page: loading, saving, cancelling, a file that cannot be written, and centring.
 
-#include "SetupPage.h"
 #include "TestSession.h"
+#include "app/pages/SetupPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>

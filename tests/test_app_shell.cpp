@@ -1,10 +1,10 @@
 // Start-up, lazy pages, navigation between the pages and the back key through the real window.
 
-#include "DienstbogenApplication.h"
-#include "ErrorReport.h"
 #include "FormFixture.h"
-#include "Startup.h"
-#include "ToolBar.h"
+#include "app/Startup.h"
+#include "app/session/DienstbogenApplication.h"
+#include "app/session/ErrorReport.h"
+#include "app/widgets/ToolBar.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -1,9 +1,9 @@
 // The start page: its tool bar, its buttons and where they lead, and the backup menu's opening and
 // closing by entry, by the back key and by a click beside the buttons.
 
-#include "PlanColors.h"
-#include "StartPage.h"
 #include "TestSession.h"
+#include "app/pages/StartPage.h"
+#include "core/PlanColors.h"
 
 #include <QLabel>
 #include <QListWidget>

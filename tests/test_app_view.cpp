@@ -1,11 +1,11 @@
 // The month overview page: its cards, their painting, its buttons and its failures.
 
-#include "GermanNames.h"
-#include "OverviewModel.h"
 #include "PaintRecorder.h"
-#include "PlanColors.h"
 #include "TestSession.h"
-#include "ViewPage.h"
+#include "app/models/OverviewModel.h"
+#include "app/pages/ViewPage.h"
+#include "core/GermanNames.h"
+#include "core/PlanColors.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -3,9 +3,9 @@
 // the chart, and the year on paper and as PDF read back by a PDF reader.
 
 #include "FormFixture.h"
-#include "GermanNames.h"
-#include "PlanColors.h"
-#include "YearCalendarModel.h"
+#include "app/models/YearCalendarModel.h"
+#include "core/GermanNames.h"
+#include "core/PlanColors.h"
 
 #include <QAccessible>
 #include <QFileInfo>

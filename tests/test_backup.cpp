@@ -1,10 +1,10 @@
 // Backup and restore of the plan database on real files, with the program's own connection open throughout.
 
-#include "AccountTables.h"
 #include "PinnedClock.h"
-#include "PlanBackup.h"
 #include "TestFiles.h"
 #include "ThrownText.h"
+#include "storage/AccountTables.h"
+#include "storage/PlanBackup.h"
 
 #include <QDir>
 #include <QFile>

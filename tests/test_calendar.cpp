@@ -1,6 +1,6 @@
 // The holiday calendar: Easter, the Advent-based Sundays, each state's holidays and the naming of a day.
 
-#include "Holidays.h"
+#include "calendar/Holidays.h"
 
 #include <QDate>
 #include <QDateTime>

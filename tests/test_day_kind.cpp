@@ -1,6 +1,6 @@
 // The one reading of a stored identifier and the letter each kind is stored as.
 
-#include "DayKind.h"
+#include "core/DayKind.h"
 
 #include <QTest>
 

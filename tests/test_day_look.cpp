@@ -1,6 +1,6 @@
 // The one rule for how a day looks on the plan, the overview and the printed sheet.
 
-#include "DayLook.h"
+#include "calendar/DayLook.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // The documents folder is the one the system names, byte for byte, or none: a name Qt cannot carry unchanged
 // (not UTF-8) and a missing home folder are refused with a message, and no other folder is made instead.
 
-#include "DataPaths.h"
+#include "storage/DataPaths.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -3,9 +3,9 @@
 // the save returns. The database file must have been synced after the save's last write to it and before
 // the save returned; the killed child's row must be there.
 
-#include "DienstbogenApplication.h"
-#include "MainWindow.h"
 #include "ScriptedDialogs.h"
+#include "app/MainWindow.h"
+#include "app/session/DienstbogenApplication.h"
 
 #include <QComboBox>
 #include <QFile>

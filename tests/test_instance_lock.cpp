@@ -3,12 +3,12 @@
 // file that cannot be made at all. The first program is a real second process: this test program started
 // again in one of its holding modes.
 
-#include "DienstbogenApplication.h"
-#include "InstanceLock.h"
 #include "ScratchMount.h"
 #include "ScriptedDialogs.h"
-#include "Startup.h"
 #include "TestFiles.h"
+#include "app/InstanceLock.h"
+#include "app/Startup.h"
+#include "app/session/DienstbogenApplication.h"
 
 #include <QDateTime>
 #include <QProcess>

@@ -1,6 +1,6 @@
 // The contrast of two colours and the text colours chosen by it.
 
-#include "PlanColors.h"
+#include "core/PlanColors.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // Day entries read from and saved to a real plan database file.
 
 #include "EntryValues.h"
-#include "PlanEntries.h"
 #include "ThrownText.h"
+#include "storage/PlanEntries.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // The CSV form of the month plan: file names, quoting and the code page.
 
-#include "PlanCsv.h"
+#include "core/PlanCsv.h"
 
 #include <QStringEncoder>
 #include <QTest>

@@ -1,6 +1,6 @@
 // The hours rule and the hours text of the report; the counting per identifier is tested through the window.
 
-#include "ReportHours.h"
+#include "core/ReportHours.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 // The setup file reader on generated input: random bytes, every byte-order mark, very long lines,
 // no line ends and huge files. It never crashes and gives the values its rules promise.
 
-#include "InfoTexts.h"
-#include "PlanSetup.h"
-#include "SetupFile.h"
+#include "core/InfoTexts.h"
+#include "core/PlanSetup.h"
+#include "core/SetupFile.h"
 
 #include <QFile>
 #include <QRandomGenerator>

@@ -1,9 +1,9 @@
 // The setup file: reading every form another editor may leave, writing the exact bytes, and failing loudly
 // when the file cannot be read or written. Also the line structure of the information page's texts.
 
-#include "InfoTexts.h"
-#include "PlanSetup.h"
-#include "SetupFile.h"
+#include "core/InfoTexts.h"
+#include "core/PlanSetup.h"
+#include "core/SetupFile.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

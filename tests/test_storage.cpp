@@ -1,12 +1,12 @@
 // The plan database against real temporary files.
 
-#include "DataPaths.h"
-#include "DayId.h"
 #include "EntryValues.h"
-#include "PlanDatabase.h"
-#include "StoredDate.h"
 #include "TestFiles.h"
 #include "ThrownText.h"
+#include "core/DayId.h"
+#include "storage/DataPaths.h"
+#include "storage/PlanDatabase.h"
+#include "storage/StoredDate.h"
 
 #include <QFile>
 #include <QStandardPaths>

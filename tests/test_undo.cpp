@@ -1,10 +1,10 @@
 // Changes of days on the session's undo stack, on a real database: each undo writes back the row exactly as
 // it was stored, each redo the row of the change, and a write that fails leaves stack and rows as they were.
 
-#include "DayChange.h"
 #include "StoredRows.h"
 #include "TestSession.h"
 #include "ThrownText.h"
+#include "app/session/DayChange.h"
 
 #include <QSignalSpy>
 #include <QUndoStack>

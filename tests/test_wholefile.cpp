@@ -1,11 +1,11 @@
 // Writing a file whole or not at all: a really full disk, a folder that cannot be written, permissions, and
 // a folder that cannot be synced after the rename, for the program's own files and the backup's alike.
 
-#include "DurableFile.h"
 #include "ScratchMount.h"
 #include "TestFiles.h"
 #include "ThrownText.h"
-#include "WholeFileWrite.h"
+#include "core/WholeFileWrite.h"
+#include "storage/DurableFile.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,14 +1,14 @@
 // The working-time and vacation account: the checks of its rules on small models, and a comparison with an
 // independent per-day model over several years of random models, entries and bookings.
 
-#include "DayId.h"
 #include "EntryValues.h"
-#include "Holidays.h"
-#include "PlanBackup.h"
-#include "ReportHours.h"
-#include "WorkAccount.h"
-#include "WorkAccountReading.h"
-#include "WorkModelStore.h"
+#include "calendar/Holidays.h"
+#include "core/DayId.h"
+#include "core/ReportHours.h"
+#include "core/WorkAccount.h"
+#include "storage/PlanBackup.h"
+#include "storage/WorkAccountReading.h"
+#include "storage/WorkModelStore.h"
 
 #include <QDir>
 #include <QRandomGenerator>

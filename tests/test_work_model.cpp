@@ -1,7 +1,7 @@
 // The fields of a work-model version and of a booking: what is accepted, the German message naming the field
 // for what is not, and the stored forms.
 
-#include "WorkModel.h"
+#include "core/WorkModel.h"
 
 #include <QTest>
 #include <stdexcept>

@@ -1,12 +1,12 @@
 // The work model, the bookings and the stored settings in a real plan database file, and the account read
 // from it.
 
-#include "AccountTables.h"
 #include "EntryValues.h"
-#include "PlanEntries.h"
-#include "StoredSettings.h"
-#include "WorkAccountReading.h"
-#include "WorkModelStore.h"
+#include "storage/AccountTables.h"
+#include "storage/PlanEntries.h"
+#include "storage/StoredSettings.h"
+#include "storage/WorkAccountReading.h"
+#include "storage/WorkModelStore.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,9 +2,9 @@
 // on a real database, whose last day looks into the next month and the next year.
 
 #include "EntryValues.h"
-#include "PlanEntries.h"
-#include "WorkingTimeLaw.h"
-#include "WorkingTimeLawReading.h"
+#include "core/WorkingTimeLaw.h"
+#include "storage/PlanEntries.h"
+#include "storage/WorkingTimeLawReading.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,13 +1,13 @@
 // The year read at once: each month's figures against the month report's own counting, the account's figures
 // once a work model exists, and the days for the calendar.
 
-#include "DayId.h"
 #include "EntryValues.h"
-#include "PlanEntries.h"
-#include "PlanReport.h"
-#include "PlanYearReading.h"
-#include "WorkAccountReading.h"
-#include "WorkModelStore.h"
+#include "core/DayId.h"
+#include "storage/PlanEntries.h"
+#include "storage/PlanReport.h"
+#include "storage/PlanYearReading.h"
+#include "storage/WorkAccountReading.h"
+#include "storage/WorkModelStore.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>

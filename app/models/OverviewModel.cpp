@@ -1,11 +1,11 @@
 #include "OverviewModel.h"
 
-#include "Clock.h"
-#include "GermanFormat.h"
-#include "GermanNames.h"
-#include "PlanDatabase.h"
-#include "PlanSetup.h"
-#include "TextLines.h"
+#include "core/Clock.h"
+#include "core/GermanFormat.h"
+#include "core/GermanNames.h"
+#include "core/PlanSetup.h"
+#include "core/TextLines.h"
+#include "storage/PlanDatabase.h"
 
 namespace {
 

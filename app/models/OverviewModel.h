@@ -2,8 +2,8 @@
 
 // The overview's rows: one card per stored entry of a month, in date order, held as typed values.
 
-#include "DayLook.h"
-#include "PlanDayReading.h"
+#include "calendar/DayLook.h"
+#include "storage/PlanDayReading.h"
 
 #include <QAbstractTableModel>
 #include <QDate>

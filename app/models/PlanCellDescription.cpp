@@ -1,6 +1,6 @@
 #include "PlanCellDescription.h"
 
-#include "GermanFormat.h"
+#include "core/GermanFormat.h"
 
 #include <QStringList>
 

@@ -1,9 +1,9 @@
 #include "PlanMonthModel.h"
 
-#include "Clock.h"
-#include "GermanFormat.h"
 #include "PlanCellDescription.h"
-#include "WorkingTimeLawReading.h"
+#include "core/Clock.h"
+#include "core/GermanFormat.h"
+#include "storage/WorkingTimeLawReading.h"
 
 #include <algorithm>
 

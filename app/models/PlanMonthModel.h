@@ -5,9 +5,9 @@
 // everything else reads the typed values through the date and entry roles or the accessors. A cell's accessible
 // description says in words what the painting shows of its day.
 
-#include "DayLook.h"
-#include "PlanEntries.h"
-#include "WorkingTimeLaw.h"
+#include "calendar/DayLook.h"
+#include "core/WorkingTimeLaw.h"
+#include "storage/PlanEntries.h"
 
 #include <QAbstractTableModel>
 #include <QDate>

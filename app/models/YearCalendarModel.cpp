@@ -1,10 +1,10 @@
 #include "YearCalendarModel.h"
 
-#include "Clock.h"
-#include "GermanFormat.h"
-#include "GermanNames.h"
-#include "Holidays.h"
 #include "PlanMonthModel.h"
+#include "calendar/Holidays.h"
+#include "core/Clock.h"
+#include "core/GermanFormat.h"
+#include "core/GermanNames.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 // The display text is the day's identifier; the tooltip and the accessible name say the date, the weekday,
 // the entry and the holiday.
 
-#include "DayLook.h"
-#include "PlanDayEntry.h"
+#include "calendar/DayLook.h"
+#include "storage/PlanDayEntry.h"
 
 #include <QAbstractTableModel>
 #include <QDate>

@@ -3,7 +3,7 @@
 // The year's figures as a table: the twelve months and their total as rows, the figures as columns (the
 // account's three only once a work model exists). The texts are those of yearFigureText.
 
-#include "YearFigures.h"
+#include "core/YearFigures.h"
 
 #include <QAbstractTableModel>
 

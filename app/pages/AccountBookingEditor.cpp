@@ -1,7 +1,7 @@
 #include "AccountBookingEditor.h"
 
-#include "Clock.h"
-#include "WorkModelStore.h"
+#include "core/Clock.h"
+#include "storage/WorkModelStore.h"
 
 #include <QComboBox>
 #include <QDateEdit>

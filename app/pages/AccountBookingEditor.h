@@ -4,7 +4,7 @@
 // and days carried over at the start of use, listed by date.
 
 #include "RecordListEditor.h"
-#include "WorkModel.h"
+#include "core/WorkModel.h"
 
 #include <vector>
 

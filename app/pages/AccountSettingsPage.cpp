@@ -1,10 +1,10 @@
 #include "AccountSettingsPage.h"
 
 #include "AccountBookingEditor.h"
-#include "ErrorReport.h"
-#include "StoredSettings.h"
-#include "ToolBar.h"
 #include "WorkModelEditor.h"
+#include "app/session/ErrorReport.h"
+#include "app/widgets/ToolBar.h"
+#include "storage/StoredSettings.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -1,11 +1,11 @@
 #include "BackupMenu.h"
 
-#include "DialogSeam.h"
-#include "ErrorReport.h"
-#include "PlanBackup.h"
-#include "Session.h"
-#include "ToolBar.h"
-#include "WaitCursor.h"
+#include "app/session/DialogSeam.h"
+#include "app/session/ErrorReport.h"
+#include "app/session/Session.h"
+#include "app/widgets/ToolBar.h"
+#include "app/widgets/WaitCursor.h"
+#include "storage/PlanBackup.h"
 
 #include <QAction>
 #include <QFileInfo>

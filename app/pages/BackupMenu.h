@@ -3,7 +3,7 @@
 // The backup menu of the start page: copies the plan database into a folder the user chooses, or copies
 // such a copy back over the live database while the program's connection stays open.
 
-#include "MenuList.h"
+#include "app/widgets/MenuList.h"
 
 class QLabel;
 class Session;

@@ -4,7 +4,7 @@
 
 #include "Page.h"
 
-#include "WorkingTimeLaw.h"
+#include "core/WorkingTimeLaw.h"
 
 #include <QDate>
 #include <QRect>

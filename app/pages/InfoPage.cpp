@@ -1,9 +1,9 @@
 #include "InfoPage.h"
 
-#include "FocusFrame.h"
-#include "InfoTexts.h"
-#include "KeyboardButton.h"
-#include "ToolBar.h"
+#include "app/widgets/FocusFrame.h"
+#include "app/widgets/KeyboardButton.h"
+#include "app/widgets/ToolBar.h"
+#include "core/InfoTexts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

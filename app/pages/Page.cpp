@@ -1,6 +1,6 @@
 #include "Page.h"
 
-#include "EventHook.h"
+#include "app/widgets/EventHook.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

@@ -3,7 +3,7 @@
 // The common ground of the pages: the session they work with, what runs when a page is entered or
 // left by the back key, and the request to show another page.
 
-#include "Session.h"
+#include "app/session/Session.h"
 
 #include <QWidget>
 #include <functional>

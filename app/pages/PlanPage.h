@@ -4,7 +4,7 @@
 // the page menu with the export, and the pointer, gesture and key input on the grid.
 
 #include "Page.h"
-#include "PlanEntries.h"
+#include "storage/PlanEntries.h"
 
 #include <QDate>
 #include <functional>

@@ -2,16 +2,16 @@
 
 #include "PlanPage.h"
 
-#include "DataPaths.h"
-#include "DayChange.h"
-#include "DayId.h"
-#include "DialogSeam.h"
-#include "ErrorReport.h"
-#include "GermanFormat.h"
-#include "PlanCsv.h"
-#include "PlanMonthModel.h"
-#include "WaitCursor.h"
-#include "WholeFileWrite.h"
+#include "app/models/PlanMonthModel.h"
+#include "app/session/DayChange.h"
+#include "app/session/DialogSeam.h"
+#include "app/session/ErrorReport.h"
+#include "app/widgets/WaitCursor.h"
+#include "core/DayId.h"
+#include "core/GermanFormat.h"
+#include "core/PlanCsv.h"
+#include "core/WholeFileWrite.h"
+#include "storage/DataPaths.h"
 
 #include <QDir>
 #include <QScopeGuard>

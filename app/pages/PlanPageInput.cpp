@@ -2,11 +2,11 @@
 
 #include "PlanPage.h"
 
-#include "Clock.h"
-#include "EventHook.h"
-#include "MenuList.h"
-#include "PlanMonthModel.h"
-#include "RightBottomAnchor.h"
+#include "app/models/PlanMonthModel.h"
+#include "app/widgets/EventHook.h"
+#include "app/widgets/MenuList.h"
+#include "app/widgets/RightBottomAnchor.h"
+#include "core/Clock.h"
 
 #include <QGestureEvent>
 #include <QHeaderView>

@@ -4,9 +4,9 @@
 
 #include "PlanPage.h"
 
-#include "DayLook.h"
-#include "PlanColors.h"
-#include "PlanMonthModel.h"
+#include "app/models/PlanMonthModel.h"
+#include "calendar/DayLook.h"
+#include "core/PlanColors.h"
 
 #include <QPainter>
 #include <QPolygon>

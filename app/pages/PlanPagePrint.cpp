@@ -2,14 +2,14 @@
 
 #include "PlanPage.h"
 
-#include "Clock.h"
-#include "DialogSeam.h"
-#include "MenuList.h"
-#include "MonthSheet.h"
-#include "MonthSheetDrawing.h"
-#include "MonthSheetOutput.h"
-#include "PdfSave.h"
-#include "PlanMonthModel.h"
+#include "app/models/PlanMonthModel.h"
+#include "app/print/MonthSheet.h"
+#include "app/print/MonthSheetDrawing.h"
+#include "app/print/MonthSheetOutput.h"
+#include "app/print/PdfSave.h"
+#include "app/session/DialogSeam.h"
+#include "app/widgets/MenuList.h"
+#include "core/Clock.h"
 
 #include <QPrinter>
 

@@ -2,8 +2,8 @@
 
 #include "PlanPage.h"
 
-#include "ErrorReport.h"
-#include "ShortcutHint.h"
+#include "app/session/ErrorReport.h"
+#include "app/widgets/ShortcutHint.h"
 
 #include <QAction>
 #include <QUndoStack>

@@ -1,9 +1,9 @@
 #include "RecordListEditor.h"
 
-#include "DialogSeam.h"
-#include "ErrorReport.h"
-#include "FocusFrame.h"
-#include "KeyboardButton.h"
+#include "app/session/DialogSeam.h"
+#include "app/session/ErrorReport.h"
+#include "app/widgets/FocusFrame.h"
+#include "app/widgets/KeyboardButton.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

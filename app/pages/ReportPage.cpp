@@ -1,16 +1,16 @@
 #include "ReportPage.h"
 
-#include "CellPaintDelegate.h"
-#include "Clock.h"
-#include "ErrorReport.h"
-#include "GridSetup.h"
-#include "MonthToolBar.h"
-#include "PlanColors.h"
-#include "PlanReport.h"
-#include "ReportLines.h"
-#include "StoredSettings.h"
-#include "ToolBar.h"
-#include "WorkingTimeLawReading.h"
+#include "app/session/ErrorReport.h"
+#include "app/widgets/CellPaintDelegate.h"
+#include "app/widgets/GridSetup.h"
+#include "app/widgets/MonthToolBar.h"
+#include "app/widgets/ToolBar.h"
+#include "core/Clock.h"
+#include "core/PlanColors.h"
+#include "core/ReportLines.h"
+#include "storage/PlanReport.h"
+#include "storage/StoredSettings.h"
+#include "storage/WorkingTimeLawReading.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,11 +1,11 @@
 #include "SetupPage.h"
 
-#include "AccessibleNames.h"
-#include "DialogSeam.h"
-#include "ErrorReport.h"
-#include "KeyboardButton.h"
-#include "ShortcutHint.h"
-#include "ToolBar.h"
+#include "app/session/DialogSeam.h"
+#include "app/session/ErrorReport.h"
+#include "app/widgets/AccessibleNames.h"
+#include "app/widgets/KeyboardButton.h"
+#include "app/widgets/ShortcutHint.h"
+#include "app/widgets/ToolBar.h"
 
 #include <QAction>
 #include <QCheckBox>

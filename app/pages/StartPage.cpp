@@ -1,9 +1,9 @@
 #include "StartPage.h"
 
 #include "BackupMenu.h"
-#include "KeyboardButton.h"
-#include "PlanColors.h"
-#include "ToolBar.h"
+#include "app/widgets/KeyboardButton.h"
+#include "app/widgets/ToolBar.h"
+#include "core/PlanColors.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,15 +1,15 @@
 #include "ViewPage.h"
 
-#include "CellPaintDelegate.h"
-#include "DialogSeam.h"
-#include "ErrorReport.h"
-#include "GermanNames.h"
-#include "GridSetup.h"
-#include "MonthToolBar.h"
-#include "OverviewModel.h"
-#include "PlanColors.h"
-#include "PlanEntries.h"
-#include "ToolBar.h"
+#include "app/models/OverviewModel.h"
+#include "app/session/DialogSeam.h"
+#include "app/session/ErrorReport.h"
+#include "app/widgets/CellPaintDelegate.h"
+#include "app/widgets/GridSetup.h"
+#include "app/widgets/MonthToolBar.h"
+#include "app/widgets/ToolBar.h"
+#include "core/GermanNames.h"
+#include "core/PlanColors.h"
+#include "storage/PlanEntries.h"
 
 #include <QLabel>
 #include <QPainter>

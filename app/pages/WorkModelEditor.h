@@ -4,7 +4,7 @@
 // December and Verfall, listed by date and changed one version at a time.
 
 #include "RecordListEditor.h"
-#include "WorkModel.h"
+#include "core/WorkModel.h"
 
 #include <array>
 #include <vector>

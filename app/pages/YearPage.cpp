@@ -1,14 +1,14 @@
 #include "YearPage.h"
 
-#include "CellPaintDelegate.h"
-#include "Clock.h"
-#include "ErrorReport.h"
-#include "PlanColors.h"
-#include "PlanYearReading.h"
-#include "ToolBar.h"
-#include "YearCalendarModel.h"
-#include "YearChart.h"
-#include "YearFiguresModel.h"
+#include "app/models/YearCalendarModel.h"
+#include "app/models/YearFiguresModel.h"
+#include "app/session/ErrorReport.h"
+#include "app/widgets/CellPaintDelegate.h"
+#include "app/widgets/ToolBar.h"
+#include "app/widgets/YearChart.h"
+#include "core/Clock.h"
+#include "core/PlanColors.h"
+#include "storage/PlanYearReading.h"
 
 #include <QAction>
 #include <QHBoxLayout>

@@ -3,14 +3,14 @@
 
 #include "YearPage.h"
 
-#include "Clock.h"
-#include "DialogSeam.h"
-#include "PdfSave.h"
-#include "PlanYearReading.h"
-#include "YearCalendarModel.h"
-#include "YearFiguresModel.h"
-#include "YearSheet.h"
-#include "YearSheetDrawing.h"
+#include "app/models/YearCalendarModel.h"
+#include "app/models/YearFiguresModel.h"
+#include "app/print/PdfSave.h"
+#include "app/print/YearSheet.h"
+#include "app/print/YearSheetDrawing.h"
+#include "app/session/DialogSeam.h"
+#include "core/Clock.h"
+#include "storage/PlanYearReading.h"
 
 #include <QPrinter>
 #include <stdexcept>

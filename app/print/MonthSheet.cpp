@@ -1,6 +1,6 @@
 #include "MonthSheet.h"
 
-#include "GermanNames.h"
+#include "core/GermanNames.h"
 
 namespace {
 

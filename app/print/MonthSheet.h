@@ -4,11 +4,11 @@
 // marks the plan shows on screen, the month's and the year's report, and the day the sheet was made. It is
 // what MonthSheetDrawing puts on paper; nothing here knows about pages or painters.
 
-#include "DayLook.h"
-#include "PlanMonthModel.h"
-#include "PlanReport.h"
-#include "PlanSetup.h"
-#include "WorkAccount.h"
+#include "app/models/PlanMonthModel.h"
+#include "calendar/DayLook.h"
+#include "core/PlanSetup.h"
+#include "core/WorkAccount.h"
+#include "storage/PlanReport.h"
 
 #include <QDate>
 #include <QList>

@@ -1,9 +1,9 @@
 #include "MonthSheetDrawing.h"
 
-#include "GermanFormat.h"
 #include "MonthSheet.h"
-#include "PlanColors.h"
-#include "ReportHours.h"
+#include "core/GermanFormat.h"
+#include "core/PlanColors.h"
+#include "core/ReportHours.h"
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>

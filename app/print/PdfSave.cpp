@@ -1,9 +1,9 @@
 #include "PdfSave.h"
 
-#include "DialogSeam.h"
 #include "MonthSheet.h"
-#include "WaitCursor.h"
-#include "WholeFileWrite.h"
+#include "app/session/DialogSeam.h"
+#include "app/widgets/WaitCursor.h"
+#include "core/WholeFileWrite.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 #include "YearSheet.h"
 
-#include "YearCalendarModel.h"
+#include "app/models/YearCalendarModel.h"
 
 YearSheet yearSheet(const YearCalendarModel& calendar, const YearFigures& figures, const PlanSetup& setup,
                     const QDate& created)

@@ -4,9 +4,9 @@
 // and the day the sheet was made. It is what YearSheetDrawing puts on paper; nothing here knows about pages or
 // painters.
 
-#include "DayLook.h"
-#include "PlanSetup.h"
-#include "YearFigures.h"
+#include "calendar/DayLook.h"
+#include "core/PlanSetup.h"
+#include "core/YearFigures.h"
 
 #include <QDate>
 #include <QString>

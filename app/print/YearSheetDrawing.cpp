@@ -1,10 +1,10 @@
 #include "YearSheetDrawing.h"
 
-#include "GermanFormat.h"
-#include "GermanNames.h"
-#include "PlanColors.h"
-#include "YearChartPainting.h"
 #include "YearSheet.h"
+#include "app/widgets/YearChartPainting.h"
+#include "core/GermanFormat.h"
+#include "core/GermanNames.h"
+#include "core/PlanColors.h"
 
 #include <QBuffer>
 #include <QPagedPaintDevice>

@@ -1,6 +1,6 @@
 #include "EventHook.h"
 
-#include "ErrorReport.h"
+#include "app/session/ErrorReport.h"
 
 #include <QAbstractButton>
 #include <QEvent>

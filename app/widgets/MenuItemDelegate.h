@@ -4,7 +4,7 @@
 // tinted, the chosen one in the tool-bar tint, disabled items grey, the text a little off the left edge.
 // A delegate costs far less at start-up than a style sheet doing the same.
 
-#include "PlanColors.h"
+#include "core/PlanColors.h"
 
 #include <QAbstractItemView>
 #include <QPainter>

@@ -1,10 +1,10 @@
 #include "MonthToolBar.h"
 
-#include "ErrorReport.h"
 #include "EventHook.h"
-#include "Session.h"
 #include "ShortcutHint.h"
 #include "ToolBar.h"
+#include "app/session/ErrorReport.h"
+#include "app/session/Session.h"
 
 #include <QAction>
 #include <QHBoxLayout>

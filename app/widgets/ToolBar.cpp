@@ -1,7 +1,7 @@
 #include "ToolBar.h"
 
 #include "KeyboardButton.h"
-#include "PlanColors.h"
+#include "core/PlanColors.h"
 
 #include <QAction>
 #include <QGuiApplication>

@@ -3,7 +3,7 @@
 // The year page's chart: hours per month as bars, target and account as lines (paintYearChart), its values
 // listed in its accessible description.
 
-#include "YearFigures.h"
+#include "core/YearFigures.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 #include "YearChartPainting.h"
 
-#include "GermanNames.h"
-#include "PlanColors.h"
-#include "YearFigures.h"
+#include "core/GermanNames.h"
+#include "core/PlanColors.h"
+#include "core/YearFigures.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -2,7 +2,7 @@
 
 // Entries for tests, stored the way the editor stores them.
 
-#include "PlanDatabase.h"
+#include "storage/PlanDatabase.h"
 
 #include <QStringList>
 #include <optional>

@@ -3,8 +3,8 @@
 // The main window on a fresh home folder: each test gets its own documents folder and database, and answers
 // the window's dialogs from a script.
 
-#include "MainWindow.h"
 #include "TestSession.h"
+#include "app/MainWindow.h"
 
 #include <QAbstractItemView>
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 
 // The program's clock pinned to a day and time of the test's choosing while the object lives.
 
-#include "Clock.h"
+#include "core/Clock.h"
 
 class PinnedClock : public Clock
 {

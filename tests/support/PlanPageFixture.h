@@ -2,9 +2,9 @@
 
 // The month plan page in a window of the program's size, on a fresh session.
 
-#include "PlanMonthModel.h"
-#include "PlanPage.h"
 #include "TestSession.h"
+#include "app/models/PlanMonthModel.h"
+#include "app/pages/PlanPage.h"
 
 #include <QTableView>
 

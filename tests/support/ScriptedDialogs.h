@@ -2,7 +2,7 @@
 
 // A dialog seam for tests: answers come from queues the test fills, and every text shown is recorded.
 
-#include "DialogSeam.h"
+#include "app/session/DialogSeam.h"
 
 #include <QPrinter>
 #include <QQueue>

@@ -6,7 +6,7 @@
 #include "EntryValues.h"
 #include "PinnedClock.h"
 #include "ScriptedDialogs.h"
-#include "Session.h"
+#include "app/session/Session.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -4,9 +4,9 @@
 // undo stack of the changes of days.
 // The main window owns one session and hands it to each page it builds.
 
-#include "MonthCursor.h"
-#include "PlanSetup.h"
-#include "WorkAccountReading.h"
+#include "core/MonthCursor.h"
+#include "core/PlanSetup.h"
+#include "storage/WorkAccountReading.h"
 
 #include <QDate>
 #include <QObject>

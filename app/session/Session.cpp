@@ -1,9 +1,9 @@
 #include "Session.h"
 
-#include "Clock.h"
-#include "DataPaths.h"
-#include "PlanDatabase.h"
-#include "SetupFile.h"
+#include "core/Clock.h"
+#include "core/SetupFile.h"
+#include "storage/DataPaths.h"
+#include "storage/PlanDatabase.h"
 
 #include <QApplication>
 #include <QTimer>

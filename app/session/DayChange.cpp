@@ -1,9 +1,9 @@
 #include "DayChange.h"
 
-#include "GermanFormat.h"
-#include "PlanEntries.h"
 #include "Session.h"
-#include "StoredDayRow.h"
+#include "core/GermanFormat.h"
+#include "storage/PlanEntries.h"
+#include "storage/StoredDayRow.h"
 
 #include <stdexcept>
 

@@ -4,7 +4,7 @@
 // day's row as stored before the change and the row after it (none: no row), and writes either of them back
 // through the one save path (savePlanEntry) or the delete, then tells the session (Session::dayChanged).
 
-#include "PlanDatabase.h"
+#include "storage/PlanDatabase.h"
 
 #include <QDate>
 #include <QUndoCommand>
