@@ -32,7 +32,7 @@ void requireWritableDatabase(const QString& path)
 bool mayStartWithoutLock(const InstanceLock& instance, const QString& folder, DialogSeam& dialogs)
 {
     try {
-        requireWritableDatabase(DataPaths::combine(folder, QStringLiteral("Dienstbogen.dbs")));
+        requireWritableDatabase(DataPaths::combine(folder, DataPaths::databaseFileName()));
     } catch (const std::exception& error) {
         dialogs.showCritical(instance.failure() + QStringLiteral("\n\n") + QString::fromUtf8(error.what()));
         return false;

@@ -14,4 +14,10 @@ QString documentsFolder();
 // and the bare file name for an empty folder.
 QString combine(const QString& folder, const QString& fileName);
 
+// The database's file name, in the documents folder as in a backup folder.
+inline QString databaseFileName()
+{
+    return QStringLiteral("Dienstbogen.dbs");
+}
+
 } // namespace DataPaths

@@ -210,7 +210,7 @@ void copyDurably(const QString& source, const QString& destination, SourceCheck 
 
 QString PlanBackup::backupFilePath(const QString& folder)
 {
-    return DataPaths::combine(folder, QStringLiteral("Dienstbogen.dbs"));
+    return DataPaths::combine(folder, DataPaths::databaseFileName());
 }
 
 QString PlanBackup::temporaryFilePath(const QString& folder)

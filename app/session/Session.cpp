@@ -10,7 +10,7 @@
 
 Session::Session(DialogSeam& dialogs, QObject* parent)
     : QObject(parent), m_dialogs(dialogs), m_documentsFolder(DataPaths::documentsFolder()),
-      m_databasePath(DataPaths::combine(m_documentsFolder, QStringLiteral("Dienstbogen.dbs"))),
+      m_databasePath(DataPaths::combine(m_documentsFolder, DataPaths::databaseFileName())),
       m_setupPath(DataPaths::combine(m_documentsFolder, QStringLiteral("Dienstbogen.set")))
 {
     // The database first: a file that is no database stops the start before the settings are read.
