@@ -26,6 +26,32 @@ std::string stored(const QString& text)
         QStringLiteral("%1 kann nicht gelesen werden. %2").arg(row, QString::fromUtf8(error.what())).toStdString());
 }
 
+// The GueltigAb texts exactly as stored of the versions that begin on the day. Another program may have written
+// a time of day behind the date ("2025-01-01 00:00"): such a version is read as its day, and changing or
+// deleting it must reach that row, not only one stored as the program writes the date.
+std::vector<std::string> storedDatesOn(PlanDatabase& database, const QDate& day)
+{
+    std::vector<std::string> found;
+    SQLite::Statement query(database.connection(), "SELECT DISTINCT GueltigAb FROM Arbeitszeitmodell");
+    while (query.executeStep()) {
+        const SQLite::Column column = query.getColumn(0);
+        const std::string text = column.getString();
+        if (!column.isNull() && storedDay(QString::fromStdString(text).trimmed()) == day)
+            found.push_back(text);
+    }
+    return found;
+}
+
+void deleteVersionsOn(PlanDatabase& database, const QDate& day)
+{
+    SQLite::Statement remove(database.connection(), "DELETE FROM Arbeitszeitmodell WHERE GueltigAb = :day");
+    for (const std::string& text : storedDatesOn(database, day)) {
+        remove.bind(":day", text);
+        remove.exec();
+        remove.reset();
+    }
+}
+
 bool hasTable(PlanDatabase& database, const char* table)
 {
     return database.connection().tableExists(table);
@@ -72,18 +98,11 @@ void saveWorkModelVersion(PlanDatabase& database, const WorkModelVersion& versio
     bool taken = false;
     // The check for a taken date and the insert are one write: no other program can take the date between them.
     database.writeAtomically([&] {
-        SQLite::Statement existing(database.connection(),
-                                   "SELECT COUNT(*) FROM Arbeitszeitmodell WHERE GueltigAb = :day");
-        existing.bind(":day", validFrom);
-        existing.executeStep();
-        taken = existing.getColumn(0).getInt() > 0 && version.validFrom != replacing;
+        taken = version.validFrom != replacing && !storedDatesOn(database, version.validFrom).empty();
         if (taken)
             return;
-        if (replacing.isValid()) {
-            SQLite::Statement remove(database.connection(), "DELETE FROM Arbeitszeitmodell WHERE GueltigAb = :day");
-            remove.bind(":day", stored(PlanDatabase::storedDate(replacing)));
-            remove.exec();
-        }
+        if (replacing.isValid())
+            deleteVersionsOn(database, replacing);
         SQLite::Statement insert(database.connection(),
                                  "INSERT INTO Arbeitszeitmodell (GueltigAb, Mo, Di, Mi, Do, Fr, Sa, So, "
                                  "Urlaubstage, Halbtage, Verfall) VALUES (:GueltigAb, :Mo, :Di, :Mi, :Do, :Fr, :Sa, "
@@ -104,12 +123,7 @@ void saveWorkModelVersion(PlanDatabase& database, const WorkModelVersion& versio
 
 void deleteWorkModelVersion(PlanDatabase& database, const QDate& validFrom)
 {
-    const QString path = QString::fromStdString(database.connection().getFilename());
-    DatabaseErrors::translated(path, [&] {
-        SQLite::Statement remove(database.connection(), "DELETE FROM Arbeitszeitmodell WHERE GueltigAb = :day");
-        remove.bind(":day", stored(PlanDatabase::storedDate(validFrom)));
-        remove.exec();
-    });
+    database.writeAtomically([&] { deleteVersionsOn(database, validFrom); });
 }
 
 std::vector<AccountBooking> readAccountBookings(PlanDatabase& database)

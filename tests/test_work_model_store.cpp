@@ -302,6 +302,34 @@ private slots:
                  qPrintable(booking));
     }
 
+    // A version another program dated with a time of day is read as its day; changing it writes it back as the
+    // day, and deleting it removes it, so that no second version of that day is left behind.
+    void versionDatedWithATimeIsChangedAndDeletedAsItsDay_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::newRow("blank and time") << "2025-01-01 00:00";
+        QTest::newRow("T and time") << "2025-01-01T08:30:00";
+    }
+    void versionDatedWithATimeIsChangedAndDeletedAsItsDay()
+    {
+        QFETCH(QString, date);
+        other().exec(QStringLiteral("INSERT INTO Arbeitszeitmodell VALUES ('%1', '8', '8', '8', '8', '8', '', '', "
+                                    "'30', '1', 'N')")
+                         .arg(date)
+                         .toStdString());
+        QCOMPARE(readWorkModel(*m_db).at(0).validFrom, QDate(2025, 1, 1));
+        QCOMPARE(messageOf([&] { saveWorkModelVersion(*m_db, version(QDate(2025, 1, 1), {})); }),
+                 QStringLiteral("Feld \"gültig ab\": am 01.01.2025 beginnt schon eine andere Version."));
+
+        saveWorkModelVersion(*m_db, version(QDate(2025, 1, 1), {6, 6, 6, 6, 6, 0, 0}), QDate(2025, 1, 1));
+        QCOMPARE(storedDates(), QStringList{"2025-01-01"});
+        QCOMPARE(readWorkModel(*m_db).at(0).weekdayHours[0], 6.0);
+
+        other().exec(QStringLiteral("UPDATE Arbeitszeitmodell SET GueltigAb = '%1'").arg(date).toStdString());
+        deleteWorkModelVersion(*m_db, QDate(2025, 1, 1));
+        QCOMPARE(storedDates(), QStringList());
+    }
+
     // "Arbeitszeitgesetz prüfen" is on until switched off, kept in the file, and on in a file whose tables were
     // replaced by an older backup's content (without the table).
     void lawCheckSetting()
