@@ -175,6 +175,8 @@ bool InstanceLock::namesOtherMachine(const QByteArray& content)
 
 bool InstanceLock::writeOwnName()
 {
+    // The start time is the system's, not the program's clock: the question on another machine shows when this
+    // program really started.
     const QByteArray name =
         contentNaming(QCoreApplication::applicationPid(), QSysInfo::machineHostName(), QDateTime::currentDateTimeUtc());
     if (!replaceContent(m_fd, name)) {
