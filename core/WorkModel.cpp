@@ -1,6 +1,5 @@
 #include "WorkModel.h"
 
-#include <QRegularExpression>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -17,15 +16,40 @@ namespace {
 // and one to another.
 std::optional<double> readGermanNumber(const QString& text, bool signAllowed, int maxDecimals)
 {
-    static const QRegularExpression form(QStringLiteral("^([+-]?)(\\d{1,4})(?:,(\\d+))?$"));
-    const QRegularExpressionMatch match = form.match(text.trimmed());
-    if (!match.hasMatch() || (!signAllowed && !match.captured(1).isEmpty()) || match.captured(3).size() > maxDecimals)
+    // Read by hand rather than by a regular expression: the account reads every booking with it, thousands of
+    // them on every change of a month.
+    QStringView rest = QStringView(text).trimmed();
+    bool negative = false;
+    if (!rest.isEmpty() && (rest.front() == u'+' || rest.front() == u'-')) {
+        if (!signAllowed)
+            return std::nullopt;
+        negative = rest.front() == u'-';
+        rest = rest.mid(1);
+    }
+    // The leading ASCII digits of rest, read as a number; their count in `count`.
+    const auto readDigits = [&rest](qsizetype& count) {
+        double number = 0.0;
+        count = 0;
+        while (count < rest.size() && rest[count] >= u'0' && rest[count] <= u'9')
+            number = number * 10.0 + (rest[count++].unicode() - u'0');
+        rest = rest.mid(count);
+        return number;
+    };
+    qsizetype wholeDigits = 0;
+    double value = readDigits(wholeDigits);
+    if (wholeDigits < 1 || wholeDigits > 4)
         return std::nullopt;
-    const QString decimals = match.captured(3);
-    double value = match.captured(2).toInt();
-    if (!decimals.isEmpty())
-        value += decimals.toInt() / std::pow(10.0, decimals.size());
-    return match.captured(1) == QLatin1String("-") ? -value : value;
+    if (!rest.isEmpty()) {
+        if (rest.front() != u',')
+            return std::nullopt;
+        rest = rest.mid(1);
+        qsizetype decimals = 0;
+        const double fraction = readDigits(decimals);
+        if (decimals < 1 || !rest.isEmpty() || decimals > maxDecimals)
+            return std::nullopt;
+        value += fraction / std::pow(10.0, double(decimals));
+    }
+    return negative ? -value : value;
 }
 
 double checkedNumber(const QString& field, const QString& text, bool signAllowed, int maxDecimals, double limit,

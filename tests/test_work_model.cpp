@@ -167,6 +167,15 @@ private slots:
         QTest::newRow("long text") << "S"
                                    << "3" << QString(51, QLatin1Char('x')) << "Feld \"Text\""
                                    << "";
+        // The number's form: blanks around it and a plus sign are fine; no point, no missing digits before or
+        // after the comma, no fifth whole digit, nothing behind it.
+        const QString wrongValue = QStringLiteral("Feld \"Wert\"");
+        for (const auto& [value, stored] :
+             {std::pair("  +7,25 ", "7,25"), std::pair("0007", "7"), std::pair("\t-0,05", "-0,05")})
+            QTest::addRow("form %s", value) << "S" << value << ""
+                                            << "" << stored;
+        for (const char* value : {"1.000", "12,", ",5", "12345", "8,5x", "8,555", "--1", "+-1", "1 0", "٣"})
+            QTest::addRow("wrong form %s", value) << "S" << QString::fromUtf8(value) << "" << wrongValue << "";
     }
     void bookings()
     {
