@@ -85,7 +85,9 @@ private:
     void text(const QRectF& box, const QString& text, Qt::Alignment alignment, quint32 colour = PlanColors::NormalText)
     {
         p.setPen(QColor::fromRgba(colour));
-        p.drawText(box.adjusted(2 * Pt, 0, -2 * Pt, 0), alignment | Qt::AlignVCenter | Qt::TextSingleLine, text);
+        // QPainter takes the flags as an int; Qt's alignment flags are unsigned.
+        const int flags = int((alignment | Qt::AlignVCenter).toInt()) | Qt::TextSingleLine;
+        p.drawText(box.adjusted(2 * Pt, 0, -2 * Pt, 0), flags, text);
     }
 
     void paintCalendar()
