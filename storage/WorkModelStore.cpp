@@ -20,10 +20,23 @@ std::string stored(const QString& text)
 }
 
 // A row that does not read as the program writes it: which row, then what is wrong with it.
-[[noreturn]] void unreadableRow(const QString& row, const std::exception& error)
+QString unreadableRow(const QString& row, const std::exception& error)
 {
-    throw std::runtime_error(
-        QStringLiteral("%1 kann nicht gelesen werden. %2").arg(row, QString::fromUtf8(error.what())).toStdString());
+    return QStringLiteral("%1 kann nicht gelesen werden. %2").arg(row, QString::fromUtf8(error.what()));
+}
+
+// The value of every row; the first row that cannot be read stops the reading with its sentence.
+template <typename Row, typename Value>
+std::vector<Value> everyRowRead(std::vector<Row> rows, std::optional<Value> Row::*value)
+{
+    std::vector<Value> values;
+    values.reserve(rows.size());
+    for (Row& row : rows) {
+        if (!(row.*value))
+            throw std::runtime_error(row.problem.toStdString());
+        values.push_back(std::move(*(row.*value)));
+    }
+    return values;
 }
 
 // The GueltigAb texts exactly as stored of the versions that begin on the day. Another program may have written
@@ -52,11 +65,6 @@ void deleteVersionsOn(PlanDatabase& database, const QDate& day)
     }
 }
 
-bool hasTable(PlanDatabase& database, const char* table)
-{
-    return database.connection().tableExists(table);
-}
-
 QString dayText(const QDate& day)
 {
     return day.toString(QStringLiteral("dd.MM.yyyy"));
@@ -64,31 +72,38 @@ QString dayText(const QDate& day)
 
 } // namespace
 
+std::vector<StoredWorkModelRow> readWorkModelRows(SQLite::Database& connection)
+{
+    const QString path = QString::fromStdString(connection.getFilename());
+    return DatabaseErrors::translated(path, [&] {
+        std::vector<StoredWorkModelRow> rows;
+        if (!connection.tableExists("Arbeitszeitmodell"))
+            return rows;
+        SQLite::Statement query(connection, "SELECT * FROM Arbeitszeitmodell ORDER BY GueltigAb");
+        while (query.executeStep()) {
+            StoredWorkModelRow row;
+            row.storedValidFrom = columnText(query, "GueltigAb");
+            row.fields.validFrom = storedDay(row.storedValidFrom);
+            for (size_t day = 0; day < row.fields.hours.size(); ++day)
+                row.fields.hours[day] = columnText(query, WorkModelDayColumns[day]);
+            row.fields.vacationDays = columnText(query, "Urlaubstage");
+            row.fields.halfDays = columnText(query, "Halbtage");
+            row.fields.lapse = columnText(query, "Verfall");
+            try {
+                row.version = checkedWorkModelVersion(row.fields);
+            } catch (const std::runtime_error& error) {
+                row.problem = unreadableRow(
+                    QStringLiteral("Die Version des Arbeitszeitmodells \"%1\"").arg(row.storedValidFrom), error);
+            }
+            rows.push_back(std::move(row));
+        }
+        return rows;
+    });
+}
+
 std::vector<WorkModelVersion> readWorkModel(PlanDatabase& database)
 {
-    const QString path = QString::fromStdString(database.connection().getFilename());
-    return DatabaseErrors::translated(path, [&] {
-        std::vector<WorkModelVersion> versions;
-        if (!hasTable(database, "Arbeitszeitmodell"))
-            return versions;
-        SQLite::Statement query(database.connection(), "SELECT * FROM Arbeitszeitmodell ORDER BY GueltigAb");
-        while (query.executeStep()) {
-            const QString validFrom = columnText(query, "GueltigAb");
-            WorkModelVersionFields fields;
-            fields.validFrom = storedDay(validFrom);
-            for (size_t day = 0; day < fields.hours.size(); ++day)
-                fields.hours[day] = columnText(query, WorkModelDayColumns[day]);
-            fields.vacationDays = columnText(query, "Urlaubstage");
-            fields.halfDays = columnText(query, "Halbtage");
-            fields.lapse = columnText(query, "Verfall");
-            try {
-                versions.push_back(checkedWorkModelVersion(fields));
-            } catch (const std::runtime_error& error) {
-                unreadableRow(QStringLiteral("Die Version des Arbeitszeitmodells \"%1\"").arg(validFrom), error);
-            }
-        }
-        return versions;
-    });
+    return everyRowRead(readWorkModelRows(database.connection()), &StoredWorkModelRow::version);
 }
 
 void saveWorkModelVersion(PlanDatabase& database, const WorkModelVersion& version, const QDate& replacing)
@@ -126,26 +141,34 @@ void deleteWorkModelVersion(PlanDatabase& database, const QDate& validFrom)
     database.writeAtomically([&] { deleteVersionsOn(database, validFrom); });
 }
 
+std::vector<StoredBookingRow> readAccountBookingRows(SQLite::Database& connection)
+{
+    const QString path = QString::fromStdString(connection.getFilename());
+    return DatabaseErrors::translated(path, [&] {
+        std::vector<StoredBookingRow> rows;
+        if (!connection.tableExists("Kontobuchung"))
+            return rows;
+        SQLite::Statement query(connection, "SELECT * FROM Kontobuchung ORDER BY Datum, ID");
+        while (query.executeStep()) {
+            StoredBookingRow row;
+            row.id = query.getColumn("ID").getInt64();
+            row.storedDate = columnText(query, "Datum");
+            row.fields = AccountBookingFields{storedDay(row.storedDate), columnText(query, "Art"),
+                                              columnText(query, "Wert"), columnText(query, "Text")};
+            try {
+                row.booking = checkedAccountBooking(row.fields, row.id);
+            } catch (const std::runtime_error& error) {
+                row.problem = unreadableRow(QStringLiteral("Die Kontobuchung vom \"%1\"").arg(row.storedDate), error);
+            }
+            rows.push_back(std::move(row));
+        }
+        return rows;
+    });
+}
+
 std::vector<AccountBooking> readAccountBookings(PlanDatabase& database)
 {
-    const QString path = QString::fromStdString(database.connection().getFilename());
-    return DatabaseErrors::translated(path, [&] {
-        std::vector<AccountBooking> bookings;
-        if (!hasTable(database, "Kontobuchung"))
-            return bookings;
-        SQLite::Statement query(database.connection(), "SELECT * FROM Kontobuchung ORDER BY Datum, ID");
-        while (query.executeStep()) {
-            const QString date = columnText(query, "Datum");
-            const AccountBookingFields fields{storedDay(date), columnText(query, "Art"), columnText(query, "Wert"),
-                                              columnText(query, "Text")};
-            try {
-                bookings.push_back(checkedAccountBooking(fields, query.getColumn("ID").getInt64()));
-            } catch (const std::runtime_error& error) {
-                unreadableRow(QStringLiteral("Die Kontobuchung vom \"%1\"").arg(date), error);
-            }
-        }
-        return bookings;
-    });
+    return everyRowRead(readAccountBookingRows(database.connection()), &StoredBookingRow::booking);
 }
 
 qint64 saveAccountBooking(PlanDatabase& database, const AccountBooking& booking)

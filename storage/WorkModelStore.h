@@ -8,10 +8,37 @@
 #include "PlanDatabase.h"
 #include "core/WorkModel.h"
 
+#include <optional>
 #include <vector>
 
+// A stored version as its texts, with its reading: the version, or, when a field does not read as the program
+// writes it, the German sentence naming the row and the field ("Die Version des Arbeitszeitmodells ... kann
+// nicht gelesen werden. Feld ..."). Another program may have written any text; the row stays reachable by its
+// key so that it can be corrected or removed.
+struct StoredWorkModelRow
+{
+    QString storedValidFrom;       // GueltigAb exactly as stored: the row's key
+    WorkModelVersionFields fields; // the stored texts; fields.validFrom is invalid when GueltigAb names no day
+    std::optional<WorkModelVersion> version;
+    QString problem; // empty when the row reads
+};
+
+struct StoredBookingRow
+{
+    qint64 id = 0;
+    QString storedDate; // Datum as stored
+    AccountBookingFields fields;
+    std::optional<AccountBooking> booking;
+    QString problem;
+};
+
+// Every stored row of the tables in the readers' order, the unreadable ones included; none when the file has no
+// such table. connection may be any database, also a backup being checked.
+std::vector<StoredWorkModelRow> readWorkModelRows(SQLite::Database& connection);
+std::vector<StoredBookingRow> readAccountBookingRows(SQLite::Database& connection);
+
 // The versions ordered by GueltigAb; none when the file has no such table. A row that cannot be read stops the
-// reading with a message naming the row and the field, so that no account is reckoned from part of the model.
+// reading with a message naming the row and the field, where nothing may be taken from part of the model.
 std::vector<WorkModelVersion> readWorkModel(PlanDatabase& database);
 
 // Stores the version. replacing is the GueltigAb of the stored version it changes (invalid for a new one); a
