@@ -25,16 +25,20 @@ QString unreadableRow(const QString& row, const std::exception& error)
     return QStringLiteral("%1 kann nicht gelesen werden. %2").arg(row, QString::fromUtf8(error.what()));
 }
 
-// The value of every row; the first row that cannot be read stops the reading with its sentence.
+// The value of every row that can be read. Without unreadable the first row that cannot stops the reading with
+// its sentence; with it the sentence is appended there and the row left out.
 template <typename Row, typename Value>
-std::vector<Value> everyRowRead(std::vector<Row> rows, std::optional<Value> Row::*value)
+std::vector<Value> rowsRead(std::vector<Row> rows, std::optional<Value> Row::*value, QStringList* unreadable)
 {
     std::vector<Value> values;
     values.reserve(rows.size());
     for (Row& row : rows) {
-        if (!(row.*value))
+        if (row.*value)
+            values.push_back(std::move(*(row.*value)));
+        else if (unreadable)
+            unreadable->append(row.problem);
+        else
             throw std::runtime_error(row.problem.toStdString());
-        values.push_back(std::move(*(row.*value)));
     }
     return values;
 }
@@ -103,7 +107,12 @@ std::vector<StoredWorkModelRow> readWorkModelRows(SQLite::Database& connection)
 
 std::vector<WorkModelVersion> readWorkModel(PlanDatabase& database)
 {
-    return everyRowRead(readWorkModelRows(database.connection()), &StoredWorkModelRow::version);
+    return rowsRead(readWorkModelRows(database.connection()), &StoredWorkModelRow::version, nullptr);
+}
+
+std::vector<WorkModelVersion> readReadableWorkModel(PlanDatabase& database, QStringList& unreadable)
+{
+    return rowsRead(readWorkModelRows(database.connection()), &StoredWorkModelRow::version, &unreadable);
 }
 
 void saveWorkModelVersion(PlanDatabase& database, const WorkModelVersion& version, const QDate& replacing)
@@ -168,7 +177,12 @@ std::vector<StoredBookingRow> readAccountBookingRows(SQLite::Database& connectio
 
 std::vector<AccountBooking> readAccountBookings(PlanDatabase& database)
 {
-    return everyRowRead(readAccountBookingRows(database.connection()), &StoredBookingRow::booking);
+    return rowsRead(readAccountBookingRows(database.connection()), &StoredBookingRow::booking, nullptr);
+}
+
+std::vector<AccountBooking> readReadableAccountBookings(PlanDatabase& database, QStringList& unreadable)
+{
+    return rowsRead(readAccountBookingRows(database.connection()), &StoredBookingRow::booking, &unreadable);
 }
 
 qint64 saveAccountBooking(PlanDatabase& database, const AccountBooking& booking)

@@ -8,6 +8,7 @@
 #include "PlanDatabase.h"
 #include "core/WorkModel.h"
 
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -40,6 +41,8 @@ std::vector<StoredBookingRow> readAccountBookingRows(SQLite::Database& connectio
 // The versions ordered by GueltigAb; none when the file has no such table. A row that cannot be read stops the
 // reading with a message naming the row and the field, where nothing may be taken from part of the model.
 std::vector<WorkModelVersion> readWorkModel(PlanDatabase& database);
+// The versions that can be read; the sentence of each row that cannot is appended to unreadable.
+std::vector<WorkModelVersion> readReadableWorkModel(PlanDatabase& database, QStringList& unreadable);
 
 // Stores the version. replacing is the GueltigAb of the stored version it changes (invalid for a new one); a
 // change of the date moves the version. Refused when another version begins on the same date.
@@ -50,6 +53,7 @@ void deleteWorkModelVersion(PlanDatabase& database, const QDate& validFrom);
 // The bookings ordered by Datum and ID; none when the file has no such table. A row that cannot be read stops
 // the reading as above.
 std::vector<AccountBooking> readAccountBookings(PlanDatabase& database);
+std::vector<AccountBooking> readReadableAccountBookings(PlanDatabase& database, QStringList& unreadable);
 
 // Inserts the booking when its id is 0, otherwise updates the stored one; returns the booking's id.
 qint64 saveAccountBooking(PlanDatabase& database, const AccountBooking& booking);
