@@ -4,6 +4,8 @@
 #include "StoredDate.h"
 
 #include <SQLiteCpp/Statement.h>
+#include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -43,26 +45,32 @@ std::vector<Value> rowsRead(std::vector<Row> rows, std::optional<Value> Row::*va
     return values;
 }
 
-// The GueltigAb texts exactly as stored of the versions that begin on the day. Another program may have written
-// a time of day behind the date ("2025-01-01 00:00"): such a version is read as its day, and changing or
-// deleting it must reach that row, not only one stored as the program writes the date.
-std::vector<std::string> storedDatesOn(PlanDatabase& database, const QDate& day)
+// The GueltigAb texts exactly as stored whose reading (trimmed, as the reader reads them) passes. Another program
+// may have written a time of day behind the date ("2025-01-01 00:00") or no date at all: changing or deleting
+// such a version must reach that row, not only one stored as the program writes the date.
+std::vector<std::string> storedDatesWhere(PlanDatabase& database, const std::function<bool(const QString&)>& passes)
 {
     std::vector<std::string> found;
     SQLite::Statement query(database.connection(), "SELECT DISTINCT GueltigAb FROM Arbeitszeitmodell");
     while (query.executeStep()) {
         const SQLite::Column column = query.getColumn(0);
         const std::string text = column.getString();
-        if (!column.isNull() && storedDay(QString::fromStdString(text).trimmed()) == day)
+        if (!column.isNull() && passes(QString::fromStdString(text).trimmed()))
             found.push_back(text);
     }
     return found;
 }
 
-void deleteVersionsOn(PlanDatabase& database, const QDate& day)
+// The versions that begin on the day, in whatever form their date is stored.
+std::vector<std::string> storedDatesOn(PlanDatabase& database, const QDate& day)
+{
+    return storedDatesWhere(database, [&day](const QString& text) { return storedDay(text) == day; });
+}
+
+void deleteStoredDates(PlanDatabase& database, const std::vector<std::string>& texts)
 {
     SQLite::Statement remove(database.connection(), "DELETE FROM Arbeitszeitmodell WHERE GueltigAb = :day");
-    for (const std::string& text : storedDatesOn(database, day)) {
+    for (const std::string& text : texts) {
         remove.bind(":day", text);
         remove.exec();
         remove.reset();
@@ -72,6 +80,51 @@ void deleteVersionsOn(PlanDatabase& database, const QDate& day)
 QString dayText(const QDate& day)
 {
     return day.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+// The rows a save replaces: those of a day, or the one row stored under a GueltigAb text.
+struct ReplacedRows
+{
+    QDate day;
+    QString storedText;
+
+    bool contains(const QString& text) const
+    {
+        return storedText.isNull() ? day.isValid() && storedDay(text) == day : text == storedText;
+    }
+};
+
+void saveVersionReplacing(PlanDatabase& database, const WorkModelVersion& version, const ReplacedRows& replaced)
+{
+    const WorkModelVersionFields fields = workModelVersionFields(version);
+    const std::string validFrom = stored(PlanDatabase::storedDate(version.validFrom));
+    bool taken = false;
+    // The check for a taken date and the insert are one write: no other program can take the date between them.
+    database.writeAtomically([&] {
+        const std::vector<std::string> onTheDay = storedDatesOn(database, version.validFrom);
+        taken = std::any_of(onTheDay.begin(), onTheDay.end(), [&](const std::string& text) {
+            return !replaced.contains(QString::fromStdString(text).trimmed());
+        });
+        if (taken)
+            return;
+        deleteStoredDates(database,
+                          storedDatesWhere(database, [&](const QString& text) { return replaced.contains(text); }));
+        SQLite::Statement insert(database.connection(),
+                                 "INSERT INTO Arbeitszeitmodell (GueltigAb, Mo, Di, Mi, Do, Fr, Sa, So, "
+                                 "Urlaubstage, Halbtage, Verfall) VALUES (:GueltigAb, :Mo, :Di, :Mi, :Do, :Fr, :Sa, "
+                                 ":So, :Urlaubstage, :Halbtage, :Verfall)");
+        insert.bind(":GueltigAb", validFrom);
+        for (size_t day = 0; day < fields.hours.size(); ++day)
+            insert.bind(std::string(":") + WorkModelDayColumns[day], stored(fields.hours[day]));
+        insert.bind(":Urlaubstage", stored(fields.vacationDays));
+        insert.bind(":Halbtage", stored(fields.halfDays));
+        insert.bind(":Verfall", stored(fields.lapse));
+        insert.exec();
+    });
+    if (taken)
+        throw std::runtime_error(QStringLiteral("Feld \"gültig ab\": am %1 beginnt schon eine andere Version.")
+                                     .arg(dayText(version.validFrom))
+                                     .toStdString());
 }
 
 } // namespace
@@ -117,37 +170,25 @@ std::vector<WorkModelVersion> readReadableWorkModel(PlanDatabase& database, QStr
 
 void saveWorkModelVersion(PlanDatabase& database, const WorkModelVersion& version, const QDate& replacing)
 {
-    const WorkModelVersionFields fields = workModelVersionFields(version);
-    const std::string validFrom = stored(PlanDatabase::storedDate(version.validFrom));
-    bool taken = false;
-    // The check for a taken date and the insert are one write: no other program can take the date between them.
-    database.writeAtomically([&] {
-        taken = version.validFrom != replacing && !storedDatesOn(database, version.validFrom).empty();
-        if (taken)
-            return;
-        if (replacing.isValid())
-            deleteVersionsOn(database, replacing);
-        SQLite::Statement insert(database.connection(),
-                                 "INSERT INTO Arbeitszeitmodell (GueltigAb, Mo, Di, Mi, Do, Fr, Sa, So, "
-                                 "Urlaubstage, Halbtage, Verfall) VALUES (:GueltigAb, :Mo, :Di, :Mi, :Do, :Fr, :Sa, "
-                                 ":So, :Urlaubstage, :Halbtage, :Verfall)");
-        insert.bind(":GueltigAb", validFrom);
-        for (size_t day = 0; day < fields.hours.size(); ++day)
-            insert.bind(std::string(":") + WorkModelDayColumns[day], stored(fields.hours[day]));
-        insert.bind(":Urlaubstage", stored(fields.vacationDays));
-        insert.bind(":Halbtage", stored(fields.halfDays));
-        insert.bind(":Verfall", stored(fields.lapse));
-        insert.exec();
-    });
-    if (taken)
-        throw std::runtime_error(QStringLiteral("Feld \"gültig ab\": am %1 beginnt schon eine andere Version.")
-                                     .arg(dayText(version.validFrom))
-                                     .toStdString());
+    saveVersionReplacing(database, version, ReplacedRows{replacing, QString()});
+}
+
+void replaceStoredWorkModelRow(PlanDatabase& database, const QString& storedValidFrom, const WorkModelVersion& version)
+{
+    saveVersionReplacing(database, version, ReplacedRows{QDate(), storedValidFrom});
 }
 
 void deleteWorkModelVersion(PlanDatabase& database, const QDate& validFrom)
 {
-    database.writeAtomically([&] { deleteVersionsOn(database, validFrom); });
+    database.writeAtomically([&] { deleteStoredDates(database, storedDatesOn(database, validFrom)); });
+}
+
+void deleteStoredWorkModelRow(PlanDatabase& database, const QString& storedValidFrom)
+{
+    database.writeAtomically([&] {
+        deleteStoredDates(database,
+                          storedDatesWhere(database, [&](const QString& text) { return text == storedValidFrom; }));
+    });
 }
 
 std::vector<StoredBookingRow> readAccountBookingRows(SQLite::Database& connection)

@@ -50,6 +50,11 @@ void saveWorkModelVersion(PlanDatabase& database, const WorkModelVersion& versio
 
 void deleteWorkModelVersion(PlanDatabase& database, const QDate& validFrom);
 
+// The same for the row stored under exactly this GueltigAb text (trimmed, as StoredWorkModelRow holds it), also one
+// that names no day: a row the program cannot read is corrected or removed by its key.
+void replaceStoredWorkModelRow(PlanDatabase& database, const QString& storedValidFrom, const WorkModelVersion& version);
+void deleteStoredWorkModelRow(PlanDatabase& database, const QString& storedValidFrom);
+
 // The bookings ordered by Datum and ID; none when the file has no such table. A row that cannot be read stops
 // the reading as above.
 std::vector<AccountBooking> readAccountBookings(PlanDatabase& database);
