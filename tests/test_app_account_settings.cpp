@@ -321,6 +321,30 @@ private slots:
         QCOMPARE(f.find<QTableWidget>("WorkModelList")->rowCount(), 2);
     }
 
+    // "Neu" and "Speichern" beside a version that cannot be read store the new version and report no failure; the
+    // unreadable one stays listed, the saved one chosen.
+    void newVersionBesideAnUnreadableOne()
+    {
+        AccountPageFixture f;
+        f.execElsewhere("INSERT INTO Arbeitszeitmodell (GueltigAb, Mo, Urlaubstage, Halbtage, Verfall) VALUES "
+                        "('2024-01-01', '8,0', '30', '1', 'Q')");
+        f.reenter();
+        f.find<QPushButton>("WorkModelNew")->click();
+        f.find<QDateEdit>("WorkModelValidFrom")->setDate(QDate(2025, 1, 1));
+        f.find<QPushButton>("WorkModelSave")->click();
+        QVERIFY2(f.dialogs.messages.isEmpty(), qPrintable(f.dialogs.messages.join(QLatin1Char('\n'))));
+        const std::vector<StoredWorkModelRow> stored = readWorkModelRows(f.db().connection());
+        QCOMPARE(stored.size(), size_t(2));
+        QVERIFY(!stored[0].version);
+        QVERIFY(stored[1].version);
+        QCOMPARE(stored[1].version->validFrom, QDate(2025, 1, 1));
+        QCOMPARE(f.listed("WorkModelList", 0, 0), QStringLiteral("2024-01-01 (nicht lesbar)"));
+        QCOMPARE(f.listed("WorkModelList", 1, 0), QStringLiteral("01.01.2025"));
+        const QList<QTableWidgetItem*> chosen = f.find<QTableWidget>("WorkModelList")->selectedItems();
+        QVERIFY(!chosen.isEmpty());
+        QCOMPARE(chosen.first()->row(), 1);
+    }
+
     void wrongBookingValueKeepsTheFields()
     {
         AccountPageFixture f;
