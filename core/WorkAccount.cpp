@@ -319,6 +319,23 @@ QString vacationDaysText(double days)
     return germanNumberText(days);
 }
 
+QString incompleteAccountText(const UnreadableAccountRows& rows)
+{
+    if (rows.isEmpty())
+        return QString();
+    QStringList parts;
+    const qsizetype versions = rows.versions.size();
+    const qsizetype bookings = rows.bookings.size();
+    if (versions > 0)
+        parts << (versions == 1 ? QStringLiteral("1 Version des Arbeitszeitmodells")
+                                : QStringLiteral("%1 Versionen des Arbeitszeitmodells").arg(versions));
+    if (bookings > 0)
+        parts << (bookings == 1 ? QStringLiteral("1 Buchung") : QStringLiteral("%1 Buchungen").arg(bookings));
+    const bool one = versions + bookings == 1;
+    return QStringLiteral("Arbeitszeitkonto unvollständig: %1 %2 nicht gelesen werden.")
+        .arg(parts.join(QStringLiteral(" und ")), one ? QStringLiteral("kann") : QStringLiteral("können"));
+}
+
 QStringList accountMonthTexts(const AccountMonth& month)
 {
     return {

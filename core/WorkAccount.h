@@ -105,6 +105,16 @@ AccountYear vacationFigures(const AccountYearPass& pass, double carried, const s
 AccountCarry carryForward(AccountCarry carry, int toYear, const std::function<AccountYearPass(int year)>& passOf,
                           const std::vector<AccountBooking>& bookings);
 
+// The stored rows an account was reckoned without because they cannot be read, each as the German sentence
+// that names it.
+struct UnreadableAccountRows
+{
+    QStringList versions;
+    QStringList bookings;
+
+    bool isEmpty() const { return versions.isEmpty() && bookings.isEmpty(); }
+};
+
 class WorkAccount
 {
 public:
@@ -117,6 +127,9 @@ public:
 
     // Without a version there is no account, and every figure below is 0.
     bool hasModel() const { return !m_versions.empty(); }
+    // The rows left out of the reckoning; the figures are those of the rows that could be read.
+    const UnreadableAccountRows& unreadableRows() const { return m_unreadableRows; }
+    void setUnreadableRows(UnreadableAccountRows rows) { m_unreadableRows = std::move(rows); }
     // The first version's GueltigAb; invalid without a model.
     QDate start() const;
 
@@ -159,6 +172,7 @@ private:
     QDate m_today;
     AccountCarry m_carry;
     mutable std::map<int, std::vector<QDate>> m_holidays;
+    UnreadableAccountRows m_unreadableRows;
 };
 
 // Hours with two decimals and a decimal comma: "168,00".
@@ -167,6 +181,10 @@ QString accountHoursText(double hours);
 QString signedAccountHoursText(double hours);
 // Days whole or with their fraction: "30", "27,5", "-2".
 QString vacationDaysText(double days);
+
+// "Arbeitszeitkonto unvollständig: 1 Buchung kann nicht gelesen werden.", the one line that says an account
+// lacks rows; empty when it lacks none.
+QString incompleteAccountText(const UnreadableAccountRows& rows);
 
 // The month's rows: "Sollstunden: 168,00", "Saldo: -8,00", "Arbeitszeitkonto: +12,50".
 QStringList accountMonthTexts(const AccountMonth& month);

@@ -133,6 +133,7 @@ SQLite::Database readCheckedCopy(const QString& path)
     if (walFile)
         useRollbackJournal(copy, path);
     PlanFileCheck::checkPlanFile(copy, path);
+    PlanFileCheck::checkAccountRows(copy, path);
     return copy;
 }
 

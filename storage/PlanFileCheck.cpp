@@ -3,6 +3,7 @@
 #include "AccountTables.h"
 #include "DatabaseErrors.h"
 #include "PlanDatabase.h"
+#include "WorkModelStore.h"
 
 #include <QDebug>
 #include <QHash>
@@ -136,4 +137,16 @@ void PlanFileCheck::checkPlanFile(SQLite::Database& source, const QString& path)
         if (!hasProgramSchema(source))
             refuse(QStringLiteral("Die Datei \"%1\" enthält keine Dienstbogen-Datenbank.").arg(path));
     });
+}
+
+void PlanFileCheck::checkAccountRows(SQLite::Database& source, const QString& path)
+{
+    const auto refuseRow = [&](const QString& problem) {
+        if (!problem.isEmpty())
+            refuse(QStringLiteral("Die Datensicherung \"%1\" wird nicht wiederhergestellt: %2").arg(path, problem));
+    };
+    for (const StoredWorkModelRow& row : readWorkModelRows(source))
+        refuseRow(row.problem);
+    for (const StoredBookingRow& row : readAccountBookingRows(source))
+        refuseRow(row.problem);
 }

@@ -72,16 +72,19 @@ std::vector<AccountEntry> readAccountEntries(PlanDatabase& database, const QDate
 
 WorkAccount readWorkAccount(PlanDatabase& database, HolidayRegion region, int year, const QDate& today)
 {
-    std::vector<WorkModelVersion> versions = readWorkModel(database);
+    UnreadableAccountRows unreadable;
+    std::vector<WorkModelVersion> versions = readReadableWorkModel(database, unreadable.versions);
     std::vector<AccountBooking> bookings;
     std::vector<AccountEntry> entries;
     if (!versions.empty()) {
-        bookings = readAccountBookings(database);
+        bookings = readReadableAccountBookings(database, unreadable.bookings);
         entries = readAccountEntries(database, versions.front().validFrom, QDate(year, 12, 31));
     }
-    return WorkAccount(
+    WorkAccount account(
         std::move(versions), std::move(bookings), std::move(entries),
         [region](int y) { return holidayDates(region, y); }, today);
+    account.setUnreadableRows(std::move(unreadable));
+    return account;
 }
 
 void WorkAccountReader::dropChanged(PlanDatabase& database, const Source& source,
@@ -167,7 +170,8 @@ WorkAccount WorkAccountReader::read(PlanDatabase& database, HolidayRegion region
     const Source source = DatabaseErrors::translated(path, [&] {
         return Source{connection.getHandle(), connection.execAndGet("PRAGMA data_version").getInt64(), region};
     });
-    std::vector<WorkModelVersion> versions = readWorkModel(database);
+    UnreadableAccountRows unreadable;
+    std::vector<WorkModelVersion> versions = readReadableWorkModel(database, unreadable.versions);
     dropChanged(database, source, versions);
     // The passes left stand for the source and the model; a failure below leaves them standing for nothing.
     m_source = source;
@@ -177,9 +181,11 @@ WorkAccount WorkAccountReader::read(PlanDatabase& database, HolidayRegion region
     const auto holidays = [region](int y) { return holidayDates(region, y); };
     if (versions.empty()) {
         fail.dismiss();
-        return WorkAccount({}, {}, {}, holidays, today);
+        WorkAccount none({}, {}, {}, holidays, today);
+        none.setUnreadableRows(std::move(unreadable));
+        return none;
     }
-    std::vector<AccountBooking> bookings = readAccountBookings(database);
+    std::vector<AccountBooking> bookings = readReadableAccountBookings(database, unreadable.bookings);
     const QDate start = versions.front().validFrom;
     // In the first version's year nothing lies before the year to carry.
     const int carryYear = std::min(year, today.year());
@@ -193,5 +199,7 @@ WorkAccount WorkAccountReader::read(PlanDatabase& database, HolidayRegion region
     std::vector<AccountEntry> entries =
         readAccountEntries(database, std::max(start, QDate(carryYear, 1, 1)), QDate(year, 12, 31));
     fail.dismiss();
-    return WorkAccount(std::move(versions), std::move(bookings), std::move(entries), holidays, today, carry);
+    WorkAccount account(std::move(versions), std::move(bookings), std::move(entries), holidays, today, carry);
+    account.setUnreadableRows(std::move(unreadable));
+    return account;
 }

@@ -20,8 +20,9 @@ std::vector<AccountEntry> readAccountEntries(PlanDatabase& database, const QDate
 
 // The account as the report of any month of year needs it: model, bookings, and the days from the first
 // version's GueltigAb to 31 December of year (today lies within them whenever year is today's or a later one),
-// with the holidays of region. Without a model nothing else is read, and the account has no model.
-// Throws std::exception when a select fails or a row of the model or the bookings cannot be read.
+// with the holidays of region. Without a model nothing else is read, and the account has no model. A row of the
+// model or the bookings that cannot be read is left out and named in the account's unreadableRows(), so that
+// one such row leaves the rest of the account usable. Throws std::exception when a select fails.
 WorkAccount readWorkAccount(PlanDatabase& database, HolidayRegion region, int year, const QDate& today);
 
 // Reads the account as readWorkAccount does, and keeps the entries of each year before today's and what each

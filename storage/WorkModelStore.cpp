@@ -4,6 +4,8 @@
 #include "StoredDate.h"
 
 #include <SQLiteCpp/Statement.h>
+#include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -20,41 +22,59 @@ std::string stored(const QString& text)
 }
 
 // A row that does not read as the program writes it: which row, then what is wrong with it.
-[[noreturn]] void unreadableRow(const QString& row, const std::exception& error)
+QString unreadableRow(const QString& row, const std::exception& error)
 {
-    throw std::runtime_error(
-        QStringLiteral("%1 kann nicht gelesen werden. %2").arg(row, QString::fromUtf8(error.what())).toStdString());
+    return QStringLiteral("%1 kann nicht gelesen werden. %2").arg(row, QString::fromUtf8(error.what()));
 }
 
-// The GueltigAb texts exactly as stored of the versions that begin on the day. Another program may have written
-// a time of day behind the date ("2025-01-01 00:00"): such a version is read as its day, and changing or
-// deleting it must reach that row, not only one stored as the program writes the date.
-std::vector<std::string> storedDatesOn(PlanDatabase& database, const QDate& day)
+// The value of every row that can be read. Without unreadable the first row that cannot stops the reading with
+// its sentence; with it the sentence is appended there and the row left out.
+template <typename Row, typename Value>
+std::vector<Value> rowsRead(std::vector<Row> rows, std::optional<Value> Row::*value, QStringList* unreadable)
+{
+    std::vector<Value> values;
+    values.reserve(rows.size());
+    for (Row& row : rows) {
+        if (row.*value)
+            values.push_back(std::move(*(row.*value)));
+        else if (unreadable)
+            unreadable->append(row.problem);
+        else
+            throw std::runtime_error(row.problem.toStdString());
+    }
+    return values;
+}
+
+// The GueltigAb texts exactly as stored whose reading (trimmed, as the reader reads them) passes. Another program
+// may have written a time of day behind the date ("2025-01-01 00:00") or no date at all: changing or deleting
+// such a version must reach that row, not only one stored as the program writes the date.
+std::vector<std::string> storedDatesWhere(PlanDatabase& database, const std::function<bool(const QString&)>& passes)
 {
     std::vector<std::string> found;
     SQLite::Statement query(database.connection(), "SELECT DISTINCT GueltigAb FROM Arbeitszeitmodell");
     while (query.executeStep()) {
         const SQLite::Column column = query.getColumn(0);
         const std::string text = column.getString();
-        if (!column.isNull() && storedDay(QString::fromStdString(text).trimmed()) == day)
+        if (!column.isNull() && passes(QString::fromStdString(text).trimmed()))
             found.push_back(text);
     }
     return found;
 }
 
-void deleteVersionsOn(PlanDatabase& database, const QDate& day)
+// The versions that begin on the day, in whatever form their date is stored.
+std::vector<std::string> storedDatesOn(PlanDatabase& database, const QDate& day)
+{
+    return storedDatesWhere(database, [&day](const QString& text) { return storedDay(text) == day; });
+}
+
+void deleteStoredDates(PlanDatabase& database, const std::vector<std::string>& texts)
 {
     SQLite::Statement remove(database.connection(), "DELETE FROM Arbeitszeitmodell WHERE GueltigAb = :day");
-    for (const std::string& text : storedDatesOn(database, day)) {
+    for (const std::string& text : texts) {
         remove.bind(":day", text);
         remove.exec();
         remove.reset();
     }
-}
-
-bool hasTable(PlanDatabase& database, const char* table)
-{
-    return database.connection().tableExists(table);
 }
 
 QString dayText(const QDate& day)
@@ -62,47 +82,33 @@ QString dayText(const QDate& day)
     return day.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
-} // namespace
-
-std::vector<WorkModelVersion> readWorkModel(PlanDatabase& database)
+// The rows a save replaces: those of a day, or the one row stored under a GueltigAb text.
+struct ReplacedRows
 {
-    const QString path = QString::fromStdString(database.connection().getFilename());
-    return DatabaseErrors::translated(path, [&] {
-        std::vector<WorkModelVersion> versions;
-        if (!hasTable(database, "Arbeitszeitmodell"))
-            return versions;
-        SQLite::Statement query(database.connection(), "SELECT * FROM Arbeitszeitmodell ORDER BY GueltigAb");
-        while (query.executeStep()) {
-            const QString validFrom = columnText(query, "GueltigAb");
-            WorkModelVersionFields fields;
-            fields.validFrom = storedDay(validFrom);
-            for (size_t day = 0; day < fields.hours.size(); ++day)
-                fields.hours[day] = columnText(query, WorkModelDayColumns[day]);
-            fields.vacationDays = columnText(query, "Urlaubstage");
-            fields.halfDays = columnText(query, "Halbtage");
-            fields.lapse = columnText(query, "Verfall");
-            try {
-                versions.push_back(checkedWorkModelVersion(fields));
-            } catch (const std::runtime_error& error) {
-                unreadableRow(QStringLiteral("Die Version des Arbeitszeitmodells \"%1\"").arg(validFrom), error);
-            }
-        }
-        return versions;
-    });
-}
+    QDate day;
+    QString storedText;
 
-void saveWorkModelVersion(PlanDatabase& database, const WorkModelVersion& version, const QDate& replacing)
+    bool contains(const QString& text) const
+    {
+        return storedText.isNull() ? day.isValid() && storedDay(text) == day : text == storedText;
+    }
+};
+
+void saveVersionReplacing(PlanDatabase& database, const WorkModelVersion& version, const ReplacedRows& replaced)
 {
     const WorkModelVersionFields fields = workModelVersionFields(version);
     const std::string validFrom = stored(PlanDatabase::storedDate(version.validFrom));
     bool taken = false;
     // The check for a taken date and the insert are one write: no other program can take the date between them.
     database.writeAtomically([&] {
-        taken = version.validFrom != replacing && !storedDatesOn(database, version.validFrom).empty();
+        const std::vector<std::string> onTheDay = storedDatesOn(database, version.validFrom);
+        taken = std::any_of(onTheDay.begin(), onTheDay.end(), [&](const std::string& text) {
+            return !replaced.contains(QString::fromStdString(text).trimmed());
+        });
         if (taken)
             return;
-        if (replacing.isValid())
-            deleteVersionsOn(database, replacing);
+        deleteStoredDates(database,
+                          storedDatesWhere(database, [&](const QString& text) { return replaced.contains(text); }));
         SQLite::Statement insert(database.connection(),
                                  "INSERT INTO Arbeitszeitmodell (GueltigAb, Mo, Di, Mi, Do, Fr, Sa, So, "
                                  "Urlaubstage, Halbtage, Verfall) VALUES (:GueltigAb, :Mo, :Di, :Mi, :Do, :Fr, :Sa, "
@@ -121,31 +127,103 @@ void saveWorkModelVersion(PlanDatabase& database, const WorkModelVersion& versio
                                      .toStdString());
 }
 
+} // namespace
+
+std::vector<StoredWorkModelRow> readWorkModelRows(SQLite::Database& connection)
+{
+    const QString path = QString::fromStdString(connection.getFilename());
+    return DatabaseErrors::translated(path, [&] {
+        std::vector<StoredWorkModelRow> rows;
+        if (!connection.tableExists("Arbeitszeitmodell"))
+            return rows;
+        SQLite::Statement query(connection, "SELECT * FROM Arbeitszeitmodell ORDER BY GueltigAb");
+        while (query.executeStep()) {
+            StoredWorkModelRow row;
+            row.storedValidFrom = columnText(query, "GueltigAb");
+            row.fields.validFrom = storedDay(row.storedValidFrom);
+            for (size_t day = 0; day < row.fields.hours.size(); ++day)
+                row.fields.hours[day] = columnText(query, WorkModelDayColumns[day]);
+            row.fields.vacationDays = columnText(query, "Urlaubstage");
+            row.fields.halfDays = columnText(query, "Halbtage");
+            row.fields.lapse = columnText(query, "Verfall");
+            try {
+                row.version = checkedWorkModelVersion(row.fields);
+            } catch (const std::runtime_error& error) {
+                row.problem = unreadableRow(
+                    QStringLiteral("Die Version des Arbeitszeitmodells \"%1\"").arg(row.storedValidFrom), error);
+            }
+            rows.push_back(std::move(row));
+        }
+        return rows;
+    });
+}
+
+std::vector<WorkModelVersion> readWorkModel(PlanDatabase& database)
+{
+    return rowsRead(readWorkModelRows(database.connection()), &StoredWorkModelRow::version, nullptr);
+}
+
+std::vector<WorkModelVersion> readReadableWorkModel(PlanDatabase& database, QStringList& unreadable)
+{
+    return rowsRead(readWorkModelRows(database.connection()), &StoredWorkModelRow::version, &unreadable);
+}
+
+void saveWorkModelVersion(PlanDatabase& database, const WorkModelVersion& version, const QDate& replacing)
+{
+    saveVersionReplacing(database, version, ReplacedRows{replacing, QString()});
+}
+
+void replaceStoredWorkModelRow(PlanDatabase& database, const QString& storedValidFrom, const WorkModelVersion& version)
+{
+    saveVersionReplacing(database, version, ReplacedRows{QDate(), storedValidFrom});
+}
+
 void deleteWorkModelVersion(PlanDatabase& database, const QDate& validFrom)
 {
-    database.writeAtomically([&] { deleteVersionsOn(database, validFrom); });
+    database.writeAtomically([&] { deleteStoredDates(database, storedDatesOn(database, validFrom)); });
+}
+
+void deleteStoredWorkModelRow(PlanDatabase& database, const QString& storedValidFrom)
+{
+    database.writeAtomically([&] {
+        deleteStoredDates(database,
+                          storedDatesWhere(database, [&](const QString& text) { return text == storedValidFrom; }));
+    });
+}
+
+std::vector<StoredBookingRow> readAccountBookingRows(SQLite::Database& connection)
+{
+    const QString path = QString::fromStdString(connection.getFilename());
+    return DatabaseErrors::translated(path, [&] {
+        std::vector<StoredBookingRow> rows;
+        if (!connection.tableExists("Kontobuchung"))
+            return rows;
+        SQLite::Statement query(connection, "SELECT * FROM Kontobuchung ORDER BY Datum, ID");
+        while (query.executeStep()) {
+            StoredBookingRow row;
+            row.id = query.getColumn("ID").getInt64();
+            row.storedDate = columnText(query, "Datum");
+            row.fields = AccountBookingFields{storedDay(row.storedDate), columnText(query, "Art"),
+                                              columnText(query, "Wert"), columnText(query, "Text")};
+            try {
+                row.booking = checkedAccountBooking(row.fields, row.id);
+            } catch (const std::runtime_error& error) {
+                row.problem = unreadableRow(QStringLiteral("Die Kontobuchung vom \"%1\"").arg(row.storedDate), error);
+            }
+            rows.push_back(std::move(row));
+        }
+        return rows;
+    });
 }
 
 std::vector<AccountBooking> readAccountBookings(PlanDatabase& database)
 {
-    const QString path = QString::fromStdString(database.connection().getFilename());
-    return DatabaseErrors::translated(path, [&] {
-        std::vector<AccountBooking> bookings;
-        if (!hasTable(database, "Kontobuchung"))
-            return bookings;
-        SQLite::Statement query(database.connection(), "SELECT * FROM Kontobuchung ORDER BY Datum, ID");
-        while (query.executeStep()) {
-            const QString date = columnText(query, "Datum");
-            const AccountBookingFields fields{storedDay(date), columnText(query, "Art"), columnText(query, "Wert"),
-                                              columnText(query, "Text")};
-            try {
-                bookings.push_back(checkedAccountBooking(fields, query.getColumn("ID").getInt64()));
-            } catch (const std::runtime_error& error) {
-                unreadableRow(QStringLiteral("Die Kontobuchung vom \"%1\"").arg(date), error);
-            }
-        }
-        return bookings;
-    });
+    return rowsRead(readAccountBookingRows(database.connection()), &StoredBookingRow::booking, nullptr);
+}
+
+std::vector<AccountBooking> readReadableAccountBookings(PlanDatabase& database, QStringList& unreadable)
+{
+    return rowsRead(readAccountBookingRows(database.connection()), &StoredBookingRow::booking, &unreadable);
 }
 
 qint64 saveAccountBooking(PlanDatabase& database, const AccountBooking& booking)

@@ -34,6 +34,19 @@ struct AccountPageFixture : FormFixture
     PlanDatabase& db() const { return form->session().database(); }
     PageId current() const { return PageId(find<QStackedWidget>("TabControl1")->currentIndex()); }
 
+    // The page read anew, as a user who comes back to it sees it.
+    void reenter() const
+    {
+        form->showPage(PageId::Setup);
+        find<QPushButton>("btnSetup_Account")->click();
+    }
+    // Writes as another program would, past the program's own checks.
+    void execElsewhere(const char* sql) const
+    {
+        SQLite::Database other(form->session().databasePath().toStdString(), SQLite::OPEN_READWRITE);
+        other.exec(sql);
+    }
+
     void type(const char* field, const QString& text) const { find<QLineEdit>(field)->setText(text); }
     void choose(const char* list, int row) const { find<QTableWidget>(list)->selectRow(row); }
     QString listed(const char* list, int row, int column) const
@@ -236,6 +249,100 @@ private slots:
         stored = readAccountBookings(f.db());
         QCOMPARE(stored.size(), size_t(1));
         QCOMPARE(stored[0].value, 1.0);
+    }
+
+    // A booking another program wrote with a decimal point is listed, marked, with its stored texts in the
+    // fields; corrected, it is saved in its own place and the account counts it.
+    void unreadableBookingListedAndCorrected()
+    {
+        AccountPageFixture f;
+        saveWorkModelVersion(
+            f.db(),
+            checkedWorkModelVersion({QDate(2024, 1, 1), {"8,0", "8,0", "8,0", "8,0", "8,0", "", ""}, "30", "1", "N"}));
+        f.execElsewhere("INSERT INTO Kontobuchung (ID, Datum, Art, Wert, Text) VALUES (7, '2024-03-01', 'S', '8.5', "
+                        "'Übertrag')");
+        const double without = f.form->session().readWorkAccount(2024).accountAt(QDate(2024, 3, 1));
+        f.reenter();
+        QCOMPARE(f.find<QTableWidget>("BookingList")->rowCount(), 1);
+        QCOMPARE(f.listed("BookingList", 0, 0), QStringLiteral("2024-03-01 (nicht lesbar)"));
+        QCOMPARE(f.listed("BookingList", 0, 2), QStringLiteral("8.5"));
+
+        f.choose("BookingList", 0);
+        QCOMPARE(f.find<QDateEdit>("BookingDate")->date(), QDate(2024, 3, 1));
+        QCOMPARE(f.find<QLineEdit>("BookingValue")->text(), QStringLiteral("8.5"));
+        QCOMPARE(f.find<QLineEdit>("BookingText")->text(), QStringLiteral("Übertrag"));
+        f.type("BookingValue", QStringLiteral("8,5"));
+        f.find<QPushButton>("BookingSave")->click();
+        QVERIFY2(f.dialogs.messages.isEmpty(), qPrintable(f.dialogs.messages.join(QLatin1Char('\n'))));
+        const std::vector<AccountBooking> stored = readAccountBookings(f.db());
+        QCOMPARE(stored.size(), size_t(1));
+        QCOMPARE(stored[0].id, qint64(7));
+        QCOMPARE(stored[0].value, 8.5);
+        QCOMPARE(f.listed("BookingList", 0, 0), QStringLiteral("01.03.2024"));
+        const WorkAccount account = f.form->session().readWorkAccount(2024);
+        QVERIFY(account.unreadableRows().isEmpty());
+        QCOMPARE(account.accountAt(QDate(2024, 3, 1)), without + 8.5);
+    }
+
+    // Versions another program wrote that cannot be read are listed; one is corrected in its place, one deleted.
+    void unreadableVersionsCorrectedAndDeleted()
+    {
+        AccountPageFixture f;
+        f.execElsewhere("INSERT INTO Arbeitszeitmodell (GueltigAb, Mo, Urlaubstage, Halbtage, Verfall) VALUES "
+                        "('2023-06-01', '8,0', 'zwölf', '1', 'N'), ('2024-13-01', '8,0', '30', '1', 'Q'), "
+                        "('irgendwann', '8,0', '30', '1', 'N')");
+        f.reenter();
+        QCOMPARE(f.find<QTableWidget>("WorkModelList")->rowCount(), 3);
+        QCOMPARE(f.listed("WorkModelList", 0, 0), QStringLiteral("2023-06-01 (nicht lesbar)"));
+        QCOMPARE(f.listed("WorkModelList", 0, 8), QStringLiteral("zwölf"));
+        QCOMPARE(f.listed("WorkModelList", 1, 0), QStringLiteral("2024-13-01 (nicht lesbar)"));
+
+        f.choose("WorkModelList", 0);
+        QCOMPARE(f.find<QDateEdit>("WorkModelValidFrom")->date(), QDate(2023, 6, 1));
+        QCOMPARE(f.find<QLineEdit>("WorkModelVacationDays")->text(), QStringLiteral("zwölf"));
+        f.type("WorkModelVacationDays", QStringLiteral("30"));
+        f.find<QPushButton>("WorkModelSave")->click();
+        QVERIFY2(f.dialogs.messages.isEmpty(), qPrintable(f.dialogs.messages.join(QLatin1Char('\n'))));
+
+        // A letter that is none of the choices leaves the choice empty: the user chooses before it is stored.
+        f.choose("WorkModelList", 1);
+        QCOMPARE(f.find<QComboBox>("WorkModelLapse")->currentText(), QString());
+        f.dialogs.yesNoAnswers.enqueue(true);
+        f.find<QPushButton>("WorkModelDelete")->click();
+        QCOMPARE(f.dialogs.questions.last(),
+                 QStringLiteral("Soll die Version gültig ab \"2024-13-01\" gelöscht werden?"));
+        // Only the chosen row goes, not every other one whose date names no day.
+        const std::vector<StoredWorkModelRow> stored = readWorkModelRows(f.db().connection());
+        QCOMPARE(stored.size(), size_t(2));
+        QVERIFY(stored[0].version);
+        QCOMPARE(stored[0].version->validFrom, QDate(2023, 6, 1));
+        QCOMPARE(stored[0].version->vacationDays, 30.0);
+        QCOMPARE(stored[1].storedValidFrom, QStringLiteral("irgendwann"));
+        QCOMPARE(f.find<QTableWidget>("WorkModelList")->rowCount(), 2);
+    }
+
+    // "Neu" and "Speichern" beside a version that cannot be read store the new version and report no failure; the
+    // unreadable one stays listed, the saved one chosen.
+    void newVersionBesideAnUnreadableOne()
+    {
+        AccountPageFixture f;
+        f.execElsewhere("INSERT INTO Arbeitszeitmodell (GueltigAb, Mo, Urlaubstage, Halbtage, Verfall) VALUES "
+                        "('2024-01-01', '8,0', '30', '1', 'Q')");
+        f.reenter();
+        f.find<QPushButton>("WorkModelNew")->click();
+        f.find<QDateEdit>("WorkModelValidFrom")->setDate(QDate(2025, 1, 1));
+        f.find<QPushButton>("WorkModelSave")->click();
+        QVERIFY2(f.dialogs.messages.isEmpty(), qPrintable(f.dialogs.messages.join(QLatin1Char('\n'))));
+        const std::vector<StoredWorkModelRow> stored = readWorkModelRows(f.db().connection());
+        QCOMPARE(stored.size(), size_t(2));
+        QVERIFY(!stored[0].version);
+        QVERIFY(stored[1].version);
+        QCOMPARE(stored[1].version->validFrom, QDate(2025, 1, 1));
+        QCOMPARE(f.listed("WorkModelList", 0, 0), QStringLiteral("2024-01-01 (nicht lesbar)"));
+        QCOMPARE(f.listed("WorkModelList", 1, 0), QStringLiteral("01.01.2025"));
+        const QList<QTableWidgetItem*> chosen = f.find<QTableWidget>("WorkModelList")->selectedItems();
+        QVERIFY(!chosen.isEmpty());
+        QCOMPARE(chosen.first()->row(), 1);
     }
 
     void wrongBookingValueKeepsTheFields()

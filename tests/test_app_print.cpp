@@ -390,6 +390,35 @@ private slots:
         }
     }
 
+    // Rows of the account another program wrote so that they cannot be read leave the sheet's account without
+    // them: the month is written all the same, and the sheet says that the account is incomplete.
+    void pdfNotesAnIncompleteAccount()
+    {
+        PrintFixture f;
+        f.setSetup(true, true, true, 3);
+        f.session.setMonth(2014, 3);
+        saveWorkModelVersion(
+            f.session.database(),
+            checkedWorkModelVersion({QDate(2014, 3, 1), {"8,0", "8,0", "8,0", "8,0", "8,0", "", ""}, "30", "1", "N"}));
+        {
+            SQLite::Database other(f.session.databasePath().toStdString(), SQLite::OPEN_READWRITE);
+            other.exec("INSERT INTO Kontobuchung (Datum, Art, Wert, Text) VALUES ('2014-03-05', 'S', '8.5', '')");
+            other.exec("INSERT INTO Arbeitszeitmodell (GueltigAb, Mo, Urlaubstage, Halbtage, Verfall) VALUES "
+                       "('2014-13-01', '8,0', '30', '1', 'N')");
+        }
+        const QString path = f.f.home.filePath(QStringLiteral("Dienstbogen_03-2014.pdf"));
+        f.page.enter();
+        f.f.dialogs.messages.clear();
+        f.savePdf(path);
+
+        QVERIFY2(QFileInfo::exists(path), qPrintable(f.f.dialogs.messages.join(QLatin1Char('\n'))));
+        const QString all = pdfLines(path).join(QLatin1Char('\n'));
+        QVERIFY2(all.contains(QStringLiteral("Sollstunden: 168,00")), qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral("Arbeitszeitkonto unvollständig: 1 Version des Arbeitszeitmodells und 1 "
+                                             "Buchung können nicht gelesen werden.")),
+                 qPrintable(all));
+    }
+
     // The marks of the plan on screen, as the settings ask for them: weekends shaded, Sundays and holidays in
     // the holiday colour, holiday names in empty remark cells, identifier colours for the exact letters.
     void sheetMarksFollowTheSettings_data()

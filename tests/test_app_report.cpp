@@ -86,6 +86,32 @@ struct ReportFixture
         session.saveSetup(setup);
     }
 
+    // A model from 1 March 2014 (Mo-Fr 8 h, 30 days) in Berlin, "Übertrag" 20,5 h, every weekday of March worked
+    // with 8 h but 14 March, vacation on Saturday 29 and Monday 31 March; the law's rows are left out.
+    void storeMarch2014Account()
+    {
+        PlanSetup setup = session.setup();
+        setup.Region = HolidayRegion(3);
+        session.saveSetup(setup);
+        PlanDatabase& db = session.database();
+        saveLawCheckEnabled(db, false);
+        saveWorkModelVersion(db, checkedWorkModelVersion(
+                                     {QDate(2014, 3, 1), {"8,0", "8,0", "8,0", "8,0", "8,0", "", ""}, "30", "1", "N"}));
+        saveAccountBooking(db, checkedAccountBooking({QDate(2014, 3, 1), "S", "20,5", "Übertrag"}));
+        for (QDate day(2014, 3, 3); day <= QDate(2014, 3, 28); day = day.addDays(1))
+            if (day.dayOfWeek() <= 5 && day != QDate(2014, 3, 14))
+                store(day, QStringLiteral("A"), QStringLiteral("8,0"));
+        store(QDate(2014, 3, 31), QStringLiteral("U"));
+        store(QDate(2014, 3, 29), QStringLiteral("U"));
+    }
+
+    // Writes as another program would, past the program's own checks.
+    void execElsewhere(const char* sql) const
+    {
+        SQLite::Database db(session.databasePath().toStdString(), SQLite::OPEN_READWRITE);
+        db.exec(sql);
+    }
+
     void dropPlanTable() const
     {
         SQLite::Database db(session.databasePath().toStdString(), SQLite::OPEN_READWRITE);
@@ -418,20 +444,9 @@ private slots:
     void accountRows()
     {
         ReportFixture f;
-        PlanSetup setup = f.session.setup();
-        setup.Region = HolidayRegion(3);
-        f.session.saveSetup(setup);
         PlanDatabase& db = f.session.database();
         // The working-time law's rows, which would follow these, are another test's.
-        saveLawCheckEnabled(db, false);
-        saveWorkModelVersion(db, checkedWorkModelVersion(
-                                     {QDate(2014, 3, 1), {"8,0", "8,0", "8,0", "8,0", "8,0", "", ""}, "30", "1", "N"}));
-        saveAccountBooking(db, checkedAccountBooking({QDate(2014, 3, 1), "S", "20,5", "Übertrag"}));
-        for (QDate day(2014, 3, 3); day <= QDate(2014, 3, 28); day = day.addDays(1))
-            if (day.dayOfWeek() <= 5 && day != QDate(2014, 3, 14))
-                f.store(day, QStringLiteral("A"), QStringLiteral("8,0"));
-        f.store(QDate(2014, 3, 31), QStringLiteral("U"));
-        f.store(QDate(2014, 3, 29), QStringLiteral("U"));
+        f.storeMarch2014Account();
         f.open(2014, 3);
 
         QStringList expected = expectedRows({"19", "152,00", "0", "2", "0"}, {"19", "152,00", "0", "2", "0"}, 2014);
@@ -464,6 +479,38 @@ private slots:
         f.page.enter();
         QCOMPARE(f.allRows(), expectedRows({"19", "152,00", "0", "2", "0"}, {"19", "152,00", "0", "2", "0"}, 2014));
         QCOMPARE(f.paint(8, cell).texts.first().color, QColor::fromRgba(PlanColors::TodayText));
+    }
+
+    // A booking another program wrote with a decimal point is left out of the account: the account of the other
+    // rows shows, a last line says it is incomplete, and the row is named once for each entry of the page.
+    void unreadableBookingIsLeftOut()
+    {
+        ReportFixture f;
+        f.storeMarch2014Account();
+        f.execElsewhere(
+            "INSERT INTO Kontobuchung (Datum, Art, Wert, Text) VALUES ('2014-03-05', 'S', '8.5', 'Fehler')");
+        f.open(2014, 3);
+
+        const QStringList rows = f.allRows();
+        QCOMPARE(rows.mid(7, 4),
+                 QStringList({QString(), QStringLiteral("Sollstunden: 168,00"), QStringLiteral("Saldo: -8,00"),
+                              QStringLiteral("Arbeitszeitkonto: +12,50")}));
+        QVERIFY2(rows.contains(QStringLiteral("Resturlaub: 29")), qPrintable(rows.join(QLatin1Char('\n'))));
+        QCOMPARE(rows.last(), QStringLiteral("Arbeitszeitkonto unvollständig: 1 Buchung kann nicht gelesen werden."));
+        const QStringList reported = {
+            QStringLiteral("Arbeitszeitkonto unvollständig: 1 Buchung kann nicht gelesen werden.")};
+        QCOMPARE(f.f.dialogs.messages, reported);
+        QVERIFY2(f.f.dialogs.informativeTexts.first().startsWith(
+                     QStringLiteral("Die Kontobuchung vom \"2014-03-05\" kann nicht gelesen werden. Feld \"Wert\"")),
+                 qPrintable(f.f.dialogs.informativeTexts.first()));
+
+        // Moving through the months reads the account again without asking the user again; the next entry does.
+        f.next->click();
+        f.prev->click();
+        QCOMPARE(f.allRows(), rows);
+        QCOMPARE(f.f.dialogs.messages, reported);
+        f.page.enter();
+        QCOMPARE(f.f.dialogs.messages, reported + reported);
     }
 
     void columnFollowsTheWidth()

@@ -6,6 +6,7 @@
 #include "app/models/YearCalendarModel.h"
 #include "core/GermanNames.h"
 #include "core/PlanColors.h"
+#include "storage/WorkModelStore.h"
 
 #include <QAccessible>
 #include <QFileInfo>
@@ -309,6 +310,35 @@ private slots:
             runPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
         // May's row counts the stored work day although the page shows none.
         QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Mai\\s+1\\s+8,00"))), qPrintable(text));
+    }
+
+    // A booking another program wrote with a decimal point is left out of the year's account: the page shows the
+    // account's columns and names the row once for each entry, and the PDF is written with a note at its foot.
+    void incompleteAccountShowsAndPrints()
+    {
+        YearFixture f;
+        saveWorkModelVersion(
+            f.form->session().database(),
+            checkedWorkModelVersion({QDate(2024, 1, 1), {"8,0", "8,0", "8,0", "8,0", "8,0", "", ""}, "30", "1", "N"}));
+        {
+            SQLite::Database other(f.form->session().databasePath().toStdString(), SQLite::OPEN_READWRITE);
+            other.exec("INSERT INTO Kontobuchung (Datum, Art, Wert, Text) VALUES ('2024-03-05', 'U', 'zwei', '')");
+        }
+        const QString note = QStringLiteral("Arbeitszeitkonto unvollständig: 1 Buchung kann nicht gelesen werden.");
+        f.enterYearPage();
+        QCOMPARE(f.dialogs.messages, QStringList{note});
+        QVERIFY(f.find<QTableView>("StringGrid_YearFigures")->model()->columnCount() > 5);
+        f.find<QToolButton>("btnYearNext")->click();
+        f.find<QToolButton>("btnYearPrev")->click();
+        QCOMPARE(f.dialogs.messages, QStringList{note});
+
+        const QString path = f.home.filePath(QStringLiteral("jahr.pdf"));
+        f.dialogs.saveAnswers.enqueue(path);
+        f.find<QToolButton>("ButtonYearPdf")->click();
+        QVERIFY(QFileInfo::exists(path));
+        const QString text =
+            runPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        QVERIFY2(text.contains(note), qPrintable(text));
     }
 
     void yearAsPdfReadBack()

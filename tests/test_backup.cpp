@@ -358,6 +358,50 @@ void TestBackup::refusedRestoreKeepsLiveDatabase_data()
                           "Urlaubstage VARCHAR(5),Halbtage VARCHAR(3),Verfall VARCHAR(1),CHECK (Mo <> ''))")
                .arg(QString::fromLatin1(CreatePlanSql))
         << QStringLiteral("keine Dienstbogen-Datenbank");
+    // A row of the account that the program cannot read would be left out of the account after the restore.
+    const auto withAccountRow = [](const QString& insert) {
+        return QStringLiteral("%1; %2; %3; %4")
+            .arg(QString::fromLatin1(CreatePlanSql), QString::fromLatin1(AccountTables::CreateWorkModelSql),
+                 QString::fromLatin1(AccountTables::CreateBookingSql), insert);
+    };
+    const char* const soundVersion = "INSERT INTO Arbeitszeitmodell VALUES ('2025-01-01', '8,0', '8,0', '8,0', "
+                                     "'8,0', '8,0', '', '', '30', '1', 'N')";
+    const struct
+    {
+        const char* name;
+        QString insert;
+        QString message;
+    } oddRows[] = {
+        {"booking with a decimal point",
+         QStringLiteral("%1; INSERT INTO Kontobuchung VALUES (1, '2025-03-01', 'S', '8.5', 'Übertrag')")
+             .arg(QString::fromLatin1(soundVersion)),
+         QStringLiteral("Die Kontobuchung vom \"2025-03-01\" kann nicht gelesen werden. Feld \"Wert\"")},
+        {"booking of another kind", QStringLiteral("INSERT INTO Kontobuchung VALUES (1, '2025-03-01', 'X', '8', '')"),
+         QStringLiteral("Die Kontobuchung vom \"2025-03-01\" kann nicht gelesen werden. Feld \"Art\"")},
+        {"booking on no day", QStringLiteral("INSERT INTO Kontobuchung VALUES (1, '2025-13-01', 'S', '8', '')"),
+         QStringLiteral("Die Kontobuchung vom \"2025-13-01\" kann nicht gelesen werden. Feld \"Datum\"")},
+        {"version from no day",
+         QStringLiteral("INSERT INTO Arbeitszeitmodell VALUES ('2025-13-01', '8,0', '8,0', '8,0', '8,0', '8,0', '', "
+                        "'', '30', '1', 'N')"),
+         QStringLiteral("Die Version des Arbeitszeitmodells \"2025-13-01\" kann nicht gelesen werden. Feld \"gültig "
+                        "ab\"")},
+        {"vacation days in words",
+         QStringLiteral("INSERT INTO Arbeitszeitmodell VALUES ('2025-01-01', '8,0', '8,0', '8,0', '8,0', '8,0', '', "
+                        "'', 'dreißig', '1', 'N')"),
+         QStringLiteral("Die Version des Arbeitszeitmodells \"2025-01-01\" kann nicht gelesen werden. Feld "
+                        "\"Urlaubstage\"")},
+        {"lapse of another letter",
+         QStringLiteral("INSERT INTO Arbeitszeitmodell VALUES ('2025-01-01', '8,0', '8,0', '8,0', '8,0', '8,0', '', "
+                        "'', '30', '1', 'Q')"),
+         QStringLiteral("Die Version des Arbeitszeitmodells \"2025-01-01\" kann nicht gelesen werden. Feld "
+                        "\"Verfall\"")},
+        {"weekday hours past a day",
+         QStringLiteral("INSERT INTO Arbeitszeitmodell VALUES ('2025-01-01', '25', '8,0', '8,0', '8,0', '8,0', '', "
+                        "'', '30', '1', 'N')"),
+         QStringLiteral("Die Version des Arbeitszeitmodells \"2025-01-01\" kann nicht gelesen werden. Feld \"Mo\"")},
+    };
+    for (const auto& row : oddRows)
+        QTest::newRow(row.name) << withAccountRow(row.insert) << row.message;
     QTest::newRow("truncated database") << QStringLiteral("truncated") << QStringLiteral("malformed");
     QTest::newRow("damaged page") << QStringLiteral("damaged") << QStringLiteral("beschädigt");
     QTest::newRow("table and index disagree") << QStringLiteral("indexMismatch") << QStringLiteral("beschädigt");
@@ -469,6 +513,12 @@ void TestBackup::restoreAcceptsDienstbogenDatabases_data()
                                                       .arg(QString::fromLatin1(AccountTables::CreateWorkModelSql),
                                                            QString::fromLatin1(AccountTables::CreateBookingSql),
                                                            QString::fromLatin1(AccountTables::CreateSettingSql));
+    QTest::newRow("with readable account rows")
+        << QStringLiteral("%1; %2; INSERT INTO Arbeitszeitmodell VALUES ('2025-01-01', '8,0', '8,0', '8,0', '8,0', "
+                          "'8,0', '', '', '27,5', '0,5', 'J'); INSERT INTO Kontobuchung VALUES (1, '2025-03-01', 'S', "
+                          "'-8,5', 'Auszahlung'), (2, '2025-03-02', 'U', '2', '')")
+               .arg(QString::fromLatin1(AccountTables::CreateWorkModelSql),
+                    QString::fromLatin1(AccountTables::CreateBookingSql));
 }
 
 void TestBackup::restoreAcceptsDienstbogenDatabases()

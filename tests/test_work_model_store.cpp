@@ -349,6 +349,34 @@ private slots:
         QVERIFY(!readWorkAccount(*m_db, HolidayRegion::Berlin, 2024, QDate(2024, 6, 1)).hasModel());
     }
 
+    // A row of the model or the bookings that cannot be read is left out of the account and named; the reading
+    // of one account and the session's reader that keeps the years agree.
+    void accountWithoutItsUnreadableRows()
+    {
+        saveWorkModelVersion(*m_db, version(QDate(2024, 6, 1), {8, 8, 8, 8, 8, 0, 0}));
+        saveAccountBooking(*m_db, {0, QDate(2024, 6, 1), BookingKind::Hours, 10.0, QStringLiteral("Übertrag")});
+        other().exec("INSERT INTO Kontobuchung (Datum, Art, Wert, Text) VALUES ('2024-06-02', 'S', '8.5', ''); "
+                     "INSERT INTO Arbeitszeitmodell (GueltigAb, Mo, Urlaubstage, Halbtage, Verfall) VALUES "
+                     "('2024-07-01', '4,0', '30', '1', 'Q')");
+        const QDate today(2024, 6, 9);
+        WorkAccountReader reader;
+        for (const WorkAccount& account : {readWorkAccount(*m_db, HolidayRegion::Berlin, 2024, today),
+                                           reader.read(*m_db, HolidayRegion::Berlin, 2024, today)}) {
+            const UnreadableAccountRows& left = account.unreadableRows();
+            QCOMPARE(left.bookings.size(), 1);
+            QVERIFY2(left.bookings[0].startsWith(QStringLiteral(
+                         "Die Kontobuchung vom \"2024-06-02\" kann nicht gelesen werden. Feld \"Wert\"")),
+                     qPrintable(left.bookings[0]));
+            QCOMPARE(left.versions.size(), 1);
+            QVERIFY2(
+                left.versions[0].startsWith(QStringLiteral(
+                    "Die Version des Arbeitszeitmodells \"2024-07-01\" kann nicht gelesen werden. Feld \"Verfall\"")),
+                qPrintable(left.versions[0]));
+            QCOMPARE(account.target(QDate(2024, 7, 1)), 8.0);
+            QCOMPARE(account.accountAt(QDate(2024, 6, 2)), 10.0);
+        }
+    }
+
     // The account read from the file: the stored days in the account's reading, one with a date written with a
     // time of day, one whose date cannot be read (left out); bookings from the table.
     void accountFromTheFile()

@@ -1,7 +1,6 @@
 #include "AccountBookingEditor.h"
 
 #include "core/Clock.h"
-#include "storage/WorkModelStore.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -37,30 +36,40 @@ AccountBookingEditor::AccountBookingEditor(PlanDatabase& database, DialogSeam& d
 
 QList<RecordListEditor::Row> AccountBookingEditor::readRows()
 {
-    m_bookings = readAccountBookings(m_database);
+    m_rows = readAccountBookingRows(m_database.connection());
     QList<Row> rows;
-    for (const AccountBooking& booking : m_bookings) {
-        const AccountBookingFields fields = accountBookingFields(booking);
-        rows.append({{fields.date.toString(DateFormat), fields.kind, fields.value, fields.text}, booking.id});
+    for (const StoredBookingRow& row : m_rows) {
+        const AccountBookingFields fields = row.booking ? accountBookingFields(*row.booking) : row.fields;
+        const QString date = row.booking ? fields.date.toString(DateFormat) : unreadableRowText(row.storedDate);
+        rows.append({{date, fields.kind, fields.value, fields.text}, row.id});
     }
     return rows;
 }
 
+const StoredBookingRow* AccountBookingEditor::rowOf(const QVariant& key) const
+{
+    for (const StoredBookingRow& row : m_rows)
+        if (key.isValid() && row.id == key.toLongLong())
+            return &row;
+    return nullptr;
+}
+
 void AccountBookingEditor::showRecord(const QVariant& key)
 {
-    for (const AccountBooking& booking : m_bookings)
-        if (booking.id == key.toLongLong())
-            return showFields(accountBookingFields(booking));
+    if (const StoredBookingRow* row = rowOf(key))
+        return showFields(row->booking ? accountBookingFields(*row->booking) : row->fields);
     AccountBookingFields fields;
     fields.date = Clock::today();
     fields.kind = QStringLiteral("S");
     showFields(fields);
 }
 
+// As the work model's fields: a stored text that is none of the choices leaves the choice empty, a date that
+// names no day shows today.
 void AccountBookingEditor::showFields(const AccountBookingFields& fields)
 {
-    m_date->setDate(fields.date);
-    m_kind->setCurrentText(fields.kind);
+    m_date->setDate(fields.date.isValid() ? fields.date : Clock::today());
+    m_kind->setCurrentIndex(m_kind->findText(fields.kind));
     m_value->setText(fields.value);
     m_text->setText(fields.text);
 }
@@ -73,10 +82,11 @@ QVariant AccountBookingEditor::saveRecord(const QVariant& key)
 
 QString AccountBookingEditor::deleteQuestion(const QVariant& key) const
 {
-    for (const AccountBooking& booking : m_bookings)
-        if (booking.id == key.toLongLong())
-            return QStringLiteral("Soll die Buchung vom ") + booking.date.toString(DateFormat) +
-                   QStringLiteral(" gelöscht werden?");
+    if (const StoredBookingRow* row = rowOf(key))
+        return QStringLiteral("Soll die Buchung vom ") +
+               (row->booking ? row->booking->date.toString(DateFormat)
+                             : QStringLiteral("\"%1\"").arg(row->storedDate)) +
+               QStringLiteral(" gelöscht werden?");
     return QStringLiteral("Soll die Buchung gelöscht werden?");
 }
 

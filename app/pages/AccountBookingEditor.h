@@ -5,6 +5,7 @@
 
 #include "RecordListEditor.h"
 #include "core/WorkModel.h"
+#include "storage/WorkModelStore.h"
 
 #include <vector>
 
@@ -29,9 +30,10 @@ protected:
 
 private:
     void showFields(const AccountBookingFields& fields);
+    const StoredBookingRow* rowOf(const QVariant& key) const;
 
     PlanDatabase& m_database;
-    std::vector<AccountBooking> m_bookings;
+    std::vector<StoredBookingRow> m_rows;
     QDateEdit* m_date = nullptr;
     QComboBox* m_kind = nullptr;
     QLineEdit* m_value = nullptr;

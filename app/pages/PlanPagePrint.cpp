@@ -32,7 +32,9 @@ MonthSheet PlanPage::planMonthSheet() const
     PlanMonthModel stored;
     readMonthToWrite(stored, first);
     MonthSheet sheet = monthSheet(stored, session().setup(), readReportTotals(session().database(), first), today);
-    sheet.accountRows = monthSheetAccountRows(session().readWorkAccount(first.year()), first.year(), first.month());
+    const WorkAccount account = session().readWorkAccount(first.year());
+    sheet.accountRows = monthSheetAccountRows(account, first.year(), first.month());
+    sheet.accountNote = incompleteAccountText(account.unreadableRows());
     return sheet;
 }
 

@@ -86,6 +86,11 @@ void RecordListEditor::addField(int column, const QString& label, QWidget* field
     m_lastInTabOrder = field;
 }
 
+QString RecordListEditor::unreadableRowText(const QString& storedText)
+{
+    return storedText + QStringLiteral(" (nicht lesbar)");
+}
+
 void RecordListEditor::reload()
 {
     QList<Row> rows;

@@ -41,6 +41,10 @@ protected:
     // reaches the fields in the order they are added, after the list and before the buttons, as they stand.
     void addField(int column, const QString& label, QWidget* field, const QString& name);
 
+    // The list's text for the key of a stored row the program cannot read: "2025-13-01 (nicht lesbar)". Such a
+    // row is listed all the same, so that it can be corrected or removed.
+    static QString unreadableRowText(const QString& storedText);
+
     // The stored records. Throws std::exception with a German message.
     virtual QList<Row> readRows() = 0;
     // Puts the record of the key into the fields; an invalid key empties them for a new record.

@@ -55,6 +55,12 @@ ReportPage::ReportPage(Session& session, QWidget* parent) : Page(session, QStrin
     onClick(m_closeButton, [this] { emit pageRequested(PageId::Start); });
 }
 
+void ReportPage::enter()
+{
+    m_unreadableNotice.rearm();
+    showReport();
+}
+
 void ReportPage::leaveByBackKey()
 {
     clearRows();
@@ -104,12 +110,18 @@ void ReportPage::showReport()
 }
 
 // The account of the session's month and year, with the holidays of the chosen state; nothing without a model.
+// Rows of the account that cannot be read are left out of it: a line after its rows says so.
 void ReportPage::readAccountLines(ReportLines& lines)
 {
     const MonthCursor& cursor = session().month();
     const WorkAccount account = session().readWorkAccount(cursor.year);
     if (account.hasModel())
         addAccountLines(lines, account.month(cursor.year, cursor.month), account.year(cursor.year));
+    if (!account.unreadableRows().isEmpty()) {
+        lines.texts << QString() << incompleteAccountText(account.unreadableRows());
+        lines.badges << 0 << 0;
+    }
+    m_unreadableNotice.report(session().dialogs(), account.unreadableRows());
 }
 
 void ReportPage::showLines(const ReportLines& lines)

@@ -5,6 +5,7 @@
 // after them.
 
 #include "Page.h"
+#include "UnreadableAccountNotice.h"
 
 #include <QDate>
 #include <QStringList>
@@ -23,8 +24,8 @@ class ReportPage : public Page
 public:
     explicit ReportPage(Session& session, QWidget* parent = nullptr);
 
-    // Every entry fills the page for the session's month.
-    void enter() override { showReport(); }
+    // Every entry fills the page for the session's month and names the account's unreadable rows once.
+    void enter() override;
     // The back key empties the rows; their badges stay.
     void leaveByBackKey() override;
 
@@ -50,4 +51,5 @@ private:
     QTableView* m_grid = nullptr;
     QToolButton* m_closeButton = nullptr;
     QToolButton* m_currentMonthButton = nullptr;
+    UnreadableAccountNotice m_unreadableNotice;
 };

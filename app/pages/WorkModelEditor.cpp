@@ -1,15 +1,21 @@
 #include "WorkModelEditor.h"
 
 #include "core/Clock.h"
-#include "storage/WorkModelStore.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <algorithm>
 
 namespace {
 
 const QString DateFormat = QStringLiteral("dd.MM.yyyy");
+
+// A readable version is keyed by its date, a row that cannot be read by its GueltigAb text as stored.
+bool isStoredText(const QVariant& key)
+{
+    return key.typeId() == QMetaType::QString;
+}
 
 QStringList columnTitles()
 {
@@ -53,46 +59,60 @@ WorkModelEditor::WorkModelEditor(PlanDatabase& database, DialogSeam& dialogs, QW
 
 QList<RecordListEditor::Row> WorkModelEditor::readRows()
 {
-    m_versions = readWorkModel(m_database);
+    m_rows = readWorkModelRows(m_database.connection());
     QList<Row> rows;
-    for (const WorkModelVersion& version : m_versions) {
-        const WorkModelVersionFields fields = workModelVersionFields(version);
-        QStringList texts = {fields.validFrom.toString(DateFormat)};
+    for (const StoredWorkModelRow& row : m_rows) {
+        const WorkModelVersionFields fields = row.version ? workModelVersionFields(*row.version) : row.fields;
+        QStringList texts = {row.version ? fields.validFrom.toString(DateFormat)
+                                         : unreadableRowText(row.storedValidFrom)};
         for (const QString& hours : fields.hours)
             texts << hours;
         texts << fields.vacationDays << fields.halfDays << fields.lapse;
-        rows.append({texts, version.validFrom});
+        rows.append({texts, row.version ? QVariant(row.version->validFrom) : QVariant(row.storedValidFrom)});
     }
     return rows;
 }
 
+const StoredWorkModelRow* WorkModelEditor::rowOf(const QVariant& key) const
+{
+    const bool storedText = isStoredText(key);
+    for (const StoredWorkModelRow& row : m_rows)
+        if (storedText ? !row.version && row.storedValidFrom == key.toString()
+                       : row.version && row.version->validFrom == key.toDate())
+            return &row;
+    return nullptr;
+}
+
 void WorkModelEditor::showRecord(const QVariant& key)
 {
-    for (const WorkModelVersion& version : m_versions)
-        if (version.validFrom == key.toDate())
-            return showFields(workModelVersionFields(version));
+    if (const StoredWorkModelRow* row = rowOf(key))
+        return showFields(row->version ? workModelVersionFields(*row->version) : row->fields);
     // A new version starts today, with the values of the latest one as the likeliest start; the first one with a
     // week of five eight-hour days and 30 days of vacation.
     WorkModelVersionFields fields;
-    if (m_versions.empty()) {
+    const auto latest = std::find_if(m_rows.rbegin(), m_rows.rend(),
+                                     [](const StoredWorkModelRow& row) { return row.version.has_value(); });
+    if (latest == m_rows.rend()) {
         for (size_t day = 0; day < 5; ++day)
             fields.hours[day] = QStringLiteral("8,0");
         fields.vacationDays = QStringLiteral("30");
     } else {
-        fields = workModelVersionFields(m_versions.back());
+        fields = workModelVersionFields(*latest->version);
     }
     fields.validFrom = Clock::today();
     showFields(fields);
 }
 
+// A stored text that is none of a choice's leaves it empty, and a date that names no day shows today: the
+// user chooses before the row is saved.
 void WorkModelEditor::showFields(const WorkModelVersionFields& fields)
 {
-    m_validFrom->setDate(fields.validFrom);
+    m_validFrom->setDate(fields.validFrom.isValid() ? fields.validFrom : Clock::today());
     for (size_t day = 0; day < m_hours.size(); ++day)
         m_hours[day]->setText(fields.hours[day]);
     m_vacationDays->setText(fields.vacationDays);
-    m_halfDays->setCurrentText(fields.halfDays);
-    m_lapse->setCurrentText(fields.lapse);
+    m_halfDays->setCurrentIndex(m_halfDays->findText(fields.halfDays));
+    m_lapse->setCurrentIndex(m_lapse->findText(fields.lapse));
 }
 
 QVariant WorkModelEditor::saveRecord(const QVariant& key)
@@ -105,17 +125,24 @@ QVariant WorkModelEditor::saveRecord(const QVariant& key)
     fields.halfDays = m_halfDays->currentText();
     fields.lapse = m_lapse->currentText();
     const WorkModelVersion version = checkedWorkModelVersion(fields);
-    saveWorkModelVersion(m_database, version, key.toDate());
+    if (isStoredText(key))
+        replaceStoredWorkModelRow(m_database, key.toString(), version);
+    else
+        saveWorkModelVersion(m_database, version, key.toDate());
     return version.validFrom;
 }
 
 QString WorkModelEditor::deleteQuestion(const QVariant& key) const
 {
-    return QStringLiteral("Soll die Version gültig ab ") + key.toDate().toString(DateFormat) +
-           QStringLiteral(" gelöscht werden?");
+    const QString validFrom =
+        isStoredText(key) ? QStringLiteral("\"%1\"").arg(key.toString()) : key.toDate().toString(DateFormat);
+    return QStringLiteral("Soll die Version gültig ab ") + validFrom + QStringLiteral(" gelöscht werden?");
 }
 
 void WorkModelEditor::deleteRecord(const QVariant& key)
 {
-    deleteWorkModelVersion(m_database, key.toDate());
+    if (isStoredText(key))
+        deleteStoredWorkModelRow(m_database, key.toString());
+    else
+        deleteWorkModelVersion(m_database, key.toDate());
 }

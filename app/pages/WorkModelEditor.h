@@ -5,6 +5,7 @@
 
 #include "RecordListEditor.h"
 #include "core/WorkModel.h"
+#include "storage/WorkModelStore.h"
 
 #include <array>
 #include <vector>
@@ -30,9 +31,11 @@ protected:
 
 private:
     void showFields(const WorkModelVersionFields& fields);
+    // The stored row of a key: a version's date, or the GueltigAb text of a row that cannot be read.
+    const StoredWorkModelRow* rowOf(const QVariant& key) const;
 
     PlanDatabase& m_database;
-    std::vector<WorkModelVersion> m_versions;
+    std::vector<StoredWorkModelRow> m_rows;
     QDateEdit* m_validFrom = nullptr;
     std::array<QLineEdit*, 7> m_hours{};
     QLineEdit* m_vacationDays = nullptr;

@@ -208,6 +208,7 @@ void YearPage::createBottomBar()
 
 void YearPage::enter()
 {
+    m_unreadableNotice.rearm();
     showYear(session().month().year);
 }
 
@@ -222,7 +223,9 @@ void YearPage::showYear(int year)
         session().dialogs(),
         [&] {
             read = readPlanYear(session().database(), year);
-            addAccountFigures(read.figures, session().readWorkAccount(year), year);
+            const WorkAccount account = session().readWorkAccount(year);
+            addAccountFigures(read.figures, account, year);
+            m_unreadableNotice.report(session().dialogs(), account.unreadableRows());
         },
         FailureText::AsThrown);
     // A year that cannot be read shows its days without entries and no figures.

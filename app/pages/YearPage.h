@@ -4,6 +4,7 @@
 // figures of each month with their total, a chart of the hours, and the year on paper and as PDF.
 
 #include "Page.h"
+#include "UnreadableAccountNotice.h"
 
 #include <QDate>
 
@@ -56,6 +57,7 @@ private:
     YearSheet yearSheet() const;
 
     int m_year = 0;
+    UnreadableAccountNotice m_unreadableNotice;
     YearCalendarModel* m_calendarModel = nullptr;
     YearFiguresModel* m_figuresModel = nullptr;
 

@@ -19,9 +19,12 @@ YearSheet YearPage::yearSheet() const
 {
     // The sheet holds the year as stored now, never a page that failed to read it or has changed since.
     PlanYearEntries read;
+    QString accountNote;
     try {
         read = readPlanYear(session().database(), m_year);
-        addAccountFigures(read.figures, session().readWorkAccount(m_year), m_year);
+        const WorkAccount account = session().readWorkAccount(m_year);
+        addAccountFigures(read.figures, account, m_year);
+        accountNote = incompleteAccountText(account.unreadableRows());
     } catch (const std::exception& error) {
         throw std::runtime_error(
             QStringLiteral("Das Jahr %1 kann nicht gelesen werden, es wurde nichts geschrieben: %2")
@@ -31,7 +34,9 @@ YearSheet YearPage::yearSheet() const
     YearCalendarModel days;
     days.setSetup(session().setup());
     days.setYear(m_year, std::move(read.days));
-    return ::yearSheet(days, read.figures, session().setup(), Clock::today());
+    YearSheet sheet = ::yearSheet(days, read.figures, session().setup(), Clock::today());
+    sheet.accountNote = accountNote;
+    return sheet;
 }
 
 void YearPage::printYear()

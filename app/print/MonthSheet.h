@@ -45,6 +45,9 @@ struct MonthSheet
     // With a work model: the month's "Sollstunden", "Saldo", "Arbeitszeitkonto" and the year's "Resturlaub",
     // beside the month's counts; empty without one.
     QStringList accountRows;
+    // "Arbeitszeitkonto unvollständig: ..." when rows of the account cannot be read, as the first line below the
+    // report; empty otherwise.
+    QString accountNote;
     // The day the sheet was made, for "Erstellt am".
     QDate created;
     // One note for each day that breaks a rule of the working-time law, with the rules the plan names.

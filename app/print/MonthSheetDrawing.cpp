@@ -111,6 +111,8 @@ QList<NoteLine> noteLines(const MonthSheet& sheet)
     // A little room to spare: a device may measure a hair wider.
     const qreal width = sheetSize().width() * 0.97;
     QList<NoteLine> lines;
+    if (!sheet.accountNote.isEmpty())
+        lines.append({sheet.accountNote, 0});
     for (const WorkingTimeNote& note : sheet.workingTimeNotes) {
         const qreal indent = metrics.horizontalAdvance(note.day);
         NoteLine line{note.day, 0};

@@ -32,6 +32,8 @@ struct YearSheet
     std::array<std::array<YearSheetDay, 31>, 12> days;
     YearFigures figures;
     QDate created;
+    // "Arbeitszeitkonto unvollständig: ..." when rows of the account cannot be read, at the foot; empty otherwise.
+    QString accountNote;
 };
 
 // The sheet of the year the calendar shows, marked as the settings ask, with its figures.

@@ -77,6 +77,8 @@ public:
         p.setPen(QColor::fromRgba(PlanColors::NormalText));
         p.drawText(QRectF(0, size.height() - 12 * Pt, size.width(), 12 * Pt), Qt::AlignLeft | Qt::AlignBottom,
                    QStringLiteral("Erstellt am ") + GermanFormat::shortDate(sheet.created));
+        p.drawText(QRectF(0, size.height() - 12 * Pt, size.width(), 12 * Pt), Qt::AlignRight | Qt::AlignBottom,
+                   sheet.accountNote);
     }
 
 private:
