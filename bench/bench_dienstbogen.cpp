@@ -461,6 +461,40 @@ int main(int argc, char** argv)
                     accountFloorDayChanged});
     rows.push_back({QStringLiteral("Konto, Modell geändert"), account[2], QStringLiteral("SQLite-Abfragen des Jahres"),
                     accountFloor});
+    // Ten thousand bookings, more than a working life makes: the report reads every one of them with the account.
+    // They go again before the year page, so that its rows measure what they always did.
+    {
+        SQLite::Database bookings(dbPath.toStdString(), SQLite::OPEN_READWRITE);
+        SQLite::Transaction transaction(bookings);
+        SQLite::Statement insert(bookings, "INSERT INTO Kontobuchung (Datum, Art, Wert, Text) VALUES (?, ?, ?, ?)");
+        for (int i = 0; i < 10000; ++i) {
+            insert.bind(1, QDate(1950, 1, 1).addDays(i * 3).toString(Qt::ISODate).toStdString());
+            insert.bind(2, i % 5 == 0 ? "U" : "S");
+            insert.bind(3, i % 5 == 0 ? "0,5" : "1,25");
+            insert.bind(4, "Buchung");
+            insert.exec();
+            insert.reset();
+        }
+        transaction.commit();
+    }
+    // Shown again and again the session keeps the bookings; after a booking was changed it reads them all again.
+    AccountBooking changedBooking{0, QDate(2020, 1, 1), BookingKind::Hours, 1.0, QString()};
+    changedBooking.id = saveAccountBooking(database, changedBooking);
+    const std::vector<double> manyBookings = medianMsInTurns({
+        {showReport, {}},
+        {showReport,
+         [&] {
+             changedBooking.value = changedBooking.value == 1.0 ? 2.0 : 1.0;
+             saveAccountBooking(database, changedBooking);
+         }},
+    });
+    const double manyBookingsFloor = medianMs([&] { accountSelects(QDate(), QDate()); });
+    rows.push_back({QStringLiteral("Konto, 10 000 Buchungen"), manyBookings[0],
+                    QStringLiteral("SQLite-Abfragen des Jahres"), manyBookingsFloor});
+    rows.push_back({QStringLiteral("Konto, Buchung geändert"), manyBookings[1],
+                    QStringLiteral("SQLite-Abfragen des Jahres"), manyBookingsFloor});
+    SQLite::Database(dbPath.toStdString(), SQLite::OPEN_READWRITE).exec("DELETE FROM Kontobuchung");
+
     // The year page: entered from the start page, and moved on by a year, each with its first picture.
     form.session().setMonth(1960, 1);
     form.showPage(PageId::Year);

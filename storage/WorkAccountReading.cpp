@@ -11,6 +11,7 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <algorithm>
+#include <sqlite3.h>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -162,6 +163,20 @@ void WorkAccountReader::readMissingEntries(PlanDatabase& database, int first, in
     }
 }
 
+const WorkAccountReader::BookingsRead& WorkAccountReader::bookingsOf(PlanDatabase& database, qint64 dataVersion)
+{
+    sqlite3* handle = database.connection().getHandle();
+    const qint64 changes = sqlite3_total_changes64(handle);
+    if (!m_bookings || m_bookings->connection != handle || m_bookings->dataVersion != dataVersion ||
+        m_bookings->changes != changes) {
+        m_bookings.reset();
+        BookingsRead read{handle, dataVersion, changes, {}, {}};
+        read.bookings = readReadableAccountBookings(database, read.unreadable);
+        m_bookings = std::move(read);
+    }
+    return *m_bookings;
+}
+
 WorkAccount WorkAccountReader::read(PlanDatabase& database, HolidayRegion region, int year, const QDate& today)
 {
     // Taken before anything is read, so that a change made while reading shows as a change next time.
@@ -185,7 +200,9 @@ WorkAccount WorkAccountReader::read(PlanDatabase& database, HolidayRegion region
         none.setUnreadableRows(std::move(unreadable));
         return none;
     }
-    std::vector<AccountBooking> bookings = readReadableAccountBookings(database, unreadable.bookings);
+    const BookingsRead& read = bookingsOf(database, source.dataVersion);
+    std::vector<AccountBooking> bookings = read.bookings;
+    unreadable.bookings = read.unreadable;
     const QDate start = versions.front().validFrom;
     // In the first version's year nothing lies before the year to carry.
     const int carryYear = std::min(year, today.year());

@@ -29,8 +29,9 @@ WorkAccount readWorkAccount(PlanDatabase& database, HolidayRegion region, int ye
 // such year leaves to the next (its pass) for as long as they stay true: the decades before are read once, not
 // for every report. A day this connection wrote or removed reads its own year again; a change of the model
 // reckons the years from the changed version's on again from the entries kept; another region, or any change
-// by another connection, reads every year again. Bookings are read every time: they are
-// few. The entries kept take about 24 bytes a day, under 1 MB for a century.
+// by another connection, reads every year again. The bookings are read again after any change this connection or
+// another made to the file (ten thousand of them take most of a frame to read). The entries kept take about 24
+// bytes a day, under 1 MB for a century.
 class WorkAccountReader
 {
 public:
@@ -60,9 +61,22 @@ private:
     // select.
     void readMissingEntries(PlanDatabase& database, int first, int last);
 
+    // The bookings as read when the file last changed, read again when it has changed since: another connection's
+    // commit moves SQLite's data version, a change of this connection its count of changes.
+    struct BookingsRead
+    {
+        const void* connection = nullptr;
+        qint64 dataVersion = 0;
+        qint64 changes = 0;
+        std::vector<AccountBooking> bookings;
+        QStringList unreadable;
+    };
+    const BookingsRead& bookingsOf(PlanDatabase& database, qint64 dataVersion);
+
     std::optional<Source> m_source; // none while the passes and entries stand for nothing
     std::vector<WorkModelVersion> m_versions;
     std::map<int, AccountYearPass> m_passes;
     std::map<int, std::vector<AccountEntry>> m_entries; // by year, sorted by date
     std::map<int, QList<QDate>> m_holidays;             // of m_source's region
+    std::optional<BookingsRead> m_bookings;
 };

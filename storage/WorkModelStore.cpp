@@ -10,10 +10,14 @@
 
 namespace {
 
+QString columnText(const SQLite::Column& column)
+{
+    return column.isNull() ? QString() : QString::fromUtf8(column.getText(), column.getBytes()).trimmed();
+}
+
 QString columnText(SQLite::Statement& query, const char* name)
 {
-    const SQLite::Column column = query.getColumn(name);
-    return column.isNull() ? QString() : QString::fromUtf8(column.getText(), column.getBytes()).trimmed();
+    return columnText(query.getColumn(name));
 }
 
 std::string stored(const QString& text)
@@ -64,6 +68,9 @@ std::vector<std::string> storedDatesWhere(PlanDatabase& database, const std::fun
 // The versions that begin on the day, in whatever form their date is stored.
 std::vector<std::string> storedDatesOn(PlanDatabase& database, const QDate& day)
 {
+    // No day names no version: an invalid day would otherwise reach every version whose date cannot be read.
+    if (!day.isValid())
+        return {};
     return storedDatesWhere(database, [&day](const QString& text) { return storedDay(text) == day; });
 }
 
@@ -198,13 +205,15 @@ std::vector<StoredBookingRow> readAccountBookingRows(SQLite::Database& connectio
         std::vector<StoredBookingRow> rows;
         if (!connection.tableExists("Kontobuchung"))
             return rows;
-        SQLite::Statement query(connection, "SELECT * FROM Kontobuchung ORDER BY Datum, ID");
+        // Columns by their place, not by name: every account reads all bookings, ten thousand of them in a long
+        // working life, and a look-up by name per value costs a quarter of the reading.
+        SQLite::Statement query(connection, "SELECT ID, Datum, Art, Wert, Text FROM Kontobuchung ORDER BY Datum, ID");
         while (query.executeStep()) {
             StoredBookingRow row;
-            row.id = query.getColumn("ID").getInt64();
-            row.storedDate = columnText(query, "Datum");
-            row.fields = AccountBookingFields{storedDay(row.storedDate), columnText(query, "Art"),
-                                              columnText(query, "Wert"), columnText(query, "Text")};
+            row.id = query.getColumn(0).getInt64();
+            row.storedDate = columnText(query.getColumn(1));
+            row.fields = AccountBookingFields{storedDay(row.storedDate), columnText(query.getColumn(2)),
+                                              columnText(query.getColumn(3)), columnText(query.getColumn(4))};
             try {
                 row.booking = checkedAccountBooking(row.fields, row.id);
             } catch (const std::runtime_error& error) {
