@@ -20,8 +20,8 @@ QString withCsvExtension(const QString& fileName);
 // that spreadsheet programs read the field whole; a semicolon inside stays as it is.
 QString line(const QStringList& fields);
 
-// The lines, each followed by CR LF, in Windows-1252 (Latin-1 where the system offers no such codec);
-// a character the code page cannot hold becomes a question mark.
+// The lines, each followed by CR LF, in Windows-1252; a character the code page cannot hold becomes a question
+// mark.
 QByteArray encode(const QStringList& lines);
 
 } // namespace PlanCsv

@@ -2,6 +2,7 @@
 
 #include "TextLines.h"
 #include "WholeFileWrite.h"
+#include "Windows1252.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -36,11 +37,7 @@ QString decodeSetupText(QByteArray bytes)
         encoding = QStringConverter::Utf16BE;
         bytes.remove(0, 2);
     } else {
-        QStringDecoder ansi("windows-1252");
-        // Without ICU Qt knows no Windows-1252; Latin-1 differs only in 0x80 to 0x9F, which no valid line uses.
-        if (ansi.isValid())
-            return ansi.decode(bytes);
-        return QString::fromLatin1(bytes);
+        return Windows1252::decode(bytes);
     }
     // The mark is already gone; keep any further one as content rather than dropping it as well.
     QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);

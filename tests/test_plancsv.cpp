@@ -1,6 +1,7 @@
 // The CSV form of the month plan: file names, quoting and the code page.
 
 #include "core/PlanCsv.h"
+#include "core/Windows1252.h"
 
 #include <QStringEncoder>
 #include <QTest>
@@ -81,11 +82,30 @@ private slots:
         QCOMPARE(PlanCsv::encode({QStringLiteral("Ω x 😀")}), QByteArray("? x ?\r\n"));
     }
 
-    void euroSignWhereWindows1252IsAvailable()
+    // The program's own table is the code page: the euro sign, the German quotes and the dashes have their bytes
+    // on every platform, every byte reads back as the character it was written from, and on a Qt with ICU the
+    // table gives what ICU's codec gives for every character of the first plane.
+    void windows1252ByTheProgramsOwnTable()
     {
-        if (!QStringEncoder("windows-1252").isValid())
-            QSKIP("This Qt has no Windows-1252 codec; Latin-1 stands in for it.");
-        QCOMPARE(PlanCsv::encode({QStringLiteral("5 €")}), QByteArray("5 \x80\r\n"));
+        QCOMPARE(PlanCsv::encode({QStringLiteral("5 € „Büro“ – ‚ja‘ — …")}),
+                 QByteArray("5 \x80 \x84\x42\xfcro\x93 \x96 \x82ja\x91 \x97 \x85\r\n"));
+        QByteArray every(256, Qt::Uninitialized);
+        for (int byte = 0; byte < 256; ++byte)
+            every[byte] = char(byte);
+        QCOMPARE(Windows1252::encode(Windows1252::decode(every)), every);
+
+        QStringEncoder icu("windows-1252");
+        if (!icu.isValid())
+            QSKIP("This Qt has no Windows-1252 codec to compare the table with.");
+        for (char16_t code = 1; code < 0xD800; ++code) {
+            QStringEncoder fresh("windows-1252");
+            const QChar character(code);
+            QByteArray expected = fresh.encode(QStringView(&character, 1));
+            if (fresh.hasError())
+                expected = "?";
+            QVERIFY2(Windows1252::encode(QStringView(&character, 1)) == expected,
+                     qPrintable(QString::number(code, 16)));
+        }
     }
 };
 

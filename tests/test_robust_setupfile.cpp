@@ -51,7 +51,8 @@ Values expectedFor(const QString& text)
 }
 
 // The text of a file's bytes by the rules: a byte-order mark chooses the encoding, and only the first mark is
-// taken off; without one the bytes are Windows-1252, or Latin-1 where Qt knows no Windows-1252.
+// taken off; without one the bytes are Windows-1252, read here by Qt's own codec (Latin-1 where Qt has none, which
+// differs only in bytes that no valid line holds), independently of the program's table.
 QString decodedText(const QByteArray& bytes)
 {
     const struct
