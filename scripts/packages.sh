@@ -11,6 +11,7 @@ DIENSTBOGEN_PACKAGES=(
     clang-format                                # the formatting check
     faketime                                    # the window tests with the system's clock on an awkward day
     desktop-file-utils appstream dpkg-dev file  # the packaging check: validators, dpkg-shlibdeps and what CPack runs
+    lintian                                     # the packaging check: Debian's check of the package
 )
 
 install_missing_packages() {
@@ -21,7 +22,14 @@ install_missing_packages() {
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing: ${missing[*]}"
     local sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "These Debian packages are missing, and without root or sudo they cannot be installed here:" >&2
+            echo "  apt-get install ${missing[*]}" >&2
+            return 1
+        fi
+        sudo=(sudo)
+    fi
     "${sudo[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary DESTDIR and builds the Debian package with CPack, as the README tells a user
 # to, and checks what a desktop needs: the program in bin, the menu entry, every icon of the hicolor theme and the
-# AppStream file where the desktop looks for them, each file valid and pointing at the others, and a package that
-# holds exactly these files and depends on every library the program loads. Needs no root.
+# AppStream file where the desktop looks for them, each file valid and pointing at the others, the copyright,
+# changelog and manual page where Debian keeps them, and a package that holds exactly these files, depends on every
+# library the program loads and passes lintian. Needs no root.
 # Usage: check_package.sh <build dir> <source dir>
 set -euo pipefail
 
@@ -18,7 +19,8 @@ png_sizes=(16 24 32 48 64 128 256)
 # Loaded at run time (platform plug-in, SVG icon engine, fonts, Qt's German texts), so no library scan finds them.
 declared_depends=(fonts-liberation qt6-qpa-plugins libqt6svg6 qt6-translations-l10n)
 
-for tool in "$cmake" "$cpack" desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdeps dpkg-architecture file objdump; do
+for tool in "$cmake" "$cpack" desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdeps dpkg-architecture file objdump \
+    lintian; do
     command -v "$tool" >/dev/null || { echo "missing tool: $tool (scripts/packages.sh installs it)"; exit 1; }
 done
 
@@ -37,6 +39,9 @@ expected="$scratch/expected"
     echo "share/applications/$app_id.desktop"
     echo "share/metainfo/$app_id.metainfo.xml"
     echo "share/icons/hicolor/scalable/apps/$icon.svg"
+    echo "share/doc/$program/copyright"
+    echo "share/doc/$program/changelog.gz"
+    echo "share/man/man1/$program.1.gz"
     for size in "${png_sizes[@]}"; do
         echo "share/icons/hicolor/${size}x${size}/apps/$icon.png"
     done
@@ -135,6 +140,9 @@ done
 for package in "${declared_depends[@]}"; do
     depends_on "$package" || fail "Depends lacks $package: $depends"
 done
+
+# Debian's own check of the package: any error or warning fails (it says, on stderr, that root should not run it).
+report=$(lintian --fail-on error,warning "$deb" 2>&1) || fail "lintian: $report"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed"
