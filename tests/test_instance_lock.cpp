@@ -7,10 +7,12 @@
 #include "ScriptedDialogs.h"
 #include "TestFiles.h"
 #include "app/InstanceLock.h"
+#include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "app/session/DienstbogenApplication.h"
 
 #include <QDateTime>
+#include <QFontInfo>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -239,6 +241,26 @@ private slots:
         QCOMPARE(dialogs.messages, QStringList{QStringLiteral("Dienstbogen läuft bereits.")});
         QCOMPARE(bytesOf(lockFile()), foreign);
         QVERIFY(!QFile::exists(documents + QStringLiteral("/Dienstbogen.dbs")));
+    }
+
+    // Controls that keep Qt's default font ("Startseite") show Arial's metrics as every other text does, not
+    // whatever the system's sans-serif is.
+    void defaultFontIsArial()
+    {
+        QVERIFY(QDir().mkpath(documents()));
+        ScriptedDialogs dialogs;
+        QString family;
+        QCOMPARE(start(dialogs,
+                       [&] {
+                           for (QWidget* window : QApplication::topLevelWidgets())
+                               if (auto* form = qobject_cast<MainWindow*>(window)) {
+                                   form->showPage(PageId::Plan);
+                                   auto* back = form->findChild<QWidget*>(QStringLiteral("btnPlanClose"));
+                                   family = back ? QFontInfo(back->font()).family() : QStringLiteral("no button");
+                               }
+                       }),
+                 0);
+        QVERIFY2(family == QLatin1String("Arial") || family == QLatin1String("Liberation Sans"), qPrintable(family));
     }
 
     // A database the program may only read (here a file on a read-only disk, bound into the documents folder):

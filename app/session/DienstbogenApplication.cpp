@@ -2,6 +2,7 @@
 
 #include "ErrorReport.h"
 
+#include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -14,6 +15,11 @@ DienstbogenApplication::DienstbogenApplication(int& argc, char** argv) : QApplic
     setApplicationVersion(QStringLiteral("1.1"));
     setDesktopFileName(QStringLiteral("de.dienstbogen.Dienstbogen"));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    // Every text of the program is Arial (Liberation Sans, with Arial's metrics, where Arial is missing), also where
+    // a control keeps Qt's default font: the system's sans-serif may be any font, a monospaced one among them.
+    QFont font = QApplication::font();
+    font.setFamilies({QStringLiteral("Arial")});
+    setFont(font);
 
     // Qt's own buttons ("Ja", "Nein", "Abbrechen") in German.
     auto* translator = new QTranslator(this);
