@@ -2,6 +2,7 @@
 
 #include "DatabaseErrors.h"
 #include "StoredDate.h"
+#include "core/GermanFormat.h"
 
 #include <SQLiteCpp/Statement.h>
 #include <algorithm>
@@ -84,11 +85,6 @@ void deleteStoredDates(PlanDatabase& database, const std::vector<std::string>& t
     }
 }
 
-QString dayText(const QDate& day)
-{
-    return day.toString(QStringLiteral("dd.MM.yyyy"));
-}
-
 // The rows a save replaces: those of a day, or the one row stored under a GueltigAb text.
 struct ReplacedRows
 {
@@ -130,7 +126,7 @@ void saveVersionReplacing(PlanDatabase& database, const WorkModelVersion& versio
     });
     if (taken)
         throw std::runtime_error(QStringLiteral("Feld \"gültig ab\": am %1 beginnt schon eine andere Version.")
-                                     .arg(dayText(version.validFrom))
+                                     .arg(GermanFormat::shortDate(version.validFrom))
                                      .toStdString());
 }
 

@@ -37,6 +37,17 @@ void change(Session& session, Operation operation, const QDate& day, const QStri
     }
 }
 
+// A row for each operation and each of the steps: the columns "operation" and "step".
+void addOperationRows(std::initializer_list<const char*> steps)
+{
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<QString>("step");
+    for (const auto& [operation, name] : {std::pair(Operation::Save, "save"), std::pair(Operation::Paste, "paste"),
+                                          std::pair(Operation::Delete, "delete")})
+        for (const char* step : steps)
+            QTest::addRow("%s, %s", name, step) << operation << QString::fromLatin1(step);
+}
+
 // A session on a fresh home folder, with the days it was told of recorded.
 struct UndoFixture
 {
@@ -227,15 +238,7 @@ private slots:
     // Another program changes the day after this program's change (a second instance on a shared folder, a synced
     // copy, a database tool): undo and redo keep its row and say why, and the stack stays where it was. Once the
     // row is again what the change left, the step goes through.
-    void changeOfAnotherProgramIsKept_data()
-    {
-        QTest::addColumn<Operation>("operation");
-        QTest::addColumn<QString>("step");
-        for (const auto& [operation, name] : {std::pair(Operation::Save, "save"), std::pair(Operation::Paste, "paste"),
-                                              std::pair(Operation::Delete, "delete")})
-            for (const char* step : {"undo", "redo"})
-                QTest::addRow("%s, %s", name, step) << operation << QString::fromLatin1(step);
-    }
+    void changeOfAnotherProgramIsKept_data() { addOperationRows({"undo", "redo"}); }
     void changeOfAnotherProgramIsKept()
     {
         QFETCH(Operation, operation);
@@ -288,16 +291,7 @@ private slots:
     // While another connection holds the write lock, doing, undoing or redoing a change fails with the German
     // message; the stack's index and count, the rows and the session's word stay as they were. Once the lock
     // is gone the same step succeeds.
-    void failedWriteLeavesStackAndRows_data()
-    {
-        QTest::addColumn<Operation>("operation");
-        QTest::addColumn<QString>("step");
-
-        for (const auto& [operation, name] : {std::pair(Operation::Save, "save"), std::pair(Operation::Paste, "paste"),
-                                              std::pair(Operation::Delete, "delete")})
-            for (const char* step : {"do", "undo", "redo"})
-                QTest::addRow("%s, %s", name, step) << operation << QString::fromLatin1(step);
-    }
+    void failedWriteLeavesStackAndRows_data() { addOperationRows({"do", "undo", "redo"}); }
     void failedWriteLeavesStackAndRows()
     {
         QFETCH(Operation, operation);

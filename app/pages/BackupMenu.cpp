@@ -95,11 +95,8 @@ void BackupMenu::restoreDatabase()
             QString kept;
             {
                 WaitCursor busy;
-                kept = PlanBackup::restoreDatabase(folder, m_session.databasePath());
+                kept = m_session.restoreDatabase(folder);
             }
-            // The changes on the undo stack were made to rows the restore has replaced: undoing one would write
-            // a row of the old database over the restored one.
-            m_session.undoStack().clear();
             dialogs.showMessage(QStringLiteral("Die Datenbankdatei wurde wieder hergestellt."),
                                 QStringLiteral("Die bisherige Datenbank wurde als \"%1\" aufbewahrt.").arg(kept));
         },

@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "core/SetupFile.h"
 #include "storage/DataPaths.h"
+#include "storage/PlanBackup.h"
 #include "storage/PlanDatabase.h"
 
 #include <QApplication>
@@ -57,4 +58,11 @@ void Session::currentMonth()
 WorkAccount Session::readWorkAccount(int year)
 {
     return m_accountReader.read(*m_database, m_setup.Region, year, Clock::today());
+}
+
+QString Session::restoreDatabase(const QString& folder)
+{
+    const QString kept = PlanBackup::restoreDatabase(folder, m_databasePath);
+    m_undoStack.clear();
+    return kept;
 }

@@ -49,6 +49,12 @@ public:
     // state and today's date; a year before is read again only after a change that reaches it.
     WorkAccount readWorkAccount(int year);
 
+    // Copies the backup in folder over the database (PlanBackup::restoreDatabase) and returns the path of the copy
+    // kept of the database it replaced. The undo stack is emptied: its changes were made to the rows the restore
+    // replaced, and undoing one would write a row of the old database over the restored one. Throws, and keeps
+    // the stack, when the restore fails.
+    QString restoreDatabase(const QString& folder);
+
     // The changes of days made in this run (DayChange), for undo and redo; not kept across runs.
     QUndoStack& undoStack() { return m_undoStack; }
 
