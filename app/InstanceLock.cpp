@@ -1,18 +1,12 @@
 #include "InstanceLock.h"
 
+#include "LockFile.h"
+#include "core/DurableFileSystem.h"
 #include "storage/DataPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QSysInfo>
-
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -51,37 +45,9 @@ LockOwner ownerIn(const QByteArray& content)
 }
 
 // Up to one byte more than a lock file of the program holds, from its start.
-QByteArray contentOf(int fd)
+QByteArray contentOf(LockFile::Handle file)
 {
-    QByteArray content(MaxContentSize + 1, Qt::Uninitialized);
-    qsizetype size = 0;
-    while (size < content.size()) {
-        const ssize_t got = ::pread(fd, content.data() + size, size_t(content.size() - size), off_t(size));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        size += got;
-    }
-    content.truncate(size);
-    return content;
-}
-
-// Replaces the file's content; errno is set when false.
-bool replaceContent(int fd, const QByteArray& content)
-{
-    if (::ftruncate(fd, 0) != 0)
-        return false;
-    qsizetype done = 0;
-    while (done < content.size()) {
-        const ssize_t written = ::pwrite(fd, content.constData() + done, size_t(content.size() - done), off_t(done));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written < 0)
-            return false;
-        done += written;
-    }
-    return true;
+    return LockFile::read(file, MaxContentSize + 1);
 }
 
 // Host names as the system compares them: without regard to case, and the machine's own name without the domain
@@ -98,9 +64,9 @@ InstanceLock::InstanceLock(const QString& folder)
     : m_folder(folder), m_path(DataPaths::combine(folder, QStringLiteral("Dienstbogen.lock")))
 {
     m_fd = openLocked();
-    if (m_fd < 0)
+    if (m_fd == LockFile::NoFile)
         return;
-    // Another machine's file keeps the flock of this program while the user decides.
+    // Another machine's file keeps the lock of this program while the user decides.
     if (namesOtherMachine(contentOf(m_fd)))
         m_state = State::HeldByOtherMachine;
     else
@@ -109,57 +75,56 @@ InstanceLock::InstanceLock(const QString& folder)
 
 InstanceLock::~InstanceLock()
 {
-    if (m_fd < 0)
+    if (m_fd == LockFile::NoFile)
         return;
     // Removed while still locked, so that the next program never locks a file on its way out (openLocked checks
     // that). A file that another machine has taken over since names that machine and stays; a file that cannot
     // be removed stays too and is taken over by the next start, as nobody locks it.
     if (m_state == State::Held && contentOf(m_fd) == m_ownName)
-        ::unlink(QFile::encodeName(m_path).constData());
-    ::close(m_fd);
+        LockFile::remove(m_path);
+    LockFile::close(m_fd);
 }
 
 void InstanceLock::takeOver()
 {
-    if (m_state == State::HeldByOtherMachine && m_fd >= 0)
+    if (m_state == State::HeldByOtherMachine && m_fd != LockFile::NoFile)
         writeOwnName();
 }
 
-int InstanceLock::openLocked()
+LockFile::Handle InstanceLock::openLocked()
 {
-    const QByteArray path = QFile::encodeName(m_path);
     for (;;) {
-        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0644);
-        if (fd < 0) {
-            fail(errno);
-            return -1;
+        int error = 0;
+        const LockFile::Handle file = LockFile::open(m_path, error);
+        if (file == LockFile::NoFile) {
+            fail(error);
+            return LockFile::NoFile;
         }
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            const int error = errno;
-            const QByteArray content = contentOf(fd);
-            ::close(fd);
+        const LockFile::Locking locking = LockFile::tryLock(file, error);
+        if (locking != LockFile::Locking::Locked) {
+            LockFile::close(file);
             // A lock held now is held by a live program, whatever machine the file names (a network file system
             // passes the other machine's lock on): there is nothing to take over, so no question is asked.
-            if (error != EWOULDBLOCK)
+            if (locking == LockFile::Locking::Failed)
                 fail(error);
             else
                 m_state = State::HeldByRunningProgram;
-            return -1;
+            return LockFile::NoFile;
         }
         // The program that held the lock until a moment ago may have removed the file after this one opened it;
         // then the lock is the file that lies at the path now.
-        struct stat opened = {};
-        struct stat atPath = {};
-        if (::fstat(fd, &opened) == 0 && ::stat(path.constData(), &atPath) == 0) {
-            if (opened.st_dev == atPath.st_dev && opened.st_ino == atPath.st_ino)
-                return fd;
-        } else if (errno != ENOENT) {
-            const int error = errno;
-            ::close(fd);
+        switch (LockFile::identify(file, m_path, error)) {
+        case LockFile::Identity::Same:
+            return file;
+        case LockFile::Identity::Failed:
+            LockFile::close(file);
             fail(error);
-            return -1;
+            return LockFile::NoFile;
+        case LockFile::Identity::Other:
+        case LockFile::Identity::Missing:
+            LockFile::close(file);
+            break;
         }
-        ::close(fd);
     }
 }
 
@@ -179,10 +144,10 @@ bool InstanceLock::writeOwnName()
     // program really started.
     const QByteArray name =
         contentNaming(QCoreApplication::applicationPid(), QSysInfo::machineHostName(), QDateTime::currentDateTimeUtc());
-    if (!replaceContent(m_fd, name)) {
-        const int error = errno;
-        ::close(m_fd);
-        m_fd = -1;
+    int error = 0;
+    if (!LockFile::replaceContent(m_fd, name, error)) {
+        LockFile::close(m_fd);
+        m_fd = LockFile::NoFile;
         fail(error);
         return false;
     }
@@ -196,5 +161,5 @@ void InstanceLock::fail(int error)
     m_state = State::Unavailable;
     const QString folder = m_folder.isEmpty() ? QDir::currentPath() : m_folder;
     m_failure = QStringLiteral("Die Sperrdatei im Ordner \"%1\" kann nicht angelegt werden: %2.")
-                    .arg(QDir::toNativeSeparators(folder), QString::fromLocal8Bit(std::strerror(error)));
+                    .arg(QDir::toNativeSeparators(folder), DurableFileSystem::errorText(error));
 }

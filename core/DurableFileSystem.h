@@ -2,11 +2,11 @@
 
 // The system calls behind durable files, in one place: writing a file and syncing it, a temporary file
 // beside another, putting one file in the place of another in one step, removing a file, and syncing a
-// folder so that its entries survive a power loss. DurableFileSystem_posix.cpp implements them for Linux;
-// another system gets a source file of its own behind the same functions.
+// folder so that its entries survive a power loss. DurableFileSystem_posix.cpp implements them for Linux,
+// DurableFileSystem_win.cpp for Windows.
 //
-// Every function returns 0 when it worked, otherwise an error number in the C library's terms (EACCES,
-// ENOENT, EINVAL, ...), which errorText() describes in the system's language.
+// Every function returns 0 when it worked, otherwise the system's error code (errno on Linux, GetLastError()
+// on Windows), which errorText() describes in the system's language and the two predicates below classify.
 
 #include <QByteArray>
 #include <QString>
@@ -28,7 +28,7 @@ bool isWritableFile(const QString& path);
 // old file or to the new one, never to a part of either. The folder is not synced.
 int replaceFile(const QString& from, const QString& to);
 
-// Removes the file at path; ENOENT when there is none.
+// Removes the file at path; an error that isMissing() when there is none.
 int removeFile(const QString& path);
 
 // Syncs the folder, so that the files renamed into it or removed from it stay so after a power loss.
@@ -36,7 +36,13 @@ int removeFile(const QString& path);
 // that the folder's entries may not survive, and every caller reports it as a failure of its write.
 int syncFolder(const QString& folder);
 
-// The system's description of an error number.
+// The system's description of an error code.
 QString errorText(int error);
+
+// The error says that there is no such file.
+bool isMissing(int error);
+
+// The error says that the system refuses the write for lack of rights or a read-only medium.
+bool isRefused(int error);
 
 } // namespace DurableFileSystem

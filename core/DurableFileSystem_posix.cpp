@@ -123,3 +123,13 @@ QString DurableFileSystem::errorText(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
 }
+
+bool DurableFileSystem::isMissing(int error)
+{
+    return error == ENOENT;
+}
+
+bool DurableFileSystem::isRefused(int error)
+{
+    return error == EACCES || error == EPERM || error == EROFS;
+}

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <cerrno>
 #include <stdexcept>
 
 namespace {
@@ -24,8 +23,7 @@ void writeWholeFile(const QString& path, const QByteArray& content, FolderLocked
     QString temporary;
     if (const int error = DurableFileSystem::writeTemporaryBeside(path, content, temporary)) {
         // No temporary file beside it for lack of rights, but the file itself may be writable.
-        const bool locked = error == EACCES || error == EPERM || error == EROFS;
-        if (folderLocked == FolderLocked::InPlaceWhenFolderLocked && locked &&
+        if (folderLocked == FolderLocked::InPlaceWhenFolderLocked && DurableFileSystem::isRefused(error) &&
             DurableFileSystem::isWritableFile(path)) {
             if (const int inPlaceError = DurableFileSystem::overwriteInPlace(path, content))
                 fail(path, inPlaceError);

@@ -3,7 +3,6 @@
 #include "core/DurableFileSystem.h"
 
 #include <QFileInfo>
-#include <cerrno>
 #include <stdexcept>
 
 namespace {
@@ -37,7 +36,7 @@ void DurableFile::replace(const QString& from, const QString& to)
 void DurableFile::remove(const QString& path)
 {
     if (const int error = DurableFileSystem::removeFile(path)) {
-        if (error == ENOENT)
+        if (DurableFileSystem::isMissing(error))
             return;
         fail(QStringLiteral("Die Datei \"%1\" konnte nicht entfernt werden. Prüfen Sie den Ordner und den "
                             "Datenträger und versuchen Sie es noch einmal."),

@@ -7,6 +7,7 @@
 #include "PinnedClock.h"
 #include "ScriptedDialogs.h"
 #include "app/session/Session.h"
+#include "storage/DataPaths.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,8 +16,15 @@
 // The day every test runs on unless it pins another: a Wednesday in a month that begins on a plain Tuesday.
 inline const QDate TestToday(2026, 9, 16);
 
+// The program's documents folder on a folder of the test's.
+class TestDocumentsFolder : public PinnedDocumentsFolder
+{
+public:
+    explicit TestDocumentsFolder(const QString& folder) : PinnedDocumentsFolder(folder) {}
+};
+
 // A home folder of the test's own, so that the documents folder and its files are fresh, and the program's
-// clock on the test's day.
+// clock on the test's day. HOME points there too, for what Qt keeps in a home folder.
 class TestHome
 {
 public:
@@ -30,6 +38,7 @@ public:
     QString documents() const { return home.filePath(QStringLiteral("Documents")); }
 
     QTemporaryDir home;
+    TestDocumentsFolder documentsFolder{documents()};
     PinnedClock clock{TestToday};
 };
 
