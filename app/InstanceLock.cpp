@@ -1,6 +1,6 @@
 #include "InstanceLock.h"
 
-#include "LockFile.h"
+#include "LockFiles.h"
 #include "core/DurableFileSystem.h"
 #include "storage/DataPaths.h"
 
@@ -45,9 +45,9 @@ LockOwner ownerIn(const QByteArray& content)
 }
 
 // Up to one byte more than a lock file of the program holds, from its start.
-QByteArray contentOf(LockFile::Handle file)
+QByteArray contentOf(LockFiles::Handle file)
 {
-    return LockFile::read(file, MaxContentSize + 1);
+    return LockFiles::read(file, MaxContentSize + 1);
 }
 
 // Host names as the system compares them: without regard to case, and the machine's own name without the domain
@@ -64,7 +64,7 @@ InstanceLock::InstanceLock(const QString& folder)
     : m_folder(folder), m_path(DataPaths::combine(folder, QStringLiteral("Dienstbogen.lock")))
 {
     m_fd = openLocked();
-    if (m_fd == LockFile::NoFile)
+    if (m_fd == LockFiles::NoFile)
         return;
     // Another machine's file keeps the lock of this program while the user decides.
     if (namesOtherMachine(contentOf(m_fd)))
@@ -75,54 +75,54 @@ InstanceLock::InstanceLock(const QString& folder)
 
 InstanceLock::~InstanceLock()
 {
-    if (m_fd == LockFile::NoFile)
+    if (m_fd == LockFiles::NoFile)
         return;
     // Removed while still locked, so that the next program never locks a file on its way out (openLocked checks
     // that). A file that another machine has taken over since names that machine and stays; a file that cannot
     // be removed stays too and is taken over by the next start, as nobody locks it.
     if (m_state == State::Held && contentOf(m_fd) == m_ownName)
-        LockFile::remove(m_path);
-    LockFile::close(m_fd);
+        LockFiles::remove(m_path);
+    LockFiles::close(m_fd);
 }
 
 void InstanceLock::takeOver()
 {
-    if (m_state == State::HeldByOtherMachine && m_fd != LockFile::NoFile)
+    if (m_state == State::HeldByOtherMachine && m_fd != LockFiles::NoFile)
         writeOwnName();
 }
 
-LockFile::Handle InstanceLock::openLocked()
+LockFiles::Handle InstanceLock::openLocked()
 {
     for (;;) {
         int error = 0;
-        const LockFile::Handle file = LockFile::open(m_path, error);
-        if (file == LockFile::NoFile) {
+        const LockFiles::Handle file = LockFiles::open(m_path, error);
+        if (file == LockFiles::NoFile) {
             fail(error);
-            return LockFile::NoFile;
+            return LockFiles::NoFile;
         }
-        const LockFile::Locking locking = LockFile::tryLock(file, error);
-        if (locking != LockFile::Locking::Locked) {
-            LockFile::close(file);
+        const LockFiles::Locking locking = LockFiles::tryLock(file, error);
+        if (locking != LockFiles::Locking::Locked) {
+            LockFiles::close(file);
             // A lock held now is held by a live program, whatever machine the file names (a network file system
             // passes the other machine's lock on): there is nothing to take over, so no question is asked.
-            if (locking == LockFile::Locking::Failed)
+            if (locking == LockFiles::Locking::Failed)
                 fail(error);
             else
                 m_state = State::HeldByRunningProgram;
-            return LockFile::NoFile;
+            return LockFiles::NoFile;
         }
         // The program that held the lock until a moment ago may have removed the file after this one opened it;
         // then the lock is the file that lies at the path now.
-        switch (LockFile::identify(file, m_path, error)) {
-        case LockFile::Identity::Same:
+        switch (LockFiles::identify(file, m_path, error)) {
+        case LockFiles::Identity::Same:
             return file;
-        case LockFile::Identity::Failed:
-            LockFile::close(file);
+        case LockFiles::Identity::Failed:
+            LockFiles::close(file);
             fail(error);
-            return LockFile::NoFile;
-        case LockFile::Identity::Other:
-        case LockFile::Identity::Missing:
-            LockFile::close(file);
+            return LockFiles::NoFile;
+        case LockFiles::Identity::Other:
+        case LockFiles::Identity::Missing:
+            LockFiles::close(file);
             break;
         }
     }
@@ -145,9 +145,9 @@ bool InstanceLock::writeOwnName()
     const QByteArray name =
         contentNaming(QCoreApplication::applicationPid(), QSysInfo::machineHostName(), QDateTime::currentDateTimeUtc());
     int error = 0;
-    if (!LockFile::replaceContent(m_fd, name, error)) {
-        LockFile::close(m_fd);
-        m_fd = LockFile::NoFile;
+    if (!LockFiles::replaceContent(m_fd, name, error)) {
+        LockFiles::close(m_fd);
+        m_fd = LockFiles::NoFile;
         fail(error);
         return false;
     }

@@ -2,14 +2,14 @@
 
 // One program per account: a second start while the program runs would overwrite the first one's saves.
 //
-// The lock is the file "Dienstbogen.lock" in the documents folder, locked (LockFile.h) for as long as the program
+// The lock is the file "Dienstbogen.lock" in the documents folder, locked (LockFiles.h) for as long as the program
 // runs and naming its process, its machine and its start time. The system drops the lock when its process ends,
 // however it ends: on this machine a locked file means a live program, and an unlocked one is stale whatever it
 // holds (nothing after a power cut, garbage, an ended process). A program on another machine that shares the
 // folder may or may not pass its lock through the network file system; its file names that machine, and only
 // the user can say whether it still runs there.
 
-#include "LockFile.h"
+#include "LockFiles.h"
 
 #include <QDateTime>
 #include <QString>
@@ -45,7 +45,7 @@ public:
 
 private:
     // Locks the file unless a live program holds it; the file, or NoFile with m_state set.
-    LockFile::Handle openLocked();
+    LockFiles::Handle openLocked();
     // True when the content is a lock file in the name of another machine, which it then keeps.
     bool namesOtherMachine(const QByteArray& content);
     // Writes this program's name into the locked file; false with m_state Unavailable when that fails.
@@ -54,7 +54,7 @@ private:
 
     QString m_folder;
     QString m_path;
-    LockFile::Handle m_fd = LockFile::NoFile;
+    LockFiles::Handle m_fd = LockFiles::NoFile;
     State m_state = State::Unavailable;
     QString m_otherMachine;
     QDateTime m_since;

@@ -3,6 +3,7 @@
 #include "DataPaths.h"
 #include "DatabaseErrors.h"
 #include "DurableFile.h"
+#include "DurableJournal.h"
 #include "PlanDatabase.h"
 #include "PlanFileCheck.h"
 #include "core/Clock.h"
@@ -144,9 +145,8 @@ SQLite::Database writeInPlace(SQLite::Database& checked, const QString& destinat
 {
     SQLite::Database destinationDb = DatabaseErrors::translated(destination, [&] {
         SQLite::Database db(destination.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        // As on the program's connection: the folder is synced once the journal is deleted, so that a power
-        // loss after the copy cannot bring the journal back and roll the copy back.
-        db.exec("PRAGMA synchronous = EXTRA");
+        // As on the program's connection: a power loss after the copy cannot roll the copy back.
+        DurableJournal::makeCommitsDurable(db);
         return db;
     });
     copyAllPages(destinationDb, checked, destination, destination);

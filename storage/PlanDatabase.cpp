@@ -2,6 +2,7 @@
 
 #include "AccountTables.h"
 #include "DatabaseErrors.h"
+#include "DurableJournal.h"
 #include "StoredDate.h"
 #include "core/DayId.h"
 
@@ -63,8 +64,8 @@ const QString ReportSql =
 SQLite::Database openConnection(const QString& path, int busyTimeoutMs)
 {
     SQLite::Database db(utf8(path), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMs);
-    // A commit also syncs the folder after deleting the journal: an entry reported as saved survives a power loss.
-    db.exec("PRAGMA synchronous = EXTRA");
+    // An entry reported as saved survives a power loss.
+    DurableJournal::makeCommitsDurable(db);
     db.exec(PlanDatabase::CreateTableSql);
     PlanDatabase::createDatumIndex(db);
     AccountTables::createAccountTables(db);

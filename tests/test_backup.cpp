@@ -18,7 +18,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#if defined(Q_OS_LINUX)
 #include <sys/mount.h>
+#endif
 
 namespace {
 
@@ -115,7 +117,9 @@ QMap<QString, QByteArray> folderContents(const QString& folder)
 }
 
 // A small file system of its own (tmpfs), to make a disk really full or really read-only.
-// Mounting needs the right to mount; where the test lacks it, it skips.
+// Mounting needs the right to mount; where the test lacks it, it skips. Windows has no tmpfs: there the tests that
+// need one skip.
+#if defined(Q_OS_LINUX)
 class SmallDisk
 {
 public:
@@ -147,6 +151,14 @@ private:
     QByteArray m_folder;
     bool m_mounted = false;
 };
+#else
+class SmallDisk
+{
+public:
+    QString mount(const QString&, const char*) { return QStringLiteral("no tmpfs on this system"); }
+    bool makeReadOnly() { return false; }
+};
+#endif
 
 } // namespace
 

@@ -5,6 +5,7 @@
 
 #include "ScratchMount.h"
 #include "ScriptedDialogs.h"
+#include "TestDocumentsFolder.h"
 #include "TestFiles.h"
 #include "app/InstanceLock.h"
 #include "app/MainWindow.h"
@@ -21,11 +22,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <fcntl.h>
 #include <iostream>
 #include <string>
-#include <sys/file.h>
-#include <unistd.h>
 
 namespace {
 
@@ -113,6 +111,11 @@ private slots:
         qputenv("HOME", QFile::encodeName(m_home->path()));
         qunsetenv("XDG_DOCUMENTS_DIR");
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home->filePath(QStringLiteral(".config"))));
+#if defined(Q_OS_WIN)
+        // Windows names its documents folder by no variable of the process.
+        m_documentsFolder.reset();
+        m_documentsFolder = std::make_unique<TestDocumentsFolder>(documents());
+#endif
     }
 
     void secondStartEndsWithAMessage()
@@ -317,6 +320,9 @@ private slots:
     }
     void lockThatCannotBeMade()
     {
+#if defined(Q_OS_WIN)
+        QSKIP("the obstacles are Linux's: a read-only tmpfs, symlink loops, PATH_MAX and their errno texts");
+#endif
         QFETCH(Obstacle, obstacle);
         QFETCH(int, error);
         QFETCH(bool, starts);
@@ -374,6 +380,9 @@ private slots:
     // a lock it cannot make (as any other user).
     void startWithoutHomeIsRefused()
     {
+#if defined(Q_OS_WIN)
+        QSKIP("Windows programs need no HOME");
+#endif
         if (QFileInfo::exists(QStringLiteral("/Documents")))
             QSKIP("this machine has a /Documents folder");
         qunsetenv("HOME");
@@ -388,8 +397,14 @@ private slots:
     }
 
 private:
-    QString documents() const { return m_home->filePath(QStringLiteral("Documents")); }
-    QString lockFile() const { return documents() + QStringLiteral("/Dienstbogen.lock"); }
+    QString documents() const
+    {
+        return m_home->filePath(QStringLiteral("Documents"));
+    }
+    QString lockFile() const
+    {
+        return documents() + QStringLiteral("/Dienstbogen.lock");
+    }
 
     // Names the documents folder in the user's user-dirs.dirs, where the program finds it.
     void pointDocumentsAt(const QByteArray& folder)
@@ -415,6 +430,7 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<TestDocumentsFolder> m_documentsFolder;
 };
 
 namespace {
@@ -429,12 +445,13 @@ int holdLock(const QString& folder)
     return 0;
 }
 
-// Holds a flock on the lock file, with that content, until killed.
+// Holds the system's lock on the lock file, with that content, until killed.
 int holdFile(const char* path, const QByteArray& content)
 {
-    const int fd = ::open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    const bool held = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::ftruncate(fd, 0) == 0 &&
-                      ::write(fd, content.constData(), size_t(content.size())) == content.size();
+    int error = 0;
+    const LockFiles::Handle file = LockFiles::open(QFile::decodeName(path), error);
+    const bool held = file != LockFiles::NoFile && LockFiles::tryLock(file, error) == LockFiles::Locking::Locked &&
+                      LockFiles::replaceContent(file, content, error);
     std::cout << (held ? "held" : "refused") << std::endl;
     for (std::string line; std::getline(std::cin, line);) {
     }

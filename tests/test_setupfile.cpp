@@ -191,7 +191,11 @@ private slots:
         if (kind == QLatin1String("directory"))
             QVERIFY(QDir().mkpath(m_path));
         else
+#if defined(Q_OS_WIN)
+            QSKIP("Windows has no named pipes in the file system");
+#else
             QCOMPARE(::mkfifo(QFile::encodeName(m_path).constData(), 0600), 0);
+#endif
 
         // The load runs beside the test, so that a load that waits on the pipe fails the test instead of
         // hanging it: a writer is then opened to set it free.

@@ -1,5 +1,6 @@
 #include "ToolBar.h"
 
+#include "IconImages.h"
 #include "KeyboardButton.h"
 #include "core/PlanColors.h"
 
@@ -8,11 +9,8 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QIcon>
-#include <QImage>
 #include <QLabel>
-#include <QPainter>
 #include <QPixmapCache>
-#include <QSvgRenderer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -35,7 +33,7 @@ QIcon projectIcon(const QString& name)
     static QHash<QString, QIcon> icons;
     auto it = icons.find(name);
     if (it == icons.end())
-        it = icons.insert(name, QIcon(QStringLiteral(":/icons/%1.svg").arg(name)));
+        it = icons.insert(name, iconFromResources(name));
     return *it;
 }
 
@@ -48,12 +46,7 @@ QPixmap projectPicture(const QString& name, int size)
     QPixmap picture;
     if (QPixmapCache::find(key, &picture))
         return picture;
-    QImage image(QSize(size, size) * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    QSvgRenderer(QStringLiteral(":/icons/%1.svg").arg(name)).render(&painter);
-    painter.end();
-    picture = QPixmap::fromImage(image);
+    picture = QPixmap::fromImage(imageFromResources(name, qRound(size * ratio)));
     picture.setDevicePixelRatio(ratio);
     QPixmapCache::insert(key, picture);
     return picture;

@@ -6,8 +6,8 @@
 #include "EntryValues.h"
 #include "PinnedClock.h"
 #include "ScriptedDialogs.h"
+#include "TestDocumentsFolder.h"
 #include "app/session/Session.h"
-#include "storage/DataPaths.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,13 +15,6 @@
 
 // The day every test runs on unless it pins another: a Wednesday in a month that begins on a plain Tuesday.
 inline const QDate TestToday(2026, 9, 16);
-
-// The program's documents folder on a folder of the test's.
-class TestDocumentsFolder : public PinnedDocumentsFolder
-{
-public:
-    explicit TestDocumentsFolder(const QString& folder) : PinnedDocumentsFolder(folder) {}
-};
 
 // A home folder of the test's own, so that the documents folder and its files are fresh, and the program's
 // clock on the test's day. HOME points there too, for what Qt keeps in a home folder.

@@ -1,6 +1,6 @@
 #pragma once
 
-// The system calls behind the instance lock, in one place: LockFile_posix.cpp locks with flock(), LockFile_win.cpp
+// The system calls behind the instance lock, in one place: LockFiles_posix.cpp locks with flock(), LockFiles_win.cpp
 // with LockFileEx() on one byte far past the content (a Windows lock is mandatory: the locked range cannot be read
 // by anyone else, and the content must stay readable for the second start's message).
 //
@@ -9,7 +9,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace LockFile {
+namespace LockFiles {
 
 // A file descriptor or a Windows HANDLE.
 using Handle = qintptr;
@@ -39,4 +39,4 @@ void remove(const QString& path);
 
 void close(Handle file);
 
-} // namespace LockFile
+} // namespace LockFiles

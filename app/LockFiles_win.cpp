@@ -1,4 +1,4 @@
-#include "LockFile.h"
+#include "LockFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,7 +16,7 @@ std::wstring nativePath(const QString& path)
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()).toStdWString();
 }
 
-HANDLE handleOf(LockFile::Handle file)
+HANDLE handleOf(LockFiles::Handle file)
 {
     return reinterpret_cast<HANDLE>(file);
 }
@@ -27,7 +27,7 @@ constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELET
 
 } // namespace
 
-LockFile::Handle LockFile::open(const QString& path, int& error)
+LockFiles::Handle LockFiles::open(const QString& path, int& error)
 {
     const HANDLE file = CreateFileW(nativePath(path).c_str(), GENERIC_READ | GENERIC_WRITE, ShareAll, nullptr,
                                     OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -38,7 +38,7 @@ LockFile::Handle LockFile::open(const QString& path, int& error)
     return reinterpret_cast<Handle>(file);
 }
 
-LockFile::Locking LockFile::tryLock(Handle file, int& error)
+LockFiles::Locking LockFiles::tryLock(Handle file, int& error)
 {
     // Windows drops the lock when the process ends, however it ends.
     OVERLAPPED at = {};
@@ -49,7 +49,7 @@ LockFile::Locking LockFile::tryLock(Handle file, int& error)
     return error == ERROR_LOCK_VIOLATION ? Locking::HeldByOther : Locking::Failed;
 }
 
-QByteArray LockFile::read(Handle file, qsizetype maxSize)
+QByteArray LockFiles::read(Handle file, qsizetype maxSize)
 {
     QByteArray content(maxSize, Qt::Uninitialized);
     OVERLAPPED at = {};
@@ -60,7 +60,7 @@ QByteArray LockFile::read(Handle file, qsizetype maxSize)
     return content;
 }
 
-bool LockFile::replaceContent(Handle file, const QByteArray& content, int& error)
+bool LockFiles::replaceContent(Handle file, const QByteArray& content, int& error)
 {
     const HANDLE handle = handleOf(file);
     LARGE_INTEGER start = {};
@@ -74,7 +74,7 @@ bool LockFile::replaceContent(Handle file, const QByteArray& content, int& error
     return true;
 }
 
-LockFile::Identity LockFile::identify(Handle file, const QString& path, int& error)
+LockFiles::Identity LockFiles::identify(Handle file, const QString& path, int& error)
 {
     const HANDLE atPath =
         CreateFileW(nativePath(path).c_str(), 0, ShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -95,13 +95,13 @@ LockFile::Identity LockFile::identify(Handle file, const QString& path, int& err
     return same ? Identity::Same : Identity::Other;
 }
 
-void LockFile::remove(const QString& path)
+void LockFiles::remove(const QString& path)
 {
     // The file was opened for deletion by others: it goes once its last handle closes.
     DeleteFileW(nativePath(path).c_str());
 }
 
-void LockFile::close(Handle file)
+void LockFiles::close(Handle file)
 {
     CloseHandle(handleOf(file));
 }

@@ -1,4 +1,4 @@
-#include "LockFile.h"
+#include "LockFiles.h"
 
 #include <QFile>
 
@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-LockFile::Handle LockFile::open(const QString& path, int& error)
+LockFiles::Handle LockFiles::open(const QString& path, int& error)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0644);
     if (fd < 0)
@@ -16,7 +16,7 @@ LockFile::Handle LockFile::open(const QString& path, int& error)
     return fd < 0 ? NoFile : Handle(fd);
 }
 
-LockFile::Locking LockFile::tryLock(Handle file, int& error)
+LockFiles::Locking LockFiles::tryLock(Handle file, int& error)
 {
     // The system drops a flock when its process ends, however it ends.
     if (::flock(int(file), LOCK_EX | LOCK_NB) == 0)
@@ -25,7 +25,7 @@ LockFile::Locking LockFile::tryLock(Handle file, int& error)
     return error == EWOULDBLOCK ? Locking::HeldByOther : Locking::Failed;
 }
 
-QByteArray LockFile::read(Handle file, qsizetype maxSize)
+QByteArray LockFiles::read(Handle file, qsizetype maxSize)
 {
     QByteArray content(maxSize, Qt::Uninitialized);
     qsizetype size = 0;
@@ -41,7 +41,7 @@ QByteArray LockFile::read(Handle file, qsizetype maxSize)
     return content;
 }
 
-bool LockFile::replaceContent(Handle file, const QByteArray& content, int& error)
+bool LockFiles::replaceContent(Handle file, const QByteArray& content, int& error)
 {
     if (::ftruncate(int(file), 0) != 0) {
         error = errno;
@@ -62,7 +62,7 @@ bool LockFile::replaceContent(Handle file, const QByteArray& content, int& error
     return true;
 }
 
-LockFile::Identity LockFile::identify(Handle file, const QString& path, int& error)
+LockFiles::Identity LockFiles::identify(Handle file, const QString& path, int& error)
 {
     struct stat opened = {};
     struct stat atPath = {};
@@ -75,12 +75,12 @@ LockFile::Identity LockFile::identify(Handle file, const QString& path, int& err
     return opened.st_dev == atPath.st_dev && opened.st_ino == atPath.st_ino ? Identity::Same : Identity::Other;
 }
 
-void LockFile::remove(const QString& path)
+void LockFiles::remove(const QString& path)
 {
     ::unlink(QFile::encodeName(path).constData());
 }
 
-void LockFile::close(Handle file)
+void LockFiles::close(Handle file)
 {
     ::close(int(file));
 }
