@@ -5,6 +5,7 @@
 #include "Windows1252.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -77,7 +78,7 @@ std::optional<int32_t> parseRegion(const QString& text)
 std::runtime_error fileError(const char* what, const QString& path, const QString& reason)
 {
     return std::runtime_error(QStringLiteral("Die Datei %1 konnte nicht %2 werden: %3")
-                                  .arg(path, QString::fromLatin1(what), reason)
+                                  .arg(QDir::toNativeSeparators(path), QString::fromLatin1(what), reason)
                                   .toStdString());
 }
 

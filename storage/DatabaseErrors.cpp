@@ -1,5 +1,6 @@
 #include "DatabaseErrors.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <sqlite3.h>
 
@@ -52,12 +53,13 @@ std::runtime_error DatabaseErrors::german(const SQLite::Exception& error, const 
     // A read-only connection cannot roll back the journal that an interrupted write left beside the file:
     // the file is incomplete, and saying "readonly" would send the user looking for write permissions.
     if (error.getExtendedErrorCode() == SQLITE_READONLY_ROLLBACK)
-        return std::runtime_error(QStringLiteral("Die Datenbankdatei \"%1\" ist unvollständig: ein Schreibvorgang "
-                                                 "wurde abgebrochen, daneben liegt noch \"%2\". Verwenden Sie eine "
-                                                 "vollständige Sicherung.")
-                                      .arg(path, path + QStringLiteral("-journal"))
-                                      .toStdString());
-    return std::runtime_error(
-        (sentenceFor(error, path).arg(path) + QStringLiteral(" (%1)").arg(QString::fromUtf8(error.what())))
-            .toStdString());
+        return std::runtime_error(
+            QStringLiteral("Die Datenbankdatei \"%1\" ist unvollständig: ein Schreibvorgang "
+                           "wurde abgebrochen, daneben liegt noch \"%2\". Verwenden Sie eine "
+                           "vollständige Sicherung.")
+                .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(path + QStringLiteral("-journal")))
+                .toStdString());
+    return std::runtime_error((sentenceFor(error, path).arg(QDir::toNativeSeparators(path)) +
+                               QStringLiteral(" (%1)").arg(QString::fromUtf8(error.what())))
+                                  .toStdString());
 }

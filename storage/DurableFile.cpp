@@ -2,6 +2,7 @@
 
 #include "core/DurableFileSystem.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <stdexcept>
 
@@ -9,8 +10,9 @@ namespace {
 
 [[noreturn]] void fail(const QString& sentence, const QString& path, int error)
 {
-    throw std::runtime_error(
-        (sentence.arg(path) + QStringLiteral(" (%1)").arg(DurableFileSystem::errorText(error))).toStdString());
+    throw std::runtime_error((sentence.arg(QDir::toNativeSeparators(path)) +
+                              QStringLiteral(" (%1)").arg(DurableFileSystem::errorText(error)))
+                                 .toStdString());
 }
 
 void syncFolderOf(const QString& path)

@@ -8,6 +8,7 @@
 #include "PlanFileCheck.h"
 #include "core/Clock.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <SQLiteCpp/Backup.h>
@@ -40,8 +41,9 @@ bool sameFile(const QString& a, const QString& b)
 void refuseSameFile(const QString& source, const QString& destination)
 {
     if (sameFile(source, destination))
-        throw std::runtime_error(
-            QStringLiteral("Quelle und Ziel sind dieselbe Datei: \"%1\".").arg(destination).toStdString());
+        throw std::runtime_error(QStringLiteral("Quelle und Ziel sind dieselbe Datei: \"%1\".")
+                                     .arg(QDir::toNativeSeparators(destination))
+                                     .toStdString());
 }
 
 // Whether a copy of the live file is made only of a sound Dienstbogen database: a backup must never replace

@@ -6,6 +6,7 @@
 #include "WorkModelStore.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QHash>
 #include <QSet>
 #include <SQLiteCpp/Statement.h>
@@ -97,7 +98,7 @@ void checkIntegrity(SQLite::Database& source, const QString& path)
     qWarning("%s: integrity_check: %s", qPrintable(path), verdict.c_str());
     refuse(QStringLiteral("Die Datenbankdatei \"%1\" ist beschädigt: ihr Inhalt ist nicht mehr in sich stimmig. "
                           "Stellen Sie eine unbeschädigte Datensicherung wieder her.")
-               .arg(path));
+               .arg(QDir::toNativeSeparators(path)));
 }
 
 // A trigger would change rows behind the program's back and a view is no part of its file; a table of the
@@ -135,7 +136,8 @@ void PlanFileCheck::checkPlanFile(SQLite::Database& source, const QString& path)
     DatabaseErrors::translated(path, [&] {
         checkIntegrity(source, path);
         if (!hasProgramSchema(source))
-            refuse(QStringLiteral("Die Datei \"%1\" enthält keine Dienstbogen-Datenbank.").arg(path));
+            refuse(QStringLiteral("Die Datei \"%1\" enthält keine Dienstbogen-Datenbank.")
+                       .arg(QDir::toNativeSeparators(path)));
     });
 }
 
@@ -143,7 +145,8 @@ void PlanFileCheck::checkAccountRows(SQLite::Database& source, const QString& pa
 {
     const auto refuseRow = [&](const QString& problem) {
         if (!problem.isEmpty())
-            refuse(QStringLiteral("Die Datensicherung \"%1\" wird nicht wiederhergestellt: %2").arg(path, problem));
+            refuse(QStringLiteral("Die Datensicherung \"%1\" wird nicht wiederhergestellt: %2")
+                       .arg(QDir::toNativeSeparators(path), problem));
     };
     for (const StoredWorkModelRow& row : readWorkModelRows(source))
         refuseRow(row.problem);

@@ -4,6 +4,7 @@
 // reached by Tab.
 
 #include "FormFixture.h"
+#include "OtherProgramLock.h"
 #include "storage/StoredSettings.h"
 #include "storage/WorkModelStore.h"
 
@@ -365,11 +366,11 @@ private slots:
         AccountPageFixture f;
         f.type("WorkModelMo", QStringLiteral("6,5"));
         SQLite::Database other(f.form->session().databasePath().toStdString(), SQLite::OPEN_READWRITE);
-        other.exec("BEGIN EXCLUSIVE");
+        lockAgainstEveryone(other);
         f.find<QPushButton>("WorkModelSave")->click();
         QCOMPARE(f.dialogs.messages.size(), 1);
         QCOMPARE(f.find<QLineEdit>("WorkModelMo")->text(), QStringLiteral("6,5"));
-        other.exec("ROLLBACK");
+        releaseLock(other);
         QCOMPARE(readWorkModel(f.db()).size(), size_t(0));
         f.find<QPushButton>("WorkModelSave")->click();
         QCOMPARE(readWorkModel(f.db()).size(), size_t(1));
@@ -389,11 +390,11 @@ private slots:
         QVERIFY(!box->isChecked());
 
         SQLite::Database other(f.form->session().databasePath().toStdString(), SQLite::OPEN_READWRITE);
-        other.exec("BEGIN EXCLUSIVE");
+        lockAgainstEveryone(other);
         box->click();
         QCOMPARE(f.dialogs.messages.size(), 1);
         QVERIFY(!box->isChecked());
-        other.exec("ROLLBACK");
+        releaseLock(other);
         QVERIFY(!readLawCheckEnabled(f.db()));
     }
 

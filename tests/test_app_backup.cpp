@@ -537,8 +537,8 @@ private slots:
     {
         Scene s;
         s.backup(s.f.documents() + QStringLiteral("/"));
-        QCOMPARE(s.f.dialogs.messages,
-                 QStringList{QStringLiteral("Quelle und Ziel sind dieselbe Datei: \"%1\".").arg(s.live())});
+        QCOMPARE(s.f.dialogs.messages, QStringList{QStringLiteral("Quelle und Ziel sind dieselbe Datei: \"%1\".")
+                                                       .arg(QDir::toNativeSeparators(s.live()))});
     }
 };
 

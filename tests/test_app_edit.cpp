@@ -1,6 +1,7 @@
 // The day editor: its look, opening on a stored day, the hours filter and check, saving and its failures,
 // centring and the on-screen keyboard, the line of working-time hints and the proposed hours.
 
+#include "OtherProgramLock.h"
 #include "TestSession.h"
 #include "app/pages/EditPage.h"
 #include "core/PlanColors.h"
@@ -87,7 +88,7 @@ struct EditFixture
         // The program's connection gives up at once instead of waiting out its busy timeout.
         f.session->database().connection().setBusyTimeout(0);
         auto db = std::make_unique<SQLite::Database>(f.session->databasePath().toStdString(), SQLite::OPEN_READWRITE);
-        db->exec("BEGIN EXCLUSIVE");
+        lockAgainstEveryone(*db);
         return db;
     }
 
@@ -558,6 +559,8 @@ private slots:
         QFETCH(bool, locked);
         QFETCH(QString, message);
         EditFixture e;
+        if (locked)
+            REQUIRE_LOCK_THAT_BLOCKS_READS();
         e.f.store(QDate(2014, 5, 3), QStringLiteral("A"), QStringLiteral("erster"));
         e.f.store(QDate(2014, 5, 5), QStringLiteral("F"), QStringLiteral("Bem d"));
         e.page.editDay(QDate(2014, 5, 3));

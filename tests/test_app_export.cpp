@@ -190,8 +190,10 @@ private slots:
         if (existing.contains(QStringLiteral("Plan.txt")))
             QCOMPARE(readAll(f.f.home.filePath(QStringLiteral("Plan.txt"))), QByteArray("alt"));
         QCOMPARE(f.f.dialogs.messages,
-                 QStringList{written ? QStringLiteral("Der Plan wurden nach \"%1\" exportiert.").arg(csv)
-                                     : QStringLiteral("Der Plan wurde nicht exportiert!")});
+                 QStringList{
+                     written
+                         ? QStringLiteral("Der Plan wurden nach \"%1\" exportiert.").arg(QDir::toNativeSeparators(csv))
+                         : QStringLiteral("Der Plan wurde nicht exportiert!")});
     }
 
     void exportStartsFromTheMenu()
@@ -290,8 +292,9 @@ private slots:
         f.f.dialogs.saveAnswers.enqueue(path);
         f.f.dialogs.yesNoAnswers.enqueue(true);
         chooseExport(f.page);
-        QCOMPARE(f.f.dialogs.messages,
-                 QStringList{QStringLiteral("Der Plan wurden nach \"%1\" exportiert.").arg(path)});
+        QCOMPARE(
+            f.f.dialogs.messages,
+            QStringList{QStringLiteral("Der Plan wurden nach \"%1\" exportiert.").arg(QDir::toNativeSeparators(path))});
         const QByteArray written = readAll(path);
         QCOMPARE(written.count('\n'), 32);
         QVERIFY(written.startsWith("\"Tag\";"));

@@ -3,6 +3,7 @@
 // widget, as the keyboard sends it.
 
 #include "FormFixture.h"
+#include "OtherProgramLock.h"
 #include "StoredRows.h"
 
 #include <QCheckBox>
@@ -450,7 +451,7 @@ private slots:
 
         f.window().session().database().connection().setBusyTimeout(0);
         SQLite::Database other(f.window().session().databasePath().toStdString(), SQLite::OPEN_READWRITE);
-        other.exec("BEGIN EXCLUSIVE");
+        lockAgainstEveryone(other);
         press(f.window(), CtrlZ);
         QCOMPARE(f.dialogs.messages.size(), 1);
         QVERIFY2(f.dialogs.messages.first().contains(QStringLiteral("von einem anderen Programm benutzt")),
@@ -458,7 +459,7 @@ private slots:
         QCOMPARE(stack.index(), 1);
         QVERIFY(stack.canUndo());
         QCOMPARE(f.shownRemark(9), QStringLiteral("Quelle"));
-        other.exec("ROLLBACK");
+        releaseLock(other);
         QCOMPARE(f.rows(), pasted);
 
         press(f.window(), CtrlZ);

@@ -1,6 +1,7 @@
 // Menus, pointer, gesture and key input on the month plan, and the day operations they start: edit, copy,
 // paste and delete.
 
+#include "OtherProgramLock.h"
 #include "PlanPageFixture.h"
 
 #include <QGesture>
@@ -677,6 +678,8 @@ private slots:
         QFETCH(bool, locked);
         QFETCH(QString, message);
         InputFixture f;
+        if (locked)
+            REQUIRE_LOCK_THAT_BLOCKS_READS();
         f.f.store(QDate(2014, 5, 2), QStringLiteral("A"), QStringLiteral("Quelle"));
         f.f.store(QDate(2014, 5, 5), QStringLiteral("F"), QStringLiteral("frei"));
         f.showMonth(2014, 5);
@@ -691,7 +694,7 @@ private slots:
             other.exec("UPDATE Plan SET Kennung = 'A', VonZeit = 'xx:yy' WHERE ID = '05052014'");
         const QStringList before = f.storedRow(QDate(2014, 5, 5));
         if (locked)
-            other.exec("BEGIN EXCLUSIVE");
+            lockAgainstEveryone(other);
         f.f.dialogs.yesNoAnswers.enqueue(true);
         const QStringList operations{Kopieren, Einfuegen, Loeschen};
         for (const QString& item : operations) {
@@ -701,7 +704,7 @@ private slots:
         }
         QVERIFY(f.f.dialogs.questions.isEmpty());
         if (locked)
-            other.exec("ROLLBACK");
+            releaseLock(other);
         QCOMPARE(f.storedRow(QDate(2014, 5, 5)), before);
 
         // The buffer still holds the first copy.
@@ -720,9 +723,9 @@ private slots:
         const QStringList before = f.rowCells(1);
         // A second connection holds the write lock.
         SQLite::Database other(f.session.databasePath().toStdString(), SQLite::OPEN_READWRITE);
-        other.exec("BEGIN EXCLUSIVE");
+        lockAgainstEveryone(other);
         f.runPopupItem(1, Einfuegen);
-        other.exec("ROLLBACK");
+        releaseLock(other);
         QCOMPARE(f.f.dialogs.messages.size(), 1);
         QCOMPARE(f.rowCells(1), before);
         QCOMPARE(f.storedRow(QDate(2014, 5, 2)).at(1), QStringLiteral("U"));

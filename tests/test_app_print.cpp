@@ -1,8 +1,10 @@
 // The month sheet on paper and as PDF: the plan menu's "Drucken…" and "Als PDF speichern…", Ctrl+P, the PDF
 // read back by a PDF reader, the sheet's marks and its fit on the page, and files that cannot be written.
 
+#include "OtherProgramLock.h"
 #include "PaintRecorder.h"
 #include "PlanPageFixture.h"
+#include "Poppler.h"
 #include "ScratchMount.h"
 #include "app/print/MonthSheet.h"
 #include "app/print/MonthSheetDrawing.h"
@@ -29,15 +31,6 @@
 namespace {
 
 // A tool of poppler-utils on a file; its standard output.
-QString runPoppler(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished() || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        qFatal("%s failed: %s", qPrintable(program), process.readAllStandardError().constData());
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // The text of a PDF as a reader lays it out.
 QStringList pdfLines(const QString& path)
 {
@@ -186,6 +179,7 @@ private slots:
     }
     void outputsWriteTheStoredMonth()
     {
+        REQUIRE_LOCK_THAT_BLOCKS_READS();
         QFETCH(QString, item);
         QFETCH(QString, file);
         PrintFixture f;
@@ -200,7 +194,7 @@ private slots:
 
         f.session.database().connection().setBusyTimeout(0);
         SQLite::Database other(f.session.databasePath().toStdString(), SQLite::OPEN_READWRITE);
-        other.exec("BEGIN EXCLUSIVE");
+        lockAgainstEveryone(other);
         f.page.enter();
         QCOMPARE(f.cell(int(PlanColumn::Kennung), 1), QString());
         f.f.dialogs.messages.clear();
@@ -216,7 +210,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(path));
 
         // Released: the grid is still blank, the output holds the stored day.
-        other.exec("ROLLBACK");
+        releaseLock(other);
         f.f.dialogs.messages.clear();
         f.chooseMenuItem(item);
         QCOMPARE(f.cell(int(PlanColumn::Kennung), 1), QString());
@@ -251,6 +245,7 @@ private slots:
     // the menu and read back by a PDF reader.
     void pdfHoldsTheMonthAsTheReaderSeesIt()
     {
+        REQUIRE_POPPLER();
         PrintFixture f;
         f.setSetup(true, true, true);
         const QString longRemark = QStringLiteral("Abstimmung mit \"Schäfer & Größe\" über die Jahresplanung");
@@ -357,6 +352,7 @@ private slots:
     // in) and the days of vacation left.
     void pdfHoldsTheAccountBesideTheMonth()
     {
+        REQUIRE_POPPLER();
         PrintFixture f;
         f.setSetup(true, true, true, 3);
         f.session.setMonth(2014, 3);
@@ -394,6 +390,7 @@ private slots:
     // them: the month is written all the same, and the sheet says that the account is incomplete.
     void pdfNotesAnIncompleteAccount()
     {
+        REQUIRE_POPPLER();
         PrintFixture f;
         f.setSetup(true, true, true, 3);
         f.session.setMonth(2014, 3);
@@ -537,6 +534,7 @@ private slots:
     // check is off.
     void workingTimeNotes()
     {
+        REQUIRE_POPPLER();
         PrintFixture f;
         // 08:00-16:30 with 8,5 hours leaves no break.
         for (int day = 1; day <= 8; ++day)
@@ -722,6 +720,7 @@ private slots:
     }
     void printOpensThePreviewOfTheShownMonth()
     {
+        REQUIRE_POPPLER();
         QFETCH(bool, shortcut);
         PrintFixture f;
         f.f.store(QDate(2014, 5, 2), QStringLiteral("A"), QStringLiteral("Öffentlicher Termin"));

@@ -248,7 +248,9 @@ private slots:
         QCOMPARE(grid->model()->index(2, 3).data().toString(), hours);
         const QPoint point = grid->visualRect(grid->model()->index(2, 3)).center();
         QHelpEvent event(QEvent::ToolTip, point, grid->viewport()->mapToGlobal(point));
+        // The tip of an earlier row goes after a short delay where the style fades tips out (Windows).
         QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
         QCoreApplication::sendEvent(grid->viewport(), &event);
         QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), toolTip);
         QToolTip::hideText();

@@ -295,7 +295,7 @@ private slots:
         QTest::mouseClick(form.save, Qt::LeftButton);
         QCOMPARE(f.dialogs.messages.size(), 1);
         const QString message = f.dialogs.messages.first();
-        QVERIFY2(message.contains(session.setupPath()), qPrintable(message));
+        QVERIFY2(message.contains(QDir::toNativeSeparators(session.setupPath())), qPrintable(message));
         QVERIFY(message.endsWith(QLatin1Char('.')));
         QCOMPARE(requests.size(), 0);
         QCOMPARE(changes.size(), 0);

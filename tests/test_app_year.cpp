@@ -3,6 +3,8 @@
 // the chart, and the year on paper and as PDF read back by a PDF reader.
 
 #include "FormFixture.h"
+#include "OtherProgramLock.h"
+#include "Poppler.h"
 #include "app/models/YearCalendarModel.h"
 #include "core/GermanNames.h"
 #include "core/PlanColors.h"
@@ -65,15 +67,6 @@ struct YearFixture : FormFixture
         return calendar()->viewport()->grab().toImage().pixel(rect.left() + 3, rect.bottom() - 3);
     }
 };
-
-QString runPoppler(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished() || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        qFatal("%s failed: %s", qPrintable(program), process.readAllStandardError().constData());
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 } // namespace
 
@@ -284,13 +277,15 @@ private slots:
     // held the lock) shows no entries, and a read that fails while it is written writes nothing.
     void yearPdfWritesTheStoredYear()
     {
+        REQUIRE_POPPLER();
+        REQUIRE_LOCK_THAT_BLOCKS_READS();
         YearFixture f;
         f.storeEntry(QDate(2024, 5, 15), QStringLiteral("A"));
         const QString path = f.home.filePath(QStringLiteral("jahr.pdf"));
         f.dialogs.saveAnswers.enqueue(path);
         f.form->session().database().connection().setBusyTimeout(0);
         SQLite::Database other(f.form->session().databasePath().toStdString(), SQLite::OPEN_READWRITE);
-        other.exec("BEGIN EXCLUSIVE");
+        lockAgainstEveryone(other);
         f.enterYearPage();
         QCOMPARE(f.cell(QDate(2024, 5, 15)).data().toString(), QString());
         f.dialogs.messages.clear();
@@ -303,7 +298,7 @@ private slots:
         QVERIFY(f.dialogs.saveRequests.isEmpty());
         QVERIFY(!QFileInfo::exists(path));
 
-        other.exec("ROLLBACK");
+        releaseLock(other);
         f.find<QToolButton>("ButtonYearPdf")->click();
         QVERIFY(QFileInfo::exists(path));
         const QString text =
@@ -316,6 +311,7 @@ private slots:
     // account's columns and names the row once for each entry, and the PDF is written with a note at its foot.
     void incompleteAccountShowsAndPrints()
     {
+        REQUIRE_POPPLER();
         YearFixture f;
         saveWorkModelVersion(
             f.form->session().database(),
@@ -343,6 +339,7 @@ private slots:
 
     void yearAsPdfReadBack()
     {
+        REQUIRE_POPPLER();
         YearFixture f;
         f.storeEntry(QDate(2024, 5, 15), QStringLiteral("A"));
         f.storeEntry(QDate(2024, 12, 30), QStringLiteral("A"));
@@ -378,6 +375,7 @@ private slots:
 
     void printOpensThePreviewOfTheYear()
     {
+        REQUIRE_POPPLER();
         YearFixture f;
         f.enterYearPage();
         f.dialogs.previewPdfFile = f.home.filePath(QStringLiteral("vorschau.pdf"));

@@ -178,8 +178,8 @@ private slots:
     void refusedRestoreKeepsLiveDatabase();
     void restoreAcceptsDienstbogenDatabases_data();
     void restoreAcceptsDienstbogenDatabases();
-    void restoreOfWalFileLeavesJournalModeDelete_data();
-    void restoreOfWalFileLeavesJournalModeDelete();
+    void restoreOfWalFileKeepsTheLiveJournalMode_data();
+    void restoreOfWalFileKeepsTheLiveJournalMode();
     void failedRestoreWriteKeepsLiveDatabase_data();
     void failedRestoreWriteKeepsLiveDatabase();
     void restoreFromHalfWrittenBackupIsReportedIncomplete();
@@ -417,7 +417,12 @@ void TestBackup::refusedRestoreKeepsLiveDatabase_data()
     QTest::newRow("truncated database") << QStringLiteral("truncated") << QStringLiteral("malformed");
     QTest::newRow("damaged page") << QStringLiteral("damaged") << QStringLiteral("beschädigt");
     QTest::newRow("table and index disagree") << QStringLiteral("indexMismatch") << QStringLiteral("beschädigt");
+    // Windows opens no folder as a file: SQLite says it cannot open it.
+#if defined(Q_OS_WIN)
+    QTest::newRow("unreadable: a folder") << QStringLiteral("folder") << QStringLiteral("unable to open database file");
+#else
     QTest::newRow("unreadable: a folder") << QStringLiteral("folder") << QStringLiteral("disk I/O error");
+#endif
     QTest::newRow("live folder itself") << QStringLiteral("live") << QStringLiteral("dieselbe Datei");
     QTest::newRow("live folder through a link") << QStringLiteral("folderLink") << QStringLiteral("dieselbe Datei");
     QTest::newRow("hard link to the live file") << QStringLiteral("hardLink") << QStringLiteral("dieselbe Datei");
@@ -465,6 +470,9 @@ void TestBackup::refusedRestoreKeepsLiveDatabase()
     } else if (kind == QLatin1String("live")) {
         folder = m_liveFolder;
     } else if (kind == QLatin1String("folderLink")) {
+#if defined(Q_OS_WIN)
+        QSKIP("QFile::link makes a shell shortcut on Windows, which is no folder");
+#endif
         folder = path(QStringLiteral("Verknüpfung"));
         QVERIFY(QFile::link(m_liveFolder, folder));
     } else if (kind == QLatin1String("hardLink")) {
@@ -483,7 +491,7 @@ void TestBackup::refusedRestoreKeepsLiveDatabase()
     if (kind == QLatin1String("damaged") || kind == QLatin1String("indexMismatch"))
         QCOMPARE(message, QStringLiteral("Die Datenbankdatei \"%1\" ist beschädigt: ihr Inhalt ist nicht mehr in sich "
                                          "stimmig. Stellen Sie eine unbeschädigte Datensicherung wieder her.")
-                              .arg(source));
+                              .arg(QDir::toNativeSeparators(source)));
     QCOMPARE(bytesOf(m_livePath), liveBytes);
     QCOMPARE(storedDays(*m_program), days);
     addDay(*m_program, "06052014", "nach dem Fehlversuch");
@@ -553,17 +561,18 @@ void TestBackup::restoreAcceptsDienstbogenDatabases()
     QCOMPARE(index.getColumn(0).getInt(), 1);
 }
 
-// A backup in WAL mode carries the mode in its header; the live file must not take it over, or it would stay in
-// WAL mode for good and a copy of the file alone would lack the latest saves. Also a backup whose latest rows
-// are still in its WAL file beside it, with the connection that wrote them open.
-void TestBackup::restoreOfWalFileLeavesJournalModeDelete_data()
+// A backup in WAL mode carries the mode in its header; the live file must not take it over from there: on Linux it
+// stays in journal mode DELETE, or it would stay in WAL mode for good and a copy of the file alone would lack the
+// latest saves; on Windows it is in WAL mode whatever the backup was (storage/DurableJournal.h). Also a backup whose
+// latest rows are still in its WAL file beside it, with the connection that wrote them open.
+void TestBackup::restoreOfWalFileKeepsTheLiveJournalMode_data()
 {
     QTest::addColumn<bool>("writerStaysOpen");
     QTest::newRow("closed WAL file") << false;
     QTest::newRow("rows still in the WAL file") << true;
 }
 
-void TestBackup::restoreOfWalFileLeavesJournalModeDelete()
+void TestBackup::restoreOfWalFileKeepsTheLiveJournalMode()
 {
     QFETCH(bool, writerStaysOpen);
     auto writer = std::make_unique<SQLite::Database>(PlanBackup::backupFilePath(m_backupFolder).toStdString(),
@@ -585,7 +594,11 @@ void TestBackup::restoreOfWalFileLeavesJournalModeDelete()
              (QStringList{QStringLiteral("Dienstbogen-vor-Wiederherstellung 2027-01-02 10-15.dbs"),
                           QStringLiteral("Dienstbogen.dbs")}));
     SQLite::Database reopened(m_livePath.toStdString(), SQLite::OPEN_READONLY);
+#if defined(Q_OS_WIN)
+    QCOMPARE(reopened.execAndGet("PRAGMA journal_mode").getString(), std::string("wal"));
+#else
     QCOMPARE(reopened.execAndGet("PRAGMA journal_mode").getString(), std::string("delete"));
+#endif
     QCOMPARE(storedDays(reopened), (QStringList{QStringLiteral("07052014 aus der Sicherung"),
                                                 QStringLiteral("08052014 nach der Wiederherstellung")}));
 }
@@ -732,7 +745,7 @@ void TestBackup::restoreFromHalfWrittenBackupIsReportedIncomplete()
     QCOMPARE(message, QStringLiteral("Die Datenbankdatei \"%1\" ist unvollständig: ein Schreibvorgang wurde "
                                      "abgebrochen, daneben liegt noch \"%1-journal\". Verwenden Sie eine "
                                      "vollständige Sicherung.")
-                          .arg(source));
+                          .arg(QDir::toNativeSeparators(source)));
     // Neither side is touched: the journal is not played back into the backup.
     QCOMPARE(folderContents(m_backupFolder), backupFolder);
     QCOMPARE(bytesOf(m_livePath), liveBytes);

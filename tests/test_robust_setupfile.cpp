@@ -4,7 +4,9 @@
 #include "core/InfoTexts.h"
 #include "core/PlanSetup.h"
 #include "core/SetupFile.h"
+#include "core/Windows1252.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -66,8 +68,8 @@ QString decodedText(const QByteArray& bytes)
         if (bytes.startsWith(m.mark))
             return QStringDecoder(m.encoding, QStringConverter::Flag::ConvertInitialBom)
                 .decode(bytes.mid(qsizetype(qstrlen(m.mark))));
-    QStringDecoder ansi("windows-1252");
-    return ansi.isValid() ? QString(ansi.decode(bytes)) : QString::fromLatin1(bytes);
+    // The program's own table, which test_plancsv compares with ICU's codec where Qt has one.
+    return Windows1252::decode(bytes);
 }
 
 } // namespace
@@ -125,9 +127,8 @@ private slots:
             const Values expected = expectedFor(text);
             // The same text without a mark (Windows-1252) and behind each byte-order mark.
             QStringEncoder utf16le(QStringConverter::Utf16LE), utf16be(QStringConverter::Utf16BE);
-            QStringEncoder ansi("windows-1252");
             const QByteArray inputs[] = {
-                QByteArray(ansi.encode(text)),
+                Windows1252::encode(text),
                 QByteArray("\xEF\xBB\xBF") + text.toUtf8(),
                 QByteArray("\xFF\xFE") + QByteArray(utf16le.encode(text)),
                 QByteArray("\xFE\xFF") + QByteArray(utf16be.encode(text)),
@@ -199,9 +200,9 @@ private slots:
         } catch (const std::exception& thrown) {
             message = QString::fromUtf8(thrown.what());
         }
-        QCOMPARE(message, error.isEmpty()
-                              ? QString()
-                              : QStringLiteral("Die Datei %1 konnte nicht gelesen werden: %2").arg(m_path, error));
+        QCOMPARE(message, error.isEmpty() ? QString()
+                                          : QStringLiteral("Die Datei %1 konnte nicht gelesen werden: %2")
+                                                .arg(QDir::toNativeSeparators(m_path), error));
         if (!error.isEmpty())
             return;
         QCOMPARE(v.zeige, zeige);

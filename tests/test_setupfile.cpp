@@ -216,7 +216,7 @@ private slots:
             load->wait();
             QFAIL("the load waited on the named pipe");
         }
-        QVERIFY2(message.contains(m_path), qPrintable(message));
+        QVERIFY2(message.contains(QDir::toNativeSeparators(m_path)), qPrintable(message));
         QVERIFY2(message.contains(QStringLiteral("konnte nicht gelesen werden")), qPrintable(message));
     }
 
@@ -304,7 +304,7 @@ private slots:
             QFAIL("writeSetupFile returned for a file it could not write");
         } catch (const std::runtime_error& e) {
             const QString message = QString::fromUtf8(e.what());
-            QVERIFY2(message.contains(m_path), qPrintable(message));
+            QVERIFY2(message.contains(QDir::toNativeSeparators(m_path)), qPrintable(message));
             QVERIFY2(message.contains(QStringLiteral("konnte nicht geschrieben werden")), qPrintable(message));
         }
         // The user's choice stays in memory, the old file stays as it was and no temporary file is left.

@@ -1,6 +1,7 @@
 // The plan database against real temporary files.
 
 #include "EntryValues.h"
+#include "OtherProgramLock.h"
 #include "TestFiles.h"
 #include "ThrownText.h"
 #include "core/DayId.h"
@@ -8,6 +9,7 @@
 #include "storage/PlanDatabase.h"
 #include "storage/StoredDate.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -136,6 +138,9 @@ private slots:
 
     void documentsFolderIsCreatedWhenMissing()
     {
+#if defined(Q_OS_WIN)
+        QSKIP("the folder follows HOME on Linux only; Windows names it by the shell's known folder");
+#endif
         QTemporaryDir home;
         const QByteArray oldHome = qgetenv("HOME");
         const QByteArray oldXdg = qgetenv("XDG_DOCUMENTS_DIR");
@@ -359,7 +364,7 @@ private slots:
 
         const QString message = exceptionText([&] { PlanDatabase db(path); });
 
-        QVERIFY2(message.contains(QStringLiteral("\"%1\" ").arg(path)), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("\"%1\" ").arg(QDir::toNativeSeparators(path))), qPrintable(message));
         QVERIFY2(message.contains(sentence), qPrintable(message));
         QVERIFY2(message.endsWith(QStringLiteral(" (%1)").arg(sqliteText)), qPrintable(message));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -521,6 +526,8 @@ private slots:
     void lockOutlastingTheTimeoutIsReportedInGerman()
     {
         QFETCH(QString, operation);
+        if (operation == QLatin1String("exists") || operation == QLatin1String("month"))
+            REQUIRE_LOCK_THAT_BLOCKS_READS();
         PlanDatabase db(m_path, 100);
         PlanDayEntry day = entry(QDate(2014, 5, 15), QStringLiteral("A"), QStringLiteral("vorher"));
         db.saveEntry(day);
@@ -540,14 +547,14 @@ private slots:
         const QByteArray before = bytesOf(m_path);
 
         SQLite::Database other(m_path.toStdString(), SQLite::OPEN_READWRITE);
-        other.exec("BEGIN EXCLUSIVE");
+        lockAgainstEveryone(other);
         const QString message = exceptionText(run);
-        other.exec("ROLLBACK");
+        releaseLock(other);
 
         QCOMPARE(message, QStringLiteral("Die Datenbankdatei \"%1\" wird gerade von einem anderen Programm benutzt. "
                                          "Beenden Sie dieses Programm und versuchen Sie es noch einmal. "
                                          "(database is locked)")
-                              .arg(m_path));
+                              .arg(QDir::toNativeSeparators(m_path)));
         QCOMPARE(bytesOf(m_path), before);
         run();
         QCOMPARE(rawColumn(QStringLiteral("16052014"), "Kennung"),
@@ -569,6 +576,9 @@ private slots:
     void saveToAFileGoneOrReplacedSaysSo()
     {
         QFETCH(bool, replaced);
+#if defined(Q_OS_WIN)
+        QSKIP("Windows deletes and replaces no file that a program holds open: this cannot happen there");
+#endif
         PlanDatabase db(m_path);
         db.saveEntry(entry(QDate(2014, 5, 15), QStringLiteral("A")));
         QVERIFY(QFile::remove(m_path));

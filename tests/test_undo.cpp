@@ -6,6 +6,7 @@
 #include "ThrownText.h"
 #include "app/session/DayChange.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QUndoStack>
 
@@ -323,7 +324,7 @@ private slots:
         const QString message = exceptionText(run);
         QVERIFY2(message.startsWith(QStringLiteral("Die Datenbankdatei \"%1\" wird gerade von einem anderen Programm "
                                                    "benutzt.")
-                                        .arg(x.session.databasePath())),
+                                        .arg(QDir::toNativeSeparators(x.session.databasePath()))),
                  qPrintable(message));
         QCOMPARE(x.stack().index(), index);
         QCOMPARE(x.stack().count(), count);
