@@ -1,5 +1,5 @@
 # Installs the Debian packages the build and the tests need, when any of them is missing.
-# Sourced by scripts/run and scripts/test.
+# Sourced by scripts/run, scripts/test and scripts/windows-build.
 
 DIENSTBOGEN_PACKAGES=(
     build-essential cmake
@@ -14,9 +14,23 @@ DIENSTBOGEN_PACKAGES=(
     lintian                                     # the packaging check: Debian's check of the package
 )
 
+# The Windows build: the MinGW cross compiler, Wine for its tests, NSIS for its setup, the icons' drawing, and what
+# scripts/windows-prefix needs to build Qt and SQLite from Debian's sources.
+DIENSTBOGEN_WINDOWS_PACKAGES=(
+    "${DIENSTBOGEN_PACKAGES[@]}"
+    g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64
+    wine wine64
+    nsis zip
+    librsvg2-bin icoutils
+    ninja-build tcl xz-utils
+)
+
+# Installs the packages named, or DIENSTBOGEN_PACKAGES when none is named.
 install_missing_packages() {
+    local wanted=("$@")
+    [ ${#wanted[@]} -eq 0 ] && wanted=("${DIENSTBOGEN_PACKAGES[@]}")
     local missing=()
-    for package in "${DIENSTBOGEN_PACKAGES[@]}"; do
+    for package in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
     done
     [ ${#missing[@]} -eq 0 ] && return 0

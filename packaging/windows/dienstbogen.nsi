@@ -22,6 +22,7 @@ VIAddVersionKey /LANG=1031 "ProductName" "Dienstbogen"
 VIAddVersionKey /LANG=1031 "FileDescription" "Dienstbogen ${VERSION} Setup"
 VIAddVersionKey /LANG=1031 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1031 "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=1031 "LegalCopyright" "Dienstbogen; Qt unter der LGPL 3"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
