@@ -157,10 +157,12 @@ PlanDatabase::PlanDatabase(const QString& path, int busyTimeoutMs)
 int PlanDatabase::waitForLock(void* database, int attempt)
 {
     auto* self = static_cast<PlanDatabase*>(database);
+    // The wait is counted from after the observer: the time it takes (showing the busy cursor) is not the other
+    // program's.
     if (attempt == 0) {
-        self->m_lockWait.start();
         if (self->m_lockWaitObserver)
             self->m_lockWaitObserver();
+        self->m_lockWait.start();
     }
     if (self->m_lockWait.elapsed() >= self->m_busyTimeoutMs)
         return 0;

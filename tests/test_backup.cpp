@@ -3,6 +3,7 @@
 #include "PinnedClock.h"
 #include "TestFiles.h"
 #include "ThrownText.h"
+#include "WindowsSkip.h"
 #include "storage/AccountTables.h"
 #include "storage/PlanBackup.h"
 
@@ -470,9 +471,7 @@ void TestBackup::refusedRestoreKeepsLiveDatabase()
     } else if (kind == QLatin1String("live")) {
         folder = m_liveFolder;
     } else if (kind == QLatin1String("folderLink")) {
-#if defined(Q_OS_WIN)
-        QSKIP("QFile::link makes a shell shortcut on Windows, which is no folder");
-#endif
+        SKIP_ON_WINDOWS("QFile::link makes a shell shortcut on Windows, which is no folder");
         folder = path(QStringLiteral("Verknüpfung"));
         QVERIFY(QFile::link(m_liveFolder, folder));
     } else if (kind == QLatin1String("hardLink")) {

@@ -7,6 +7,7 @@
 #include "ScriptedDialogs.h"
 #include "TestDocumentsFolder.h"
 #include "TestFiles.h"
+#include "WindowsSkip.h"
 #include "app/InstanceLock.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
@@ -320,9 +321,7 @@ private slots:
     }
     void lockThatCannotBeMade()
     {
-#if defined(Q_OS_WIN)
-        QSKIP("the obstacles are Linux's: a read-only tmpfs, symlink loops, PATH_MAX and their errno texts");
-#endif
+        SKIP_ON_WINDOWS("the obstacles are Linux's: a read-only tmpfs, symlink loops, PATH_MAX and their errno texts");
         QFETCH(Obstacle, obstacle);
         QFETCH(int, error);
         QFETCH(bool, starts);
@@ -380,9 +379,7 @@ private slots:
     // a lock it cannot make (as any other user).
     void startWithoutHomeIsRefused()
     {
-#if defined(Q_OS_WIN)
-        QSKIP("Windows programs need no HOME");
-#endif
+        SKIP_ON_WINDOWS("Windows programs need no HOME");
         if (QFileInfo::exists(QStringLiteral("/Documents")))
             QSKIP("this machine has a /Documents folder");
         qunsetenv("HOME");

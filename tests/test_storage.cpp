@@ -4,6 +4,7 @@
 #include "OtherProgramLock.h"
 #include "TestFiles.h"
 #include "ThrownText.h"
+#include "WindowsSkip.h"
 #include "core/DayId.h"
 #include "storage/DataPaths.h"
 #include "storage/PlanDatabase.h"
@@ -138,9 +139,7 @@ private slots:
 
     void documentsFolderIsCreatedWhenMissing()
     {
-#if defined(Q_OS_WIN)
-        QSKIP("the folder follows HOME on Linux only; Windows names it by the shell's known folder");
-#endif
+        SKIP_ON_WINDOWS("the folder follows HOME on Linux only; Windows names it by the shell's known folder");
         QTemporaryDir home;
         const QByteArray oldHome = qgetenv("HOME");
         const QByteArray oldXdg = qgetenv("XDG_DOCUMENTS_DIR");
@@ -576,9 +575,7 @@ private slots:
     void saveToAFileGoneOrReplacedSaysSo()
     {
         QFETCH(bool, replaced);
-#if defined(Q_OS_WIN)
-        QSKIP("Windows deletes and replaces no file that a program holds open: this cannot happen there");
-#endif
+        SKIP_ON_WINDOWS("Windows deletes and replaces no file that a program holds open: this cannot happen there");
         PlanDatabase db(m_path);
         db.saveEntry(entry(QDate(2014, 5, 15), QStringLiteral("A")));
         QVERIFY(QFile::remove(m_path));

@@ -204,10 +204,6 @@ private slots:
         QFETCH(QString, otherDate);
         QFETCH(QString, message);
         QFETCH(QStringList, dates);
-#if defined(Q_OS_WIN)
-        if (!message.isEmpty())
-            QSKIP("in WAL mode the save that waited for the other writer is refused as busy: not yet mended");
-#endif
         SQLite::Database writer = other();
         writer.exec("BEGIN IMMEDIATE");
         writer.exec("INSERT INTO Arbeitszeitmodell (GueltigAb, Mo) VALUES ('" + otherDate.toStdString() + "', '8,0')");

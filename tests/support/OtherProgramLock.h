@@ -4,16 +4,13 @@
 // (Linux) it keeps it from reading too, while in WAL mode (the Windows build) no other program can keep a reader
 // out: there the tests of a read that meets a lock skip.
 
+#include "WindowsSkip.h"
+
 #include <QTest>
 #include <SQLiteCpp/Database.h>
 
-#if defined(Q_OS_WIN)
-#define REQUIRE_LOCK_THAT_BLOCKS_READS() QSKIP("in WAL mode no other program's lock keeps the program from reading")
-#else
 #define REQUIRE_LOCK_THAT_BLOCKS_READS()                                                                               \
-    do {                                                                                                               \
-    } while (false)
-#endif
+    SKIP_ON_WINDOWS("in WAL mode no other program's lock keeps the program from reading")
 
 inline void lockAgainstEveryone(SQLite::Database& other)
 {

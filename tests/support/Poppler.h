@@ -3,18 +3,14 @@
 // Poppler's pdftotext and pdfinfo, which read the PDFs the tests write. They are Linux programs: under Wine they
 // start detached from the Windows test, without their output, so there the tests that need them skip.
 
+#include "WindowsSkip.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
-#include <QTest>
 
-#if defined(Q_OS_WIN)
-#define REQUIRE_POPPLER() QSKIP("pdftotext and pdfinfo are Linux programs: Wine starts them without their output")
-#else
 #define REQUIRE_POPPLER()                                                                                              \
-    do {                                                                                                               \
-    } while (false)
-#endif
+    SKIP_ON_WINDOWS("pdftotext and pdfinfo are Linux programs: Wine starts them without their output")
 
 // The program's standard output; a failure to run it ends the test program.
 inline QString runPoppler(const QString& program, const QStringList& arguments)
