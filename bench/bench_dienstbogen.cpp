@@ -468,7 +468,7 @@ int main(int argc, char** argv)
         SQLite::Transaction transaction(bookings);
         SQLite::Statement insert(bookings, "INSERT INTO Kontobuchung (Datum, Art, Wert, Text) VALUES (?, ?, ?, ?)");
         for (int i = 0; i < 10000; ++i) {
-            insert.bind(1, QDate(1950, 1, 1).addDays(i * 3).toString(Qt::ISODate).toStdString());
+            insert.bind(1, QDate(1950, 1, 1).addDays(qint64(i) * 3).toString(Qt::ISODate).toStdString());
             insert.bind(2, i % 5 == 0 ? "U" : "S");
             insert.bind(3, i % 5 == 0 ? "0,5" : "1,25");
             insert.bind(4, "Buchung");
