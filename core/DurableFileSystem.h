@@ -14,8 +14,9 @@
 namespace DurableFileSystem {
 
 // Creates a new file with a unique name in the folder of target, writes content to it, syncs and closes it,
-// and returns its path in temporaryPath. The file gets the permissions of an existing target; without one,
-// those the system gives a newly created file (the process's umask applies). On failure nothing is left.
+// and returns its path in temporaryPath. On Linux the file gets the permissions of an existing target; without one,
+// those the system gives a newly created file (the process's umask applies). On Windows it gets those of the folder,
+// as every new file there. On failure nothing is left.
 int writeTemporaryBeside(const QString& target, const QByteArray& content, QString& temporaryPath);
 
 // Overwrites the existing file at path with content, syncs and closes it. A failure can leave it incomplete.
