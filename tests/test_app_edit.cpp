@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(e.signalled, QStringList{"Edit"});
         QCOMPARE(e.title->text(), QStringLiteral("Donnerstag 15. Mai 2014"));
         QCOMPARE(e.kennung->currentIndex(), 1);
-        QCOMPARE(e.stunden->text(), QString());
+        QCOMPARE(e.stunden->text(), QStringLiteral("7,5"));
         QCOMPARE(e.taetigkeit->text(), QString());
         QCOMPARE(e.bemerkung->text(), QString());
         QCOMPARE(e.von->time(), QTime(8, 0));
@@ -177,10 +177,59 @@ private slots:
         QCOMPARE(e.title->text(), QStringLiteral("Samstag 03. Mai 2014"));
         QCOMPARE(e.von->time(), QTime(9, 15));
 
+        // The day saves as it opens, with the hours its times propose.
         e.save->click();
-        QCOMPARE(e.f.dialogs.messages, QStringList{QStringLiteral("Bei Stunden sind nur Zahlen und Komma erlaubt!")});
-        QCOMPARE(e.signalled, (QStringList{"Edit", "Plan", "Edit"}));
-        QVERIFY(e.storedRow(QDate(2014, 5, 3)).isEmpty());
+        QVERIFY(e.f.dialogs.messages.isEmpty());
+        QCOMPARE(e.signalled, (QStringList{"Edit", "Plan", "Edit", "saved 2014-05-03", "Plan"}));
+        QCOMPARE(e.storedRow(QDate(2014, 5, 3)),
+                 (QStringList{"2014-05-03", "A", "09:15:00.000", "16:00:00.000", "6,25", "", ""}));
+    }
+
+    // A day without an entry opens with the hours its times propose, selected so that the first key typed
+    // replaces them, and named "Vorschlag" for the pointer and the screen reader. Hours that were typed or
+    // stored are the user's: never proposed over, never named so, even when they read as the proposal would.
+    void newDayOpensWithProposedHours()
+    {
+        EditFixture e;
+        // The field's tooltip and its description for a screen reader.
+        const auto mark = [&e] { return QStringList{e.stunden->toolTip(), e.stunden->accessibleDescription()}; };
+        const QStringList proposal{QStringLiteral("Vorschlag"), QStringLiteral("Vorschlag")};
+        const QStringList none{QString(), QString()};
+        e.f.store(QDate(2014, 5, 16), QStringLiteral("A"), QString(), QStringLiteral("8,0"));
+
+        e.page.editDay(QDate(2014, 5, 15));
+        QCOMPARE(e.stunden->text(), QStringLiteral("7,5"));
+        QCOMPARE(e.stunden->selectedText(), QStringLiteral("7,5"));
+        QCOMPARE(mark(), proposal);
+        e.cancel->click();
+
+        // The stored day opens on 08:00 to 16:30 while the field still holds the last proposal: on the way the
+        // times propose "8,0", which is what the day has stored.
+        e.page.editDay(QDate(2014, 5, 16));
+        QCOMPARE(e.stunden->text(), QStringLiteral("8,0"));
+        QCOMPARE(mark(), none);
+        e.bis->setTime(QTime(18, 0));
+        QCOMPARE(e.stunden->text(), QStringLiteral("8,0"));
+        e.cancel->click();
+
+        // The next new day proposes for the times it opens with, the last opening's, and follows their changes
+        // until the user types.
+        e.page.editDay(QDate(2014, 5, 20));
+        QCOMPARE(e.bis->time(), QTime(18, 0));
+        QCOMPARE(e.stunden->text(), QStringLiteral("9,25"));
+        QCOMPARE(mark(), proposal);
+        e.von->setTime(QTime(9, 0));
+        QCOMPARE(e.stunden->text(), QStringLiteral("8,5"));
+        QCOMPARE(mark(), proposal);
+        // Typed over the selected proposal, even as the same text, the hours are the user's.
+        QTest::keyClicks(e.stunden, QStringLiteral("8,5"));
+        QCOMPARE(e.stunden->text(), QStringLiteral("8,5"));
+        QCOMPARE(mark(), none);
+        e.bis->setTime(QTime(17, 0));
+        QCOMPARE(e.stunden->text(), QStringLiteral("8,5"));
+        e.save->click();
+        QVERIFY(e.f.dialogs.messages.isEmpty());
+        QCOMPARE(e.storedRow(QDate(2014, 5, 20)).mid(1, 4), (QStringList{"A", "09:00:00.000", "17:00:00.000", "8,5"}));
     }
 
     void dayOffStoresNoWorkingTime()
@@ -737,7 +786,7 @@ private slots:
     {
         EditFixture e;
         e.page.editDay(QDate(2014, 5, 15));
-        QCOMPARE(e.stunden->text(), QString());
+        QCOMPARE(e.stunden->text(), QStringLiteral("7,5"));
         QCOMPARE(e.bis->time(), QTime(16, 0));
         e.von->setTime(QTime(7, 0));
         QCOMPARE(e.stunden->text(), QStringLiteral("8,5"));

@@ -222,8 +222,10 @@ EditPage::EditPage(Session& session, QWidget* parent) : Page(session, QStringLit
             showWorkingTimeHints();
         });
     connect(m_hours, &QLineEdit::textChanged, this, &EditPage::showWorkingTimeHints);
-    // What the user types is the user's own, also when it matches the proposal.
+    // What the user types is the user's own, also when it matches the proposal. Qt reports the edit before the
+    // change of text, so the mark follows both.
     connect(m_hours, &QLineEdit::textEdited, this, [this] { m_proposedHours.clear(); });
+    connect(m_hours, &QLineEdit::textChanged, this, &EditPage::markHoursProposal);
     onClick(m_saveButton, [this] { saveEntry(); });
     onClick(m_cancelButton, [this] { cancelEditing(); });
     createKeys();
@@ -274,6 +276,10 @@ void EditPage::editDay(const QDate& date)
         m_toTime->setTime(values.bis);
     m_proposedHours.clear();
     m_hours->setText(values.stunden);
+    // A new day opens with hours for the times it shows, so that it can be saved as it opens.
+    if (!values.stored)
+        proposeHours();
+    markHoursProposal();
     m_activity->setText(values.taetigkeit);
     m_remark->setText(values.bemerkung);
 
@@ -396,6 +402,15 @@ void EditPage::proposeHours()
     m_hours->setText(m_proposedHours);
     // Selected, so that it shows as a proposal and the first key typed replaces it.
     m_hours->selectAll();
+}
+
+void EditPage::markHoursProposal()
+{
+    // A screen reader and the pointer's tooltip say so too, where the selection shows nothing.
+    const bool proposal = !m_proposedHours.isEmpty() && m_hours->text() == m_proposedHours;
+    const QString mark = proposal ? QStringLiteral("Vorschlag") : QString();
+    m_hours->setToolTip(mark);
+    m_hours->setAccessibleDescription(mark);
 }
 
 void EditPage::virtualKeyboardShown(const QRect& bounds)

@@ -53,6 +53,8 @@ private:
     void showWorkingTimeHints();
     // Proposes hours for the working time on screen while the hours field is empty or holds the last proposal.
     void proposeHours();
+    // "Vorschlag" as the hours field's tooltip and description while it holds the last proposal untouched.
+    void markHoursProposal();
 
     QWidget* m_topBar = nullptr;
     QLabel* m_title = nullptr;
