@@ -84,11 +84,11 @@ struct InputFixture : PlanPageFixture
         clickItem(popup, popupItem(text));
     }
 
-    // A point of the grid (relative to its top-left corner), pressed and released with the right button.
-    void rightClickAtGridPoint(const QPoint& point)
+    // A point of the page, pressed and released on the grid with the right button.
+    void rightClickAtPagePoint(const QPoint& point)
     {
         QWidget* viewport = grid->viewport();
-        QTest::mouseClick(viewport, Qt::RightButton, {}, point - viewport->mapTo(grid, QPoint(0, 0)));
+        QTest::mouseClick(viewport, Qt::RightButton, {}, viewport->mapFrom(&page, point));
     }
 
     // Datum, Kennung, VonZeit, BisZeit, Stunden, Taetigkeit, Bemerkung as stored; empty when there is no row.
@@ -191,8 +191,7 @@ private slots:
         for (int row = 0; row < f.popup->count(); ++row)
             QCOMPARE(enabled(f.popup->item(row)), f.popup->item(row)->text() != Einfuegen);
         QVERIFY(f.popup->selectedItems().isEmpty());
-        // The grid's point is used on the page unchanged, so the pop-up lies above the pointer.
-        QCOMPARE(f.popup->pos(), f.grid->viewport()->mapTo(f.grid, point));
+        QCOMPARE(f.popup->mapToGlobal(QPoint(0, 0)), f.grid->viewport()->mapToGlobal(point));
 
         // A left click hides it and never opens it.
         QTest::mouseClick(f.grid->viewport(), Qt::LeftButton, {}, rowPoint(f.grid, 3));
@@ -224,14 +223,48 @@ private slots:
         QVERIFY(enabled(f.popupItem(Kopieren)));
     }
 
+    // The pop-up opens with its top-left corner at the pointer, wherever the grid lies on the page: the pointer
+    // stays on its first item, and a click without moving the pointer takes that item for the day clicked.
+    void popupOpensAtThePointer_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::newRow("first day, identifier") << 0 << 1;
+        QTest::newRow("tenth day, activity") << 9 << 4;
+    }
+    void popupOpensAtThePointer()
+    {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        InputFixture f;
+        f.showMonth(2014, 5);
+        QSignalSpy edits(&f.page, &PlanPage::editDayRequested);
+        QWidget* viewport = f.grid->viewport();
+        const QPoint point = f.grid->visualRect(f.model->index(row, column)).center();
+        QVERIFY(viewport->mapTo(&f.page, QPoint(0, 0)).y() > 0);
+        QTest::mouseClick(viewport, Qt::RightButton, {}, point);
+        QVERIFY(f.popup->isVisible());
+        const QPoint pointer = viewport->mapToGlobal(point);
+        QCOMPARE(f.popup->mapToGlobal(QPoint(0, 0)), pointer);
+
+        const QPoint onPopup = f.popup->viewport()->mapFromGlobal(pointer);
+        QCOMPARE(f.popup->itemAt(onPopup), f.popupItem(Bearbeiten));
+        // One pixel in: QTest takes the point (0, 0) for the middle of the widget.
+        QTest::mouseClick(f.popup->viewport(), Qt::LeftButton, {}, onPopup + QPoint(1, 1));
+        QVERIFY(f.popup->isHidden());
+        QCOMPARE(edits.size(), 1);
+        QCOMPARE(edits.first().first().toDate(), QDate(2014, 5, row + 1));
+    }
+
     void popupStaysInsideTheWindow_data()
     {
         QTest::addColumn<QPoint>("release");
         QTest::addColumn<QPoint>("expected");
-        // -1: the last place the window's whole width or height (frame included) leaves for the pop-up.
+        // Points of the page. -1: the last place the window's whole width or height (frame included) leaves for
+        // the pop-up.
         QTest::newRow("inside") << QPoint(100, 200) << QPoint(100, 200);
-        QTest::newRow("grid's top-left corner") << QPoint(0, 0) << QPoint(0, 0);
-        QTest::newRow("left of and above the grid") << QPoint(-4, -7) << QPoint(0, 0);
+        QTest::newRow("page's top-left corner") << QPoint(0, 0) << QPoint(0, 0);
+        QTest::newRow("left of and above the page") << QPoint(-4, -7) << QPoint(0, 0);
         QTest::newRow("right edge") << QPoint(770, 100) << QPoint(-1, 100);
         QTest::newRow("bottom edge") << QPoint(100, 500) << QPoint(100, -1);
         QTest::newRow("bottom right corner") << QPoint(770, 500) << QPoint(-1, -1);
@@ -247,7 +280,7 @@ private slots:
             expected.setX(frame.width() - 114);
         if (expected.y() == -1)
             expected.setY(frame.height() - 30 - 153);
-        f.rightClickAtGridPoint(release);
+        f.rightClickAtPagePoint(release);
         QCOMPARE(f.popup->pos(), expected);
         QVERIFY(f.popup->isVisible());
     }
@@ -279,6 +312,7 @@ private slots:
         page.handleGesture(GesturePlanPage::GestureLongTap);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowPoint(grid, 7));
         QVERIFY(popup->isVisible());
+        QCOMPARE(popup->pos(), grid->viewport()->mapTo(&page, rowPoint(grid, 7)));
         QCOMPARE(grid->selectionModel()->selectedRows().first().row(), 7);
         // Once only.
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowPoint(grid, 8));

@@ -103,8 +103,7 @@ private:
     // Points relative to the grid's top-left corner.
     void handleGridPress(Qt::MouseButton button, const QPointF& point);
     void handleGridRelease(Qt::MouseButton button, const QPointF& point);
-    // Shows the pop-up with its top-left corner at a point of the page, kept inside the window. A pointer's point
-    // is given relative to the grid's top-left corner and used as it is.
+    // Shows the pop-up with its top-left corner at a point of the page, kept inside the window.
     void popUpAt(const QPointF& point);
     // The Menu key and Shift+F10: the pop-up below the selected row's current cell.
     void popUpAtSelectedCell();

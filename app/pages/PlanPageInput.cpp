@@ -182,13 +182,13 @@ void PlanPage::handleGridRelease(Qt::MouseButton button, const QPointF& point)
         return;
     m_longTapArmed = false;
 
-    popUpAt(point);
+    // At the pointer: its first item lies under it.
+    popUpAt(m_grid->mapTo(this, point));
 }
 
 void PlanPage::popUpAt(const QPointF& point)
 {
-    // The point stays in grid coordinates and is used on the page as it is; only the window's whole size
-    // (frame included) limits it.
+    // Only the window's whole size (frame included) limits it.
     const int width = window()->frameGeometry().width();
     const int height = window()->frameGeometry().height();
     double x = std::max(0.0, point.x());
