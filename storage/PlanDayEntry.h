@@ -25,4 +25,6 @@ struct PlanDayEntry
 
     // Only a work day carries working time, hours and activity; the plan shows them for no other day.
     bool isWorkDay() const { return dayKindFromText(Kennung) == DayKind::Work; }
+    // Neither identifier nor remark: such a day is no work day, so the plan shows nothing of it.
+    bool isEmpty() const { return Kennung.trimmed().isEmpty() && Bemerkung.trimmed().isEmpty(); }
 };

@@ -629,15 +629,60 @@ private slots:
         clickItem(f.popup, f.popupItem(Einfuegen));
         QCOMPARE(f.storedRow(QDate(2014, 5, 9)), stored);
         QCOMPARE(f.rowCells(8).last(), QStringLiteral("Arbeit"));
-        // A copied empty day pastes as an empty entry, which counts as stored: deleting it asks.
+    }
+
+    // A copied empty day pasted over a filled one makes it empty: its row goes, never a row without content,
+    // and "Rückgängig" takes the paste back as one step. A remark without an identifier is content: it is
+    // pasted as a row.
+    void pastedEmptyDayEmptiesTheTarget_data()
+    {
+        QTest::addColumn<bool>("copiedRow");
+        QTest::addColumn<QString>("copiedRemark");
+        QTest::newRow("day without an entry") << false << QString();
+        QTest::newRow("row without identifier and remark") << true << QString();
+        QTest::newRow("remark without identifier") << true << QStringLiteral("Notiz");
+    }
+    void pastedEmptyDayEmptiesTheTarget()
+    {
+        QFETCH(bool, copiedRow);
+        QFETCH(QString, copiedRemark);
+        InputFixture f;
+        const QDate target(2014, 5, 9);
+        if (copiedRow)
+            f.storeEntry(QDate(2014, 5, 10), QString(), QTime(0, 0), QTime(0, 0), QString(), QString(), copiedRemark);
+        f.storeEntry(target, QStringLiteral("A"), QTime(8, 0), QTime(16, 30), QStringLiteral("8,5"),
+                     QStringLiteral("Büro"), QStringLiteral("Arbeit"));
+        f.showMonth(2014, 5);
+        const QStringList stored = f.storedRow(target);
+        const QStringList shown = f.rowCells(8);
+        const auto runMenuItem = [&f](const QString& text) {
+            f.btnMenu->click();
+            QListWidgetItem* item = f.menu->findItems(text, Qt::MatchExactly).value(0);
+            QVERIFY(item && enabled(item));
+            clickItem(f.menu, item);
+        };
+
         f.runPopupItem(9, Kopieren);
         f.runPopupItem(8, Einfuegen);
-        QCOMPARE(f.rowCells(8), (QStringList{"", "", "", "", ""}));
-        QCOMPARE(f.storedRow(QDate(2014, 5, 9)).mid(1), (QStringList{"", "00:00:00.000", "00:00:00.000", "", "", ""}));
+        const QStringList pasted =
+            copiedRemark.isEmpty() ? QStringList() : QStringList{"2014-05-09", "", "00:00:00.000", "00:00:00.000",
+                                                                 "",           "", copiedRemark};
+        QCOMPARE(f.storedRow(target), pasted);
+        QCOMPARE(f.rowCells(8), (QStringList{"", "", "", "", copiedRemark}));
+        QCOMPARE(f.cell(0, 8), QStringLiteral("09 Fr"));
+        QCOMPARE(f.selectedRow(), 8);
+        // An emptied day has no entry to delete.
         f.btnDelete->click();
-        QCOMPARE(f.f.dialogs.questions, QStringList{QStringLiteral("Eintrag 09.05.2014 löschen?")});
-        QCOMPARE(f.f.dialogs.warnings, QList<bool>{false});
-        QCOMPARE(f.f.dialogs.questionDefaults, QList<bool>{false});
+        QCOMPARE(f.f.dialogs.questions.size(), copiedRemark.isEmpty() ? 0 : 1);
+
+        runMenuItem(QStringLiteral("Rückgängig"));
+        QCOMPARE(f.storedRow(target), stored);
+        QCOMPARE(f.rowCells(8), shown);
+        QVERIFY(!enabled(f.menu->findItems(QStringLiteral("Rückgängig"), Qt::MatchExactly).value(0)));
+        runMenuItem(QStringLiteral("Wiederherstellen"));
+        QCOMPARE(f.storedRow(target), pasted);
+        QCOMPARE(f.rowCells(8), (QStringList{"", "", "", "", copiedRemark}));
+        QVERIFY(f.f.dialogs.messages.isEmpty());
     }
 
     void deleteAsksAndOnlyYesDeletes()
@@ -651,6 +696,8 @@ private slots:
         f.f.dialogs.yesNoAnswers.enqueue(false);
         f.btnDelete->click();
         QCOMPARE(f.f.dialogs.questions, QStringList{QStringLiteral("Eintrag 05.03.2015 löschen?")});
+        QCOMPARE(f.f.dialogs.warnings, QList<bool>{false});
+        QCOMPARE(f.f.dialogs.questionDefaults, QList<bool>{false});
         QCOMPARE(f.rowCells(4), before);
         QVERIFY(!f.storedRow(QDate(2015, 3, 5)).isEmpty());
 

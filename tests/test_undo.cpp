@@ -12,7 +12,7 @@
 
 namespace {
 
-enum class Operation { Save, Paste, Delete };
+enum class Operation { Save, Paste, PasteEmpty, Delete };
 
 // The entry a change writes: a work day with times the plan's default entry does not have.
 PlanDayEntry newEntry(const QDate& day, const QString& remark = QStringLiteral("neu"))
@@ -32,6 +32,13 @@ void change(Session& session, Operation operation, const QDate& day, const QStri
     case Operation::Paste:
         DayChange::paste(session, newEntry(day, remark));
         break;
+    case Operation::PasteEmpty: {
+        // A copied day without an entry.
+        PlanDayEntry empty;
+        empty.Datum = day;
+        DayChange::paste(session, empty);
+        break;
+    }
     case Operation::Delete:
         DayChange::remove(session, day);
         break;
@@ -43,8 +50,9 @@ void addOperationRows(std::initializer_list<const char*> steps)
 {
     QTest::addColumn<Operation>("operation");
     QTest::addColumn<QString>("step");
-    for (const auto& [operation, name] : {std::pair(Operation::Save, "save"), std::pair(Operation::Paste, "paste"),
-                                          std::pair(Operation::Delete, "delete")})
+    for (const auto& [operation, name] :
+         {std::pair(Operation::Save, "save"), std::pair(Operation::Paste, "paste"),
+          std::pair(Operation::PasteEmpty, "paste of an empty day"), std::pair(Operation::Delete, "delete")})
         for (const char* step : steps)
             QTest::addRow("%s, %s", name, step) << operation << QString::fromLatin1(step);
 }
@@ -101,6 +109,9 @@ private slots:
         QTest::newRow("save over a stored day") << Operation::Save << true << saved << entryRow;
         QTest::newRow("paste on an empty day") << Operation::Paste << false << pasted << entryRow;
         QTest::newRow("paste over a stored day") << Operation::Paste << true << pasted << entryRow;
+        // An empty day pasted removes the day's row, as one step.
+        QTest::newRow("paste of an empty day over a stored day")
+            << Operation::PasteEmpty << true << pasted << QString();
         QTest::newRow("delete a stored day")
             << Operation::Delete << true << QStringLiteral("Eintrag 16.12.2026 löschen") << QString();
     }
@@ -140,14 +151,22 @@ private slots:
         QCOMPARE(x.toldDays(), (QList<QDate>{day, day, day}));
     }
 
-    // A day without a row has nothing to delete: nothing is written and nothing is put on the stack.
-    void deleteOfAnEmptyDayIsNoChange()
+    // A day without a row has nothing to delete, nor to empty by a paste of an empty day: nothing is written and
+    // nothing is put on the stack.
+    void emptyingAnEmptyDayIsNoChange_data()
     {
+        QTest::addColumn<Operation>("operation");
+        QTest::newRow("delete") << Operation::Delete;
+        QTest::newRow("paste of an empty day") << Operation::PasteEmpty;
+    }
+    void emptyingAnEmptyDayIsNoChange()
+    {
+        QFETCH(Operation, operation);
         UndoFixture x;
         x.f.store(QDate(2026, 12, 15), QStringLiteral("A"));
         const QStringList before = x.rows();
 
-        DayChange::remove(x.session, QDate(2026, 12, 16));
+        change(x.session, operation, QDate(2026, 12, 16));
 
         QCOMPARE(x.rows(), before);
         QCOMPARE(x.stack().count(), 0);
@@ -162,6 +181,7 @@ private slots:
         QTest::addColumn<QString>("done");
         QTest::newRow("save") << Operation::Save << QStringLiteral("gespeichert");
         QTest::newRow("paste") << Operation::Paste << QStringLiteral("gespeichert");
+        QTest::newRow("paste of an empty day") << Operation::PasteEmpty << QStringLiteral("gelöscht");
         QTest::newRow("delete") << Operation::Delete << QStringLiteral("gelöscht");
     }
     void rowOfAnotherDayIsRefused()
@@ -205,6 +225,7 @@ private slots:
             {Operation::Delete, QDate(2027, 1, 1), QString()},
             {Operation::Paste, QDate(2026, 12, 1), QStringLiteral("Monatsanfang")},
             {Operation::Delete, QDate(2026, 12, 16), QString()},
+            {Operation::PasteEmpty, QDate(2026, 11, 30), QString()},
         };
         QList<QStringList> tables{x.rows()};
         for (const Step& step : steps) {

@@ -316,6 +316,6 @@ void PlanPage::updateActions()
     const bool rowSelected = selectedRow() >= 0;
     for (QAction* action : {m_editAction, m_copyAction, m_deleteAction})
         action->setEnabled(rowSelected);
-    // A paste before any copy would store an empty entry over the day.
+    // A paste before any copy would empty the day.
     m_pasteAction->setEnabled(rowSelected && m_copiedEntry.has_value());
 }

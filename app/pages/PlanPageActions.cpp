@@ -59,7 +59,7 @@ void PlanPage::pasteIntoSelectedDay()
         session().dialogs(),
         [&] {
             WaitCursor busy;
-            // Only a work day carries working time, hours and activity; a copied empty day stores an empty entry.
+            // Only a work day carries working time, hours and activity; a copied empty day empties the day.
             const PlanDayEntry& copied = *m_copiedEntry;
             const bool arbeit = copied.isWorkDay();
             const auto timeOrMidnight = [arbeit](const QTime& time) {

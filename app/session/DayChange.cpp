@@ -21,7 +21,13 @@ void DayChange::save(Session& session, const PlanDayEntry& entry)
 
 void DayChange::paste(Session& session, const PlanDayEntry& entry)
 {
-    push(session, std::unique_ptr<DayChange>(new DayChange(session, QStringLiteral("einfügen"), entry.Datum, entry)));
+    // A row without content would count as an entry of the day (deleting it asks) while the plan shows none.
+    std::optional<PlanDayEntry> after;
+    if (!entry.isEmpty())
+        after = entry;
+    std::unique_ptr<DayChange> change(new DayChange(session, QStringLiteral("einfügen"), entry.Datum, after));
+    if (change->m_before || change->m_after)
+        push(session, std::move(change));
 }
 
 void DayChange::remove(Session& session, const QDate& day)

@@ -22,7 +22,8 @@ public:
 
     // The editor's save of entry ("Eintrag 16.12.2026 speichern").
     static void save(Session& session, const PlanDayEntry& entry);
-    // A paste of entry over its day ("Eintrag 16.12.2026 einfügen").
+    // A paste of entry over its day ("Eintrag 16.12.2026 einfügen"). An empty entry makes the day empty: its row
+    // is removed, and a day without a row is left alone with nothing put on the stack.
     static void paste(Session& session, const PlanDayEntry& entry);
     // The delete of the day's row ("Eintrag 16.12.2026 löschen"); a day without a row is left alone and
     // nothing is put on the stack.
