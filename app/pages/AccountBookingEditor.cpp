@@ -1,5 +1,6 @@
 #include "AccountBookingEditor.h"
 
+#include "app/widgets/TypedDateTime.h"
 #include "core/Clock.h"
 
 #include <QComboBox>
@@ -21,6 +22,7 @@ AccountBookingEditor::AccountBookingEditor(PlanDatabase& database, DialogSeam& d
     m_date = new QDateEdit(this);
     m_date->setDisplayFormat(DateFormat);
     m_date->setCalendarPopup(true);
+    acceptTypedDateTime(m_date);
     addField(0, ColumnTitles[0], m_date, QStringLiteral("BookingDate"));
     m_kind = new QComboBox(this);
     m_kind->addItems({QStringLiteral("S"), QStringLiteral("U")});

@@ -6,6 +6,7 @@
 #include "app/widgets/AccessibleNames.h"
 #include "app/widgets/ShortcutHint.h"
 #include "app/widgets/ToolBar.h"
+#include "app/widgets/TypedDateTime.h"
 #include "app/widgets/WaitCursor.h"
 #include "core/DayId.h"
 #include "core/DayKind.h"
@@ -155,8 +156,10 @@ EditPage::EditPage(Session& session, QWidget* parent) : Page(session, QStringLit
     m_toLabel = place(new QLabel(QStringLiteral("bis"), m_panel), "Label_EditZeit", 104, 10, 33);
     m_toLabel->setAlignment(Qt::AlignCenter);
     m_toTime = place(new QTimeEdit(QTime(16, 0), m_panel), "Edit_BisZeit", 152, 10, 65);
-    for (QTimeEdit* timeEdit : {m_fromTime, m_toTime})
+    for (QTimeEdit* timeEdit : {m_fromTime, m_toTime}) {
         timeEdit->setDisplayFormat(QStringLiteral("HH:mm"));
+        acceptTypedDateTime(timeEdit);
+    }
     m_hoursLabel = place(new QLabel(QStringLiteral("Stunden:"), m_panel), "Label_EditStunden", 66, 50, 73);
     m_hoursLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_hours = place(new QLineEdit(QStringLiteral("8,0"), m_panel), "Edit_Stunden", 150, 50, 67);

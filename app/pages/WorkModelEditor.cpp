@@ -1,5 +1,6 @@
 #include "WorkModelEditor.h"
 
+#include "app/widgets/TypedDateTime.h"
 #include "core/Clock.h"
 
 #include <QComboBox>
@@ -37,6 +38,7 @@ WorkModelEditor::WorkModelEditor(PlanDatabase& database, DialogSeam& dialogs, QW
     m_validFrom = new QDateEdit(this);
     m_validFrom->setDisplayFormat(DateFormat);
     m_validFrom->setCalendarPopup(true);
+    acceptTypedDateTime(m_validFrom);
     addField(0, titles[0], m_validFrom, QStringLiteral("WorkModelValidFrom"));
     for (size_t day = 0; day < m_hours.size(); ++day) {
         m_hours[day] = new QLineEdit(this);
