@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "WindowGeometry.h"
 #include "app/pages/AccountSettingsPage.h"
 #include "app/pages/EditPage.h"
 #include "app/pages/InfoPage.h"
@@ -33,6 +34,7 @@ MainWindow::MainWindow(DialogSeam& dialogs, QWidget* parent) : QMainWindow(paren
         m_stack->addWidget(new QWidget(m_stack));
     setCentralWidget(m_stack);
 
+    placeOnScreen();
     openStartPage();
 }
 
@@ -44,13 +46,25 @@ MainWindow::~MainWindow()
     delete m_stack;
 }
 
-void MainWindow::openStartPage()
+void MainWindow::placeOnScreen()
 {
+    if (restoreWindowGeometry(*this))
+        return;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    saveWindowGeometry(*this);
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::openStartPage()
+{
     showPage(PageId::Start);
     enterCurrentPage();
     connect(m_stack, &QStackedWidget::currentChanged, this, &MainWindow::enterCurrentPage);

@@ -39,9 +39,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // Saves where and how large the window is, for the next start.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Centres the window on the screen and opens the start page.
+    // Where and as large as the window was closed, brought onto a screen where that place lies off them now;
+    // the first time centred on the screen.
+    void placeOnScreen();
+    // Opens the start page and enters every page the stack changes to from then on.
     void openStartPage();
     // Runs the entered page's refresh; connected to the stack's page change.
     void enterCurrentPage();

@@ -2,6 +2,7 @@
 
 #include "app/session/ErrorReport.h"
 #include "app/widgets/PreviewKeys.h"
+#include "app/widgets/PreviewSize.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -51,11 +52,13 @@ void QtDialogs::showCritical(const QString& text)
 
 void QtDialogs::showPrintPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint)
 {
-    QPrintPreviewDialog dialog(&printer, dialogParent());
+    QWidget* window = dialogParent();
+    QPrintPreviewDialog dialog(&printer, window);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [this, &paint](QPrinter* target) {
         // The request comes from inside Qt's dialog: an error is shown here and never unwinds through it.
         runAction(*this, [&paint, target] { paint(*target); });
     });
     makePreviewKeyboardReachable(dialog);
+    sizePreviewForReading(dialog, window);
     dialog.exec();
 }

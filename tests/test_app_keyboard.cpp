@@ -2,17 +2,22 @@
 // a frame and Return presses it, and the menus take the keyboard while they are open.
 
 #include "FormFixture.h"
+#include "app/QtDialogs.h"
 #include "app/models/PlanMonthModel.h"
 #include "app/pages/PlanPage.h"
 #include "app/widgets/PreviewKeys.h"
+#include "app/widgets/PreviewSize.h"
 
 #include <QListWidget>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -306,6 +311,7 @@ private slots:
         QPrinter printer;
         QPrintPreviewDialog dialog(&printer, &parent);
         makePreviewKeyboardReachable(dialog);
+        sizePreviewForReading(dialog, &parent);
         dialog.show();
         QApplication::setActiveWindow(&dialog);
         auto* bar = dialog.findChild<QToolBar*>();
@@ -326,22 +332,73 @@ private slots:
         QVERIFY(reached);
     }
 
-    // At a scale factor of 2 the preview fits its screen, and every button of its tool bar is either shown or
-    // folded behind the tool bar's extension button, which Tab reaches.
+    // The preview of the month and of the year opens large enough to read the page, fitted whole, and within
+    // its screen. At a scale factor of 2 (test_app_keyboard_scaled) the tool bar no longer fits: every button
+    // is either shown or folded behind the tool bar's extension button, which Tab reaches.
+    void previewFitsTheScreen_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("printButton");
+        QTest::newRow("month by Ctrl+P") << int(PageId::Plan) << QString();
+        QTest::newRow("year by its button") << int(PageId::Year) << QStringLiteral("ButtonYearPrint");
+    }
     void previewFitsTheScreen()
     {
-        QWidget parent;
-        QPrinter printer;
-        QPrintPreviewDialog dialog(&printer, &parent);
-        makePreviewKeyboardReachable(dialog);
-        dialog.show();
+        QFETCH(int, page);
+        QFETCH(QString, printButton);
+        TestHome home;
+        QtDialogs dialogs;
+        MainWindow form(dialogs);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        form.showPage(PageId(page));
+
+        bool opened = false;
+        QTimer inspect;
+        inspect.setSingleShot(true);
+        connect(&inspect, &QTimer::timeout, this, [&] {
+            // Until the preview is up, and only while this test runs.
+            auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return inspect.start(10);
+            const auto close = qScopeGuard([dialog] { dialog->reject(); });
+            opened = true;
+            checkPreviewSize(*dialog, form);
+            checkToolBarReachable(*dialog);
+        });
+        inspect.start(0);
+        if (printButton.isEmpty())
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+        else
+            form.findChild<QToolButton*>(printButton)->click();
+        QVERIFY(opened);
+    }
+
+private:
+    // Within the screen, at least half the screen each way and as large as the window where the screen has the
+    // room, the page fitted whole.
+    static void checkPreviewSize(const QPrintPreviewDialog& dialog, const QWidget& window)
+    {
         const QRect room = dialog.screen()->availableGeometry();
-        QVERIFY2(dialog.width() <= room.width() && dialog.height() <= room.height(),
-                 qPrintable(QStringLiteral("%1x%2 on %3x%4")
-                                .arg(dialog.width())
-                                .arg(dialog.height())
-                                .arg(room.width())
-                                .arg(room.height())));
+        const QString sizes = QStringLiteral("%1x%2 on %3x%4, window %5x%6")
+                                  .arg(dialog.width())
+                                  .arg(dialog.height())
+                                  .arg(room.width())
+                                  .arg(room.height())
+                                  .arg(window.width())
+                                  .arg(window.height());
+        QVERIFY2(dialog.width() <= room.width() && dialog.height() <= room.height(), qPrintable(sizes));
+        QVERIFY2(dialog.width() >= room.width() / 2 && dialog.height() >= room.height() / 2, qPrintable(sizes));
+        const QSize windowOnScreen = window.size().boundedTo(room.size());
+        QVERIFY2(dialog.width() >= windowOnScreen.width() && dialog.height() >= windowOnScreen.height(),
+                 qPrintable(sizes));
+        auto* view = dialog.findChild<QPrintPreviewWidget*>();
+        QVERIFY(view);
+        QCOMPARE(view->zoomMode(), QPrintPreviewWidget::FitInView);
+    }
+
+    static void checkToolBarReachable(const QPrintPreviewDialog& dialog)
+    {
         auto* bar = dialog.findChild<QToolBar*>();
         bool folded = false;
         for (QAction* action : bar->actions()) {

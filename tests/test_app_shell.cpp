@@ -1,6 +1,7 @@
 // Start-up, lazy pages, navigation between the pages and the back key through the real window.
 
 #include "FormFixture.h"
+#include "TestFiles.h"
 #include "app/Startup.h"
 #include "app/session/DienstbogenApplication.h"
 #include "app/session/ErrorReport.h"
@@ -324,6 +325,54 @@ private slots:
         QVERIFY(form.isVisible());
         f.find<QPushButton>("btnStartClose")->click();
         QVERIFY(!form.isVisible());
+    }
+
+    // "Beenden" keeps where and how large the window was, among the user's settings (here in the test's home),
+    // not in the setup file: the next window opens there.
+    void windowOpensWhereItWasClosed()
+    {
+        FormFixture f;
+        MainWindow& first = f.open();
+        first.session().saveSetup(first.session().setup());
+        const QByteArray setup = bytesOf(first.session().setupPath());
+        QVERIFY(!setup.isEmpty());
+        const QRect room = first.screen()->availableGeometry();
+        const QRect placed(room.topLeft() + QPoint(40, 30), QSize(600, 420));
+        first.setGeometry(placed);
+        f.find<QPushButton>("btnStartClose")->click();
+        f.form.reset();
+
+        MainWindow& next = f.open();
+        QCOMPARE(next.geometry(), placed);
+        QCOMPARE(bytesOf(next.session().setupPath()), setup);
+        QVERIFY(QFileInfo::exists(f.config() + QStringLiteral("/Dienstbogen/Dienstbogen.ini")));
+    }
+
+    // A window closed where no screen is (a screen since removed) opens on the screen.
+    void windowClosedOffTheScreenOpensOnIt_data()
+    {
+        QTest::addColumn<QPoint>("screensAway");
+        QTest::newRow("right") << QPoint(2, 0);
+        QTest::newRow("above left") << QPoint(-2, -2);
+        QTest::newRow("below") << QPoint(0, 3);
+    }
+    void windowClosedOffTheScreenOpensOnIt()
+    {
+        QFETCH(QPoint, screensAway);
+        FormFixture f;
+        MainWindow& first = f.open();
+        const QRect room = first.screen()->availableGeometry();
+        first.move(room.x() + screensAway.x() * room.width(), room.y() + screensAway.y() * room.height());
+        QVERIFY(!room.intersects(first.frameGeometry()));
+        first.close();
+        f.form.reset();
+
+        // The window whole on the screen, and the top of its frame, where the title bar is.
+        MainWindow& next = f.open();
+        const QString where =
+            QStringLiteral("%1,%2 %3x%4").arg(next.x()).arg(next.y()).arg(next.width()).arg(next.height());
+        QVERIFY2(room.contains(next.geometry()), qPrintable(where));
+        QVERIFY2(next.frameGeometry().top() >= room.top(), qPrintable(where));
     }
 
     // The pages hold the session by reference: as the window closes, each page's last act may still read it.

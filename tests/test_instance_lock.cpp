@@ -7,6 +7,7 @@
 #include "ScriptedDialogs.h"
 #include "TestDocumentsFolder.h"
 #include "TestFiles.h"
+#include "TestSettings.h"
 #include "WindowsSkip.h"
 #include "app/InstanceLock.h"
 #include "app/MainWindow.h"
@@ -112,6 +113,7 @@ private slots:
         qputenv("HOME", QFile::encodeName(m_home->path()));
         qunsetenv("XDG_DOCUMENTS_DIR");
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home->filePath(QStringLiteral(".config"))));
+        keepSettingsIn(m_home->filePath(QStringLiteral(".config")));
 #if defined(Q_OS_WIN)
         // Windows names its documents folder by no variable of the process.
         m_documentsFolder.reset();

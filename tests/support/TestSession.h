@@ -7,6 +7,7 @@
 #include "PinnedClock.h"
 #include "ScriptedDialogs.h"
 #include "TestDocumentsFolder.h"
+#include "TestSettings.h"
 #include "app/session/Session.h"
 
 #include <QTemporaryDir>
@@ -25,8 +26,11 @@ public:
     {
         qputenv("HOME", home.path().toUtf8());
         qunsetenv("XDG_DOCUMENTS_DIR");
-        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toUtf8());
+        qputenv("XDG_CONFIG_HOME", config().toUtf8());
+        keepSettingsIn(config());
     }
+
+    QString config() const { return home.filePath(QStringLiteral(".config")); }
 
     QString documents() const { return home.filePath(QStringLiteral("Documents")); }
 
