@@ -1,4 +1,4 @@
-// Readable at any size and palette: the plan's columns widen to their texts in a wider window, the window keeps a
+// Readable at any size and palette: the plan's columns share the width by their texts, the window keeps a
 // size at which no title is cut, and a dark system palette leaves every text readable on its own background.
 
 #include "FormFixture.h"
@@ -76,39 +76,51 @@ class TestAppReadable : public QObject
     Q_OBJECT
 
 private slots:
-    // Up to the design width the columns keep their widths and a long text is cut; beyond it the hours widen
-    // first, then the activity, until their texts show whole.
-    void hoursAndActivityWidenToTheirTexts_data()
+    // Typed texts show whole wherever the window has room for them: the hours at every size, the activity and the
+    // remarks as far as the width reaches, shared by what their texts need. A width of 0 keeps the window as it
+    // opens (test_app_readable_scaled runs this at twice the size).
+    void typedTextsShowWholeWhereThereIsRoom_data()
     {
+        const QString activity = QStringLiteral("Besprechung mit der Geschäftsleitung");
+        const QString longRemark = QStringLiteral("Dienstplan des nächsten Quartals mit der Personalabteilung geklärt");
         QTest::addColumn<int>("width");
-        QTest::addColumn<bool>("hoursCut");
+        QTest::addColumn<QString>("activity");
+        QTest::addColumn<QString>("remark");
         QTest::addColumn<bool>("activityCut");
-        QTest::newRow("design size") << 774 << true << true;
-        QTest::newRow("a little wider") << 800 << false << true;
-        QTest::newRow("wide") << 1400 << false << false;
+        QTest::addColumn<bool>("remarkCut");
+        QTest::newRow("default window") << 0 << activity << QStringLiteral("Raum 2") << false << false;
+        QTest::newRow("design size, both long") << 774 << longRemark << longRemark << true << true;
+        QTest::newRow("narrow") << 500 << activity << QStringLiteral("Raum 2") << true << false;
+        QTest::newRow("narrow, no remark") << 600 << activity << QString() << false << false;
+        QTest::newRow("wide, both long") << 1400 << longRemark << longRemark << false << false;
     }
-    void hoursAndActivityWidenToTheirTexts()
+    void typedTextsShowWholeWhereThereIsRoom()
     {
         QFETCH(int, width);
-        QFETCH(bool, hoursCut);
+        QFETCH(QString, activity);
+        QFETCH(QString, remark);
         QFETCH(bool, activityCut);
+        QFETCH(bool, remarkCut);
         FormFixture f;
         MainWindow& form = f.open();
         form.session().setMonth(2014, 12);
         // The working-time law's tooltip on the hours cell is another test's.
         saveLawCheckEnabled(form.session().database(), false);
-        const QString activity = QStringLiteral("Besprechung mit der Geschäftsleitung");
         form.session().database().saveEntry(
-            entryValues(QDate(2014, 12, 3), QStringLiteral("A"), QString(), QStringLiteral("10,75"), activity));
+            entryValues(QDate(2014, 12, 3), QStringLiteral("A"), remark, QStringLiteral("10,75"), activity));
         form.showPage(PageId::Plan);
-        form.resize(width, form.height());
+        if (width > 0)
+            form.resize(width, form.height());
         auto* grid = f.find<QTableView>("StringGrid_Plan");
-        QCOMPARE(grid->width(), width);
-        QVERIFY(grid->columnWidth(3) >= 40);
-        QVERIFY(grid->columnWidth(4) >= 120);
-        QCOMPARE(toolTipOf(grid, 2, 3), hoursCut ? QStringLiteral("10,75") : QString());
+        if (width > 0)
+            QCOMPARE(grid->width(), width);
+        QCOMPARE(toolTipOf(grid, 2, 3), QString());
         QCOMPARE(toolTipOf(grid, 2, 4), activityCut ? activity : QString());
         QVERIFY(!grid->isColumnHidden(5));
+        QCOMPARE(toolTipOf(grid, 2, 5), remarkCut ? remark : QString());
+        // Two long texts share the room in equal halves.
+        if (activityCut && remarkCut)
+            QVERIFY(qAbs(grid->columnWidth(4) - grid->columnWidth(5)) <= 1);
     }
 
     // At its least size the window still shows every page's title whole, for the longest month and day names.

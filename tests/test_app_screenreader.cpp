@@ -229,24 +229,29 @@ private slots:
     // A cell too narrow for its text shows the whole text when pointed at; a cell whose text fits shows none.
     void cutCellShowsItsWholeText_data()
     {
+        const QString longRemark = QStringLiteral("Dienstplan des nächsten Quartals mit der Personalabteilung, dem "
+                                                  "Betriebsrat und der Geschäftsleitung in drei Runden geklärt");
+        QTest::addColumn<int>("column");
         QTest::addColumn<QString>("hours");
+        QTest::addColumn<QString>("remark");
         QTest::addColumn<QString>("toolTip");
-        QTest::newRow("cut") << "10,75"
-                             << "10,75";
-        QTest::newRow("fits") << "8" << QString();
+        QTest::newRow("cut") << 5 << "8" << longRemark << longRemark;
+        QTest::newRow("fits") << 3 << "8" << QString() << QString();
     }
     void cutCellShowsItsWholeText()
     {
+        QFETCH(int, column);
         QFETCH(QString, hours);
+        QFETCH(QString, remark);
         QFETCH(QString, toolTip);
         FormFixture f;
         MainWindow& form = f.open();
         form.session().setMonth(2014, 12);
-        form.session().database().saveEntry(entryValues(QDate(2014, 12, 3), QStringLiteral("A"), QString(), hours));
+        form.session().database().saveEntry(entryValues(QDate(2014, 12, 3), QStringLiteral("A"), remark, hours));
         form.showPage(PageId::Plan);
         auto* grid = f.find<QTableView>("StringGrid_Plan");
         QCOMPARE(grid->model()->index(2, 3).data().toString(), hours);
-        const QPoint point = grid->visualRect(grid->model()->index(2, 3)).center();
+        const QPoint point = grid->visualRect(grid->model()->index(2, column)).center();
         QHelpEvent event(QEvent::ToolTip, point, grid->viewport()->mapToGlobal(point));
         // The tip of an earlier row goes after a short delay where the style fades tips out (Windows).
         QToolTip::hideText();

@@ -27,10 +27,9 @@
 
 namespace {
 
-// Design widths; columns 4 and 5 follow the grid's width at run time.
+// Design widths: the least the first five columns get while the window has room for them. The remarks follow the
+// grid's width at run time.
 constexpr int DesignWidths[PlanMonthModel::ColumnCount] = {50, 20, 90, 40, 120, 200};
-// The grid's width in the window of the design size. Beyond it the hours and the activity widen to their texts.
-constexpr int DesignGridWidth = 774;
 
 } // namespace
 
@@ -231,26 +230,37 @@ void PlanPage::selectDay(const QDate& day)
 
 void PlanPage::fitColumnsToWidth()
 {
-    constexpr int Hours = int(PlanColumn::Stunden);
     constexpr int Activity = int(PlanColumn::Taetigkeit);
     constexpr int Remark = int(PlanColumn::Bemerkung);
-    // The design widths are the least; what a wider window adds goes to the hours and then the activity, as
-    // far as their texts need it, and the rest to the remarks.
-    int room = std::max(0, m_grid->width() - DesignGridWidth);
-    for (const int col : {Hours, Activity}) {
-        const int widening = std::clamp(widestText(PlanColumn(col)) - DesignWidths[col], 0, room);
-        m_grid->setColumnWidth(col, DesignWidths[col] + widening);
-        room -= widening;
+    // The day, the identifier, the times and the hours are short: each column is as wide as its widest text,
+    // and never narrower than its design width, whatever the window's width.
+    int fixed = 0;
+    for (int col = 0; col < Activity; ++col) {
+        m_grid->setColumnWidth(col, std::max(DesignWidths[col], widestText(PlanColumn(col))));
+        fixed += m_grid->columnWidth(col);
     }
-    int rest = m_grid->width() - 6;
-    for (int col = 0; col <= Activity; ++col)
-        rest -= m_grid->columnWidth(col);
-    if (rest < 0)
-        m_grid->setColumnWidth(Activity, std::max(0, DesignWidths[Activity] + rest));
-    const bool showRemarks = rest > 10;
-    m_grid->setColumnHidden(Remark, !showRemarks);
-    if (showRemarks)
-        m_grid->setColumnWidth(Remark, rest - 10);
+    // The grid's frame takes 6 pixels. The activity keeps its design width as long as it can; the remarks keep 10
+    // more free at their right and go once nothing is left for them.
+    const int room = m_grid->width() - 6 - fixed;
+    const int activity = std::clamp(room, 0, DesignWidths[Activity]);
+    const int rest = room - activity - 10;
+    m_grid->setColumnHidden(Remark, rest <= 0);
+    if (rest <= 0) {
+        m_grid->setColumnWidth(Activity, activity);
+        return;
+    }
+    // Beyond that the activity and the remarks share their width by their texts: each gets what its widest text
+    // needs, the shorter first and the longer what is left when both do not fit, an equal half when neither does.
+    // What neither needs goes to the remarks.
+    const int shared = activity + rest;
+    const int activityNeeds = std::max(activity, widestText(PlanColumn::Taetigkeit));
+    const int remarksNeed = widestText(PlanColumn::Bemerkung);
+    int activityGets = activityNeeds;
+    if (activityNeeds + remarksNeed > shared)
+        activityGets = std::clamp(shared - remarksNeed,
+                                  std::max(activity, std::min(activityNeeds, shared - shared / 2)), activityNeeds);
+    m_grid->setColumnWidth(Activity, activityGets);
+    m_grid->setColumnWidth(Remark, shared - activityGets);
 }
 
 int PlanPage::selectedRow() const
