@@ -116,6 +116,7 @@ void PlanPage::enter()
 {
     showMonth();
     hideMenus();
+    focusSelectedDay();
 }
 
 void PlanPage::leaveByBackKey()
