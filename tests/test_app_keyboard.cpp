@@ -305,8 +305,8 @@ private slots:
         QCOMPARE(f.form->session().month().month, month % 12 + 1);
     }
 
-    // The plan's pop-up has the keyboard while it is open: Down chooses its first item and the key takes it; the
-    // grid behind it keeps its row and sees neither key.
+    // The plan's pop-up has the keyboard while it is open, its first item chosen: the key takes it at once; the
+    // grid behind it keeps its row and sees nothing of the key.
     void popupTakesItsItemByKey_data()
     {
         QTest::addColumn<int>("key");
@@ -329,13 +329,48 @@ private slots:
         QVERIFY(popup->isVisible());
         QCOMPARE(QApplication::focusWidget(), popup);
 
-        pressOnFocused(Qt::Key_Down);
         pressOnFocused(key);
         QVERIFY(!popup->isVisible());
         QCOMPARE(edited.size(), 1);
         QCOMPARE(edited.first().first().toDate(), day);
         QCOMPARE(current(f), PageId::Edit);
         QCOMPARE(grid->selectionModel()->selectedRows().value(0).row(), 4);
+    }
+
+    // A menu opened by its button has its first item chosen: Return takes it at once.
+    void returnTakesTheFirstItemOfAnOpenedMenu_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("page menu") << int(PageId::Plan) << "btnMenu"
+                                   << "lbPlanMenu"
+                                   << "Exportieren";
+        QTest::newRow("backup menu") << int(PageId::Start) << "btnStartBackup"
+                                     << "lbMenuBackup"
+                                     << "Datenbank sichern";
+    }
+    void returnTakesTheFirstItemOfAnOpenedMenu()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, button);
+        QFETCH(QString, menu);
+        QFETCH(QString, first);
+        FormFixture f;
+        openOn(f, PageId(page));
+        QVERIFY(tabTo(button));
+        pressOnFocused(Qt::Key_Return);
+        auto* list = f.find<QListWidget>(qPrintable(menu));
+        QVERIFY(list->isVisible());
+        QCOMPARE(QApplication::focusWidget(), list);
+        QCOMPARE(list->selectedItems(), QList<QListWidgetItem*>{list->currentItem()});
+        QCOMPARE(list->currentItem()->text(), first);
+
+        pressOnFocused(Qt::Key_Return);
+        QVERIFY(!list->isVisible());
+        // The export asks for its file, the backup for its folder.
+        QCOMPARE(f.dialogs.saveRequests.size() + f.dialogs.captions.size(), 1);
     }
 
     // Up and Down wrap around at either end; the backup menu's third item is reached from its button.
