@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(menu->geometry().center(), QRect(QPoint(0, 0), f.page.size()).center());
     }
 
-    void reopenedMenuHasNoSelection()
+    void reopenedMenuStartsOnItsFirstItem()
     {
         StartFixture f;
         f.clickMenuItem(Cancel);
@@ -208,8 +208,8 @@ private slots:
         QCOMPARE(f.menu()->currentRow(), 3);
 
         f.backupButton->click();
-        QCOMPARE(f.menu()->currentRow(), -1);
-        QVERIFY(f.menu()->selectedItems().isEmpty());
+        QCOMPARE(f.menu()->currentRow(), 0);
+        QCOMPARE(f.menu()->selectedItems(), QList<QListWidgetItem*>{f.menu()->item(0)});
     }
 
     void menuItemsAndFreeArea_data()

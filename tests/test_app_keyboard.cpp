@@ -4,6 +4,7 @@
 #include "FormFixture.h"
 #include "app/QtDialogs.h"
 #include "app/models/PlanMonthModel.h"
+#include "app/models/YearCalendarModel.h"
 #include "app/pages/PlanPage.h"
 #include "app/widgets/PreviewKeys.h"
 #include "app/widgets/PreviewSize.h"
@@ -56,6 +57,20 @@ void pressOnFocused(int key)
 PageId current(const FormFixture& f)
 {
     return PageId(f.find<QStackedWidget>("TabControl1")->currentIndex());
+}
+
+// Tab until the named control has the keyboard; false when a round of the page does not reach it.
+bool tabTo(const QString& control)
+{
+    for (int step = 0; step < 20 && focusedControl() != control; ++step)
+        pressOnFocused(Qt::Key_Tab);
+    return focusedControl() == control;
+}
+
+// The day of the plan grid's current row.
+QDate currentDay(const QTableView* grid)
+{
+    return grid->model()->index(grid->currentIndex().row(), 0).data(PlanMonthModel::DateRole).toDate();
 }
 
 } // namespace
@@ -112,6 +127,84 @@ private slots:
                 visited << focusedControl();
         }
         QCOMPARE(visited, order + QStringList{order.first()});
+    }
+
+    // A page entered by the keyboard has its main control take the keyboard, not the first button of a tool bar;
+    // the settings' account button gets it back on the return from its page.
+    void enteringAPageFocusesItsMainControl_data()
+    {
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("afterBackKey");
+        QTest::newRow("plan") << QStringList{"btn_StartPlan"} << "StringGrid_Plan"
+                              << "";
+        QTest::newRow("overview") << QStringList{"btnStartView"} << "StringGrid_View"
+                                  << "";
+        QTest::newRow("report") << QStringList{"btnStartReport"} << "StringGrid_Report"
+                                << "";
+        QTest::newRow("year") << QStringList{"btnStartYear"} << "StringGrid_YearCalendar"
+                              << "";
+        QTest::newRow("settings") << QStringList{"btnStartConfig"} << "cbSetup_Region"
+                                  << "";
+        QTest::newRow("settings again") << QStringList{"btnStartConfig", "ButtonCancelSetup", "btnStartConfig"}
+                                        << "cbSetup_Region"
+                                        << "";
+        QTest::newRow("account") << QStringList{"btnStartConfig", "btnSetup_Account"} << "WorkModelList"
+                                 << "btnSetup_Account";
+    }
+    void enteringAPageFocusesItsMainControl()
+    {
+        QFETCH(QStringList, buttons);
+        QFETCH(QString, control);
+        QFETCH(QString, afterBackKey);
+        FormFixture f;
+        openOn(f, PageId::Start);
+        for (const QString& button : buttons) {
+            QVERIFY2(tabTo(button), qPrintable(button));
+            pressOnFocused(Qt::Key_Return);
+        }
+        QCOMPARE(focusedControl(), control);
+        if (!afterBackKey.isEmpty()) {
+            pressOnFocused(Qt::Key_Escape);
+            QCOMPARE(focusedControl(), afterBackKey);
+        }
+    }
+
+    // The plan takes the keyboard on today, where the arrows move the day; the editor left by Escape gives it back
+    // on the day it edited.
+    void planKeepsTheKeyboardOnItsDay()
+    {
+        FormFixture f;
+        openOn(f, PageId::Start);
+        QVERIFY(tabTo(QStringLiteral("btn_StartPlan")));
+        pressOnFocused(Qt::Key_Return);
+        auto* grid = f.find<QTableView>("StringGrid_Plan");
+        QCOMPARE(QApplication::focusWidget(), grid);
+        QCOMPARE(currentDay(grid), TestToday);
+        pressOnFocused(Qt::Key_Down);
+        QCOMPARE(currentDay(grid), TestToday.addDays(1));
+        QCOMPARE(grid->selectionModel()->selectedRows().value(0).row(), grid->currentIndex().row());
+
+        pressOnFocused(Qt::Key_Return);
+        QCOMPARE(current(f), PageId::Edit);
+        pressOnFocused(Qt::Key_Escape);
+        QCOMPARE(current(f), PageId::Plan);
+        QCOMPARE(QApplication::focusWidget(), grid);
+        QCOMPARE(currentDay(grid), TestToday.addDays(1));
+        pressOnFocused(Qt::Key_Down);
+        QCOMPARE(currentDay(grid), TestToday.addDays(2));
+    }
+
+    // The year calendar takes the keyboard on today.
+    void yearCalendarTakesTheKeyboardOnToday()
+    {
+        FormFixture f;
+        openOn(f, PageId::Start);
+        QVERIFY(tabTo(QStringLiteral("btnStartYear")));
+        pressOnFocused(Qt::Key_Return);
+        auto* calendar = f.find<QTableView>("StringGrid_YearCalendar");
+        QCOMPARE(QApplication::focusWidget(), calendar);
+        QCOMPARE(calendar->currentIndex().data(YearCalendarModel::DateRole).toDate(), TestToday);
     }
 
     // A focused control shows a frame: the control's own picture changes when Tab gives it the keyboard.
@@ -212,8 +305,8 @@ private slots:
         QCOMPARE(f.form->session().month().month, month % 12 + 1);
     }
 
-    // The plan's pop-up has the keyboard while it is open: Down chooses its first item and the key takes it; the
-    // grid behind it keeps its row and sees neither key.
+    // The plan's pop-up has the keyboard while it is open, its first item chosen: the key takes it at once; the
+    // grid behind it keeps its row and sees nothing of the key.
     void popupTakesItsItemByKey_data()
     {
         QTest::addColumn<int>("key");
@@ -236,13 +329,48 @@ private slots:
         QVERIFY(popup->isVisible());
         QCOMPARE(QApplication::focusWidget(), popup);
 
-        pressOnFocused(Qt::Key_Down);
         pressOnFocused(key);
         QVERIFY(!popup->isVisible());
         QCOMPARE(edited.size(), 1);
         QCOMPARE(edited.first().first().toDate(), day);
         QCOMPARE(current(f), PageId::Edit);
         QCOMPARE(grid->selectionModel()->selectedRows().value(0).row(), 4);
+    }
+
+    // A menu opened by its button has its first item chosen: Return takes it at once.
+    void returnTakesTheFirstItemOfAnOpenedMenu_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("page menu") << int(PageId::Plan) << "btnMenu"
+                                   << "lbPlanMenu"
+                                   << "Exportieren";
+        QTest::newRow("backup menu") << int(PageId::Start) << "btnStartBackup"
+                                     << "lbMenuBackup"
+                                     << "Datenbank sichern";
+    }
+    void returnTakesTheFirstItemOfAnOpenedMenu()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, button);
+        QFETCH(QString, menu);
+        QFETCH(QString, first);
+        FormFixture f;
+        openOn(f, PageId(page));
+        QVERIFY(tabTo(button));
+        pressOnFocused(Qt::Key_Return);
+        auto* list = f.find<QListWidget>(qPrintable(menu));
+        QVERIFY(list->isVisible());
+        QCOMPARE(QApplication::focusWidget(), list);
+        QCOMPARE(list->selectedItems(), QList<QListWidgetItem*>{list->currentItem()});
+        QCOMPARE(list->currentItem()->text(), first);
+
+        pressOnFocused(Qt::Key_Return);
+        QVERIFY(!list->isVisible());
+        // The export asks for its file, the backup for its folder.
+        QCOMPARE(f.dialogs.saveRequests.size() + f.dialogs.captions.size(), 1);
     }
 
     // Up and Down wrap around at either end; the backup menu's third item is reached from its button.

@@ -190,7 +190,8 @@ private slots:
         // Nothing has been copied yet: only "Einfügen" waits.
         for (int row = 0; row < f.popup->count(); ++row)
             QCOMPARE(enabled(f.popup->item(row)), f.popup->item(row)->text() != Einfuegen);
-        QVERIFY(f.popup->selectedItems().isEmpty());
+        // Opened with its first item chosen, as every menu opens.
+        QCOMPARE(f.popup->selectedItems(), QList<QListWidgetItem*>{f.popup->item(0)});
         QCOMPARE(f.popup->mapToGlobal(QPoint(0, 0)), f.grid->viewport()->mapToGlobal(point));
 
         // A left click hides it and never opens it.

@@ -7,6 +7,7 @@
 #include <QAccessibleTableCellInterface>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
@@ -154,6 +155,63 @@ private slots:
             ++named;
         }
         QVERIFY(named > 0);
+    }
+
+    // A screen reader knows each menu as a pop-up menu of menu items named by their texts, with a disabled item
+    // reported as such, and hears of the first item as the one with the keyboard. The menus open by their keys.
+    void menusAreMenusOfItems_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QStringList>("disabled");
+        // Nothing copied, nothing done: "Einfügen", "Rückgängig" and "Wiederherstellen" wait.
+        QTest::newRow("pop-up, by the Menu key")
+            << int(PageId::Plan) << QString() << "lbPlanPopup" << QStringList{"Einfügen"};
+        QTest::newRow("page menu") << int(PageId::Plan) << "btnMenu"
+                                   << "lbPlanMenu" << QStringList{"Rückgängig", "Wiederherstellen"};
+        QTest::newRow("backup menu") << int(PageId::Start) << "btnStartBackup"
+                                     << "lbMenuBackup" << QStringList();
+    }
+    void menusAreMenusOfItems()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, button);
+        QFETCH(QString, menu);
+        QFETCH(QStringList, disabled);
+        FormFixture f;
+        MainWindow& form = openOn(f, PageId(page));
+        QApplication::setActiveWindow(&form);
+        if (button.isEmpty()) {
+            // The plan's grid has the keyboard: Down selects a day, the Menu key opens its pop-up.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
+        } else {
+            for (int step = 0; step < 20 && QApplication::focusWidget()->objectName() != button; ++step)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        auto* list = f.find<QListWidget>(qPrintable(menu));
+        QVERIFY(list->isVisible());
+
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(list);
+        QVERIFY(face);
+        QCOMPARE(face->role(), QAccessible::PopupMenu);
+        QCOMPARE(face->childCount(), list->count());
+        QStringList disabledItems;
+        for (int row = 0; row < list->count(); ++row) {
+            QAccessibleInterface* item = face->child(row);
+            QVERIFY(item);
+            QCOMPARE(item->role(), QAccessible::MenuItem);
+            QCOMPARE(item->text(QAccessible::Name), list->item(row)->text());
+            QCOMPARE(face->indexOfChild(item), row);
+            QCOMPARE(item->parent(), face);
+            if (item->state().disabled)
+                disabledItems << item->text(QAccessible::Name);
+        }
+        QCOMPARE(disabledItems, disabled);
+        QCOMPARE(face->focusChild(), face->child(0));
+        QVERIFY(face->child(0)->state().focused);
     }
 
     // The plan's table is named after its month, also after a move, and its identifier column has a name

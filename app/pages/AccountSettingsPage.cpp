@@ -70,6 +70,7 @@ void AccountSettingsPage::enter()
     }
     m_workModel->reload();
     m_bookings->reload();
+    m_workModel->focusList();
 }
 
 void AccountSettingsPage::saveLawCheck(bool enabled)

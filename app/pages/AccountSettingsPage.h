@@ -20,7 +20,7 @@ class AccountSettingsPage : public Page
 public:
     explicit AccountSettingsPage(Session& session, QWidget* parent = nullptr);
 
-    // Every entry shows what is stored now.
+    // Every entry shows what is stored now and gives the keyboard to the list of versions.
     void enter() override;
 
 private:

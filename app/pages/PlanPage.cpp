@@ -115,6 +115,7 @@ void PlanPage::enter()
 {
     showMonth();
     hideMenus();
+    focusSelectedDay();
 }
 
 void PlanPage::leaveByBackKey()

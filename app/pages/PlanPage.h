@@ -30,7 +30,7 @@ class PlanPage : public Page
 public:
     explicit PlanPage(Session& session, QWidget* parent = nullptr);
 
-    // Every entry rebuilds the month from the database and hides both menus.
+    // Every entry rebuilds the month from the database, hides both menus and gives the grid the keyboard.
     void enter() override;
     // The back key hides both menus and empties the grid.
     void leaveByBackKey() override;
@@ -109,6 +109,8 @@ private:
     void popUpAtSelectedCell();
     // After "Heute": today's row selected in the current month.
     void selectToday();
+    // The grid takes the keyboard on the selected day; with none, on today's row or else on the first day.
+    void focusSelectedDay();
     // The grid reached by the keyboard with no day selected selects the row of its current cell.
     void showCurrentRowOnKeyboardArrival(Qt::FocusReason reason);
     void togglePageMenu();

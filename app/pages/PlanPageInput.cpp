@@ -221,6 +221,20 @@ void PlanPage::selectToday()
         m_grid->selectRow(row);
 }
 
+void PlanPage::focusSelectedDay()
+{
+    // Without a selected day the current cell goes to today, selecting nothing: the arrows start from there, and
+    // edit and delete wait for a day the user chose.
+    const int selected = selectedRow();
+    const int row = selected >= 0 ? selected : std::max(0, m_model->rowOf(Clock::today()));
+    if (row < m_model->rowCount()) {
+        const int column = std::max(0, m_grid->currentIndex().column());
+        m_grid->selectionModel()->setCurrentIndex(m_model->index(row, column), QItemSelectionModel::NoUpdate);
+        m_grid->scrollTo(m_model->index(row, column));
+    }
+    m_grid->setFocus(Qt::OtherFocusReason);
+}
+
 void PlanPage::togglePageMenu()
 {
     m_popup->hide();

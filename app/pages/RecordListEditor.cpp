@@ -91,6 +91,11 @@ QString RecordListEditor::unreadableRowText(const QString& storedText)
     return storedText + QStringLiteral(" (nicht lesbar)");
 }
 
+void RecordListEditor::focusList()
+{
+    m_list->setFocus(Qt::OtherFocusReason);
+}
+
 void RecordListEditor::reload()
 {
     QList<Row> rows;

@@ -24,6 +24,8 @@ public:
 
     // Reads the records anew and shows them; the fields become those of a new record.
     void reload();
+    // Gives the keyboard to the list.
+    void focusList();
 
 signals:
     // A record was stored or removed.

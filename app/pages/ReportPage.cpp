@@ -59,6 +59,7 @@ void ReportPage::enter()
 {
     m_unreadableNotice.rearm();
     showReport();
+    m_grid->setFocus(Qt::OtherFocusReason);
 }
 
 void ReportPage::leaveByBackKey()

@@ -24,7 +24,8 @@ class ReportPage : public Page
 public:
     explicit ReportPage(Session& session, QWidget* parent = nullptr);
 
-    // Every entry fills the page for the session's month and names the account's unreadable rows once.
+    // Every entry fills the page for the session's month, names the account's unreadable rows once and gives the
+    // grid the keyboard.
     void enter() override;
     // The back key empties the rows; their badges stay.
     void leaveByBackKey() override;

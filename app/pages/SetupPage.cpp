@@ -138,8 +138,11 @@ SetupPage::SetupPage(Session& session, QWidget* parent) : Page(session, QStringL
 
 void SetupPage::enter()
 {
-    if (!std::exchange(m_visitingAccount, false))
-        showSettings();
+    // Back from the account the page's own last focus, the account button, comes back with it.
+    if (std::exchange(m_visitingAccount, false))
+        return;
+    showSettings();
+    m_region->setFocus(Qt::OtherFocusReason);
 }
 
 void SetupPage::keyPressEvent(QKeyEvent* event)

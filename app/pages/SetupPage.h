@@ -20,7 +20,8 @@ public:
     explicit SetupPage(Session& session, QWidget* parent = nullptr);
 
     // Every entry shows the settings as they are now, except the return from "Arbeitszeit und Urlaub" (which
-    // leaves only back to this page): the choices not saved yet are still there.
+    // leaves only back to this page): the choices not saved yet are still there. Otherwise the keyboard starts on
+    // the first control.
     void enter() override;
 
     // Makes the controls' values the settings and writes the setup file, then asks for the start page. When

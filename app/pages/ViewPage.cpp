@@ -68,6 +68,12 @@ void ViewPage::leaveByBackKey()
     m_cards->clear();
 }
 
+void ViewPage::enter()
+{
+    showOverview();
+    m_grid->setFocus(Qt::OtherFocusReason);
+}
+
 void ViewPage::showOverview()
 {
     m_cards->clear();

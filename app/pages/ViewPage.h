@@ -17,8 +17,8 @@ class ViewPage : public Page
 public:
     explicit ViewPage(Session& session, QWidget* parent = nullptr);
 
-    // Every entry fills the page for the session's month.
-    void enter() override { showOverview(); }
+    // Every entry fills the page for the session's month and gives the grid the keyboard.
+    void enter() override;
     // The back key empties the cards; the rows stay until the next fill.
     void leaveByBackKey() override;
 

@@ -210,6 +210,13 @@ void YearPage::enter()
 {
     m_unreadableNotice.rearm();
     showYear(session().month().year);
+    const QDate today = Clock::today();
+    const QModelIndex day = m_calendarModel->indexOf(today.year() == m_year ? today : session().month().firstDay());
+    if (day.isValid()) {
+        m_calendar->setCurrentIndex(day);
+        m_calendar->scrollTo(day);
+    }
+    m_calendar->setFocus(Qt::OtherFocusReason);
 }
 
 void YearPage::showYear(int year)

@@ -26,7 +26,8 @@ class YearPage : public Page
 public:
     explicit YearPage(Session& session, QWidget* parent = nullptr);
 
-    // Every entry shows the year of the session's month.
+    // Every entry shows the year of the session's month and gives the calendar the keyboard on today, or on the
+    // first of the session's month in another year.
     void enter() override;
 
     // Reads and shows the year; a year outside 1 to 9999 keeps what the page shows.

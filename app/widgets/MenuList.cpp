@@ -1,8 +1,10 @@
 #include "MenuList.h"
 
 #include "MenuItemDelegate.h"
+#include "MenuListAccessible.h"
 #include "ToolBar.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QGraphicsDropShadowEffect>
@@ -12,6 +14,7 @@
 
 MenuList::MenuList(QWidget* page, const QString& name) : QListWidget(page)
 {
+    exposeMenuListsAsMenus();
     setObjectName(name);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -86,6 +89,11 @@ void MenuList::popUp()
     show();
     raise();
     setFocus(Qt::PopupFocusReason);
+    // The first enabled item is chosen, so that Return takes it at once; chosen with the keyboard here, the
+    // screen reader hears of it.
+    chooseNext(1);
+    QAccessibleEvent opened(this, QAccessible::PopupMenuStart);
+    QAccessible::updateAccessibility(&opened);
 }
 
 void MenuList::close()
@@ -176,6 +184,8 @@ void MenuList::hideEvent(QHideEvent* event)
     if (hasFocus() && m_returnFocus && m_returnFocus->isVisible())
         m_returnFocus->setFocus(Qt::PopupFocusReason);
     m_returnFocus = nullptr;
+    QAccessibleEvent closed(this, QAccessible::PopupMenuEnd);
+    QAccessible::updateAccessibility(&closed);
     QListWidget::hideEvent(event);
 }
 

@@ -3,8 +3,9 @@
 // A list box that serves as a pop-up menu on its page: hidden until popped up, drawn above the page with a
 // drop shadow, items in Arial 14. A left click on an item (press and release on the same enabled item)
 // reports itemClickedOnce; after it, every release of any button over an enabled item reports itemReleased.
-// An open menu has the keyboard: Up and Down choose among the enabled items, Return, Enter and Space take the
-// chosen one as a click does, and Escape closes the menu; the keyboard then returns where it was before.
+// An open menu has the keyboard with its first enabled item chosen: Up and Down choose among the enabled items,
+// Return, Enter and Space take the chosen one as a click does, and Escape closes the menu; the keyboard then returns
+// where it was before. A screen reader knows the list as a pop-up menu of menu items.
 
 #include <QHash>
 #include <QListWidget>
@@ -33,7 +34,8 @@ public:
     // From now on the menu stands in the middle of its page whenever it shows and whenever the page is resized.
     void keepCentredOnPage();
 
-    // Shows the menu above everything else on its page, with no item chosen, and gives it the keyboard.
+    // Shows the menu above everything else on its page, with its first enabled item chosen, and gives it the
+    // keyboard.
     void popUp();
     // Hides the menu when it is visible.
     void close();
