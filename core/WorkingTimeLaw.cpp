@@ -23,8 +23,11 @@ int secondOfDay(const QTime& time)
     return time.isValid() ? time.msecsSinceStartOfDay() / 1000 : 0;
 }
 
-constexpr WorkingTimeRule AllRules[] = {WorkingTimeRule::Break30, WorkingTimeRule::Break45,
-                                        WorkingTimeRule::DailyMaximum, WorkingTimeRule::Rest,
+constexpr WorkingTimeRule AllRules[] = {WorkingTimeRule::Break30,
+                                        WorkingTimeRule::Break45,
+                                        WorkingTimeRule::DailyMaximum,
+                                        WorkingTimeRule::Rest,
+                                        WorkingTimeRule::RestAfterPreviousDay,
                                         WorkingTimeRule::HoursOverSpan};
 
 } // namespace
@@ -67,6 +70,16 @@ WorkingTimeRules brokenWorkingTimeRules(const WorkingTimeDay& day, const std::op
     return rules;
 }
 
+WorkingTimeRules brokenWorkingTimeRulesBetween(const std::optional<WorkingTimeDay>& previousDay,
+                                               const WorkingTimeDay& day, const std::optional<WorkingTimeDay>& nextDay)
+{
+    WorkingTimeRules rules = brokenWorkingTimeRules(day, nextDay);
+    // The day before's own check, so that the editor agrees with the hint the plan shows on that day.
+    if (previousDay && brokenWorkingTimeRules(*previousDay, day).testFlag(WorkingTimeRule::Rest))
+        rules |= WorkingTimeRule::RestAfterPreviousDay;
+    return rules;
+}
+
 QString workingTimeRuleText(WorkingTimeRule rule)
 {
     switch (rule) {
@@ -78,6 +91,8 @@ QString workingTimeRuleText(WorkingTimeRule rule)
         return QStringLiteral("Mehr als 10 Stunden Arbeit an einem Tag");
     case WorkingTimeRule::Rest:
         return QStringLiteral("Ruhezeit unter 11 Stunden vor dem Folgetag");
+    case WorkingTimeRule::RestAfterPreviousDay:
+        return QStringLiteral("Ruhezeit unter 11 Stunden nach dem Vortag");
     case WorkingTimeRule::HoursOverSpan:
         return QStringLiteral("Mehr Stunden als die Arbeitszeit von–bis");
     }

@@ -129,6 +129,52 @@ private slots:
         QCOMPARE(int(broken.toInt()), rules);
     }
 
+    // The rest after the day before is the day before's own rest rule against the day: named only where the
+    // plan names that rest on the day before, and beside the day's own rules.
+    void rulesBetweenNeighbours_data()
+    {
+        QTest::addColumn<QString>("beforeSpan");
+        QTest::addColumn<QString>("beforeStunden");
+        QTest::addColumn<QString>("beforeKennung");
+        QTest::addColumn<QString>("kennung");
+        QTest::addColumn<int>("rules");
+        const QString A = QStringLiteral("A");
+        const int after = int(WorkingTimeRule::RestAfterPreviousDay);
+        QTest::newRow("day before until 22:00") << "14:00-22:00"
+                                                << "7,5" << A << A << after;
+        QTest::newRow("day before until 20:00") << "12:00-20:00"
+                                                << "7,5" << A << A << 0;
+        QTest::newRow("night shift before") << "22:00-06:00"
+                                            << "7,5" << A << A << after;
+        QTest::newRow("day before no work day") << "14:00-22:00"
+                                                << "7,5"
+                                                << "U" << A << 0;
+        QTest::newRow("day before's hours no number") << "14:00-22:00"
+                                                      << "acht" << A << A << 0;
+        QTest::newRow("this day no work day") << "14:00-22:00"
+                                              << "7,5" << A << "F" << 0;
+        QTest::newRow("no day before") << ""
+                                       << ""
+                                       << "" << A << 0;
+    }
+    void rulesBetweenNeighbours()
+    {
+        QFETCH(QString, beforeSpan);
+        QFETCH(QString, beforeStunden);
+        QFETCH(QString, beforeKennung);
+        QFETCH(QString, kennung);
+        QFETCH(int, rules);
+        std::optional<WorkingTimeDay> before;
+        if (!beforeSpan.isEmpty())
+            before = workDay(beforeSpan, beforeStunden, beforeKennung);
+        const WorkingTimeDay day = workDay(QStringLiteral("07:00-15:00"), QStringLiteral("7,5"), kennung);
+        QCOMPARE(int(brokenWorkingTimeRulesBetween(before, day, std::nullopt).toInt()), rules);
+        // The day's own rules and its rest before the next day stay as they are.
+        const WorkingTimeDay next = workDay(QStringLiteral("01:00-05:00"), QStringLiteral("4"));
+        const WorkingTimeRules own = brokenWorkingTimeRules(day, next);
+        QCOMPARE(brokenWorkingTimeRulesBetween(before, day, next), own | WorkingTimeRules::fromInt(rules));
+    }
+
     void ruleTexts()
     {
         QCOMPARE(
@@ -136,9 +182,11 @@ private slots:
             (QStringList{QStringLiteral("Pause unter 30 Minuten bei mehr als 6 Stunden Arbeit"),
                          QStringLiteral("Ruhezeit unter 11 Stunden vor dem Folgetag"),
                          QStringLiteral("Mehr Stunden als die Arbeitszeit von–bis")}));
-        QCOMPARE(workingTimeRuleTexts(WorkingTimeRule::Break45 | WorkingTimeRule::DailyMaximum),
+        QCOMPARE(workingTimeRuleTexts(WorkingTimeRule::RestAfterPreviousDay | WorkingTimeRule::Break45 |
+                                      WorkingTimeRule::DailyMaximum),
                  (QStringList{QStringLiteral("Pause unter 45 Minuten bei mehr als 9 Stunden Arbeit"),
-                              QStringLiteral("Mehr als 10 Stunden Arbeit an einem Tag")}));
+                              QStringLiteral("Mehr als 10 Stunden Arbeit an einem Tag"),
+                              QStringLiteral("Ruhezeit unter 11 Stunden nach dem Vortag")}));
         QVERIFY(workingTimeRuleTexts({}).isEmpty());
         QCOMPARE(workingTimeHintsText(3), QStringLiteral("Hinweise Arbeitszeitgesetz: 3"));
     }
