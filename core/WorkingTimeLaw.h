@@ -8,6 +8,8 @@
 // Span = BisZeit - VonZeit; when BisZeit is at or before VonZeit the work ran past midnight and the span is
 // BisZeit + 24 h - VonZeit (the day belongs to the date it started). H = the stored hours in the report's
 // reading (readReportHours). Break = span - H. Times and hours are compared to the second.
+// A day without a from-to (a time that cannot be read, or both at 00:00, as a day stored without times reads)
+// checks only the daily maximum: it has no span, ends no rest and, as the next day, starts none.
 
 #include <QDate>
 #include <QFlags>
