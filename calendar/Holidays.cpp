@@ -15,6 +15,8 @@ struct Holiday
 {
     QDate date;
     QString name;
+    // A public holiday by the region's law, free of work; a named Sunday such as Totensonntag is not.
+    bool statutory;
 };
 
 constexpr int FirstYear = 1;
@@ -81,7 +83,11 @@ constexpr RegionSet states(std::initializer_list<int> regions)
     return set;
 }
 
-// One holiday as a law gives it: its name, its date, the years the law holds and where.
+// No region, for a named Sunday that no state's law makes a public holiday.
+constexpr RegionSet Nowhere = 0;
+
+// One holiday as a law gives it: its name, its date, the years the law holds and where; and where of those
+// regions it is a statutory public holiday, which the plan's Sundays are only in a few states.
 struct HolidayRule
 {
     QStringView name;
@@ -89,25 +95,27 @@ struct HolidayRule
     int firstYear;
     int lastYear;
     RegionSet regions;
+    RegionSet statutoryIn = Everywhere;
 };
 
 // The holidays in list order. A change of a state's law is a new row with its years; a law that ends gets its
 // last year. The list order is fixed and is not the order of dates.
 constexpr HolidayRule HolidayRules[] = {
-    // Observed throughout the country, Sundays included.
+    // Observed throughout the country, Sundays included. Easter and Whit Sunday are statutory holidays only in
+    // Brandenburg and Hessen (their holiday laws name them), Totensonntag and Volkstrauertag nowhere.
     {u"Karfreitag", fromEaster(-2), FirstYear, LastYear, Everywhere},
-    {u"Ostersonntag", fromEaster(0), FirstYear, LastYear, Everywhere},
+    {u"Ostersonntag", fromEaster(0), FirstYear, LastYear, Everywhere, states({4, 7})},
     {u"Ostermontag", fromEaster(1), FirstYear, LastYear, Everywhere},
     {u"Christi Himmelfahrt", fromEaster(39), FirstYear, LastYear, Everywhere},
-    {u"Pfingstsonntag", fromEaster(49), FirstYear, LastYear, Everywhere},
+    {u"Pfingstsonntag", fromEaster(49), FirstYear, LastYear, Everywhere, states({4, 7})},
     {u"Pfingstmontag", fromEaster(50), FirstYear, LastYear, Everywhere},
     {u"Neujahr", fixedDay(1, 1), FirstYear, LastYear, Everywhere},
     {u"Maifeiertag", fixedDay(1, 5), FirstYear, LastYear, Everywhere},
     {u"Tag der Deutschen Einheit", fixedDay(3, 10), FirstYear, LastYear, Everywhere},
     {u"1. Weihnachtsfeiertag", fixedDay(25, 12), FirstYear, LastYear, Everywhere},
     {u"2. Weihnachtsfeiertag", fixedDay(26, 12), FirstYear, LastYear, Everywhere},
-    {u"Totensonntag", fromFourthAdvent(-28), FirstYear, LastYear, Everywhere},
-    {u"Volkstrauertag", fromFourthAdvent(-35), FirstYear, LastYear, Everywhere},
+    {u"Totensonntag", fromFourthAdvent(-28), FirstYear, LastYear, Everywhere, Nowhere},
+    {u"Volkstrauertag", fromFourthAdvent(-35), FirstYear, LastYear, Everywhere, Nowhere},
 
     // Observed only by some states.
     {u"Allerheiligen", fixedDay(1, 11), FirstYear, LastYear, states({1, 2, 10, 11, 12})},
@@ -155,7 +163,8 @@ QList<Holiday> computeHolidays(int year, int region)
         // The names are literals that live as long as the program, so the list's texts point at them rather
         // than copy them, as QStringLiteral would.
         if (!held)
-            list.append({date, QString::fromRawData(rule.name.data(), rule.name.size())});
+            list.append({date, QString::fromRawData(rule.name.data(), rule.name.size()),
+                         (rule.statutoryIn & regionBit(region)) != 0});
     }
     return list;
 }
@@ -246,7 +255,8 @@ QList<QDate> holidayDates(HolidayRegion region, int year)
     if (!inYearRange(year))
         return dates;
     for (const Holiday& h : holidaysOf(year, region))
-        dates.append(h.date);
+        if (h.statutory)
+            dates.append(h.date);
     std::sort(dates.begin(), dates.end());
     dates.erase(std::unique(dates.begin(), dates.end()), dates.end());
     return dates;

@@ -35,8 +35,11 @@ QDate fourthAdventSunday(int year);
 // not listed twice. None for a date outside the years 1 to 9999 (or an invalid one).
 QStringList holidayTexts(HolidayRegion region, const QDate& date);
 
-// The dates of the holidays of the year in the region, sorted and each once: the days holidayTexts lists,
-// where two holidays on one day (1 May 2008) give one date. A year outside 1 to 9999 has none.
+// The dates of the statutory public holidays of the year in the region, free of work and so without a target
+// in the working-time account; sorted and each once. These are the days holidayTexts lists but the named
+// Sundays the region's law does not make a holiday: Totensonntag and Volkstrauertag nowhere, Ostersonntag and
+// Pfingstsonntag outside Brandenburg and Hessen. Two holidays on one day (1 May 2008) give one date. A year
+// outside 1 to 9999 has none.
 QList<QDate> holidayDates(HolidayRegion region, int year);
 
 // Whether the date is a holiday of its year in the region. The time of day of a QDateTime plays no part.

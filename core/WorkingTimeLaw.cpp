@@ -18,13 +18,34 @@ bool isWorkDay(const WorkingTimeDay& day)
     return dayKindFromText(day.Kennung) == DayKind::Work;
 }
 
+bool isMidnight(const QTime& time)
+{
+    return time == QTime(0, 0);
+}
+
+// A day stored without times reads as 00:00 to 00:00, and a time that cannot be read is missing: neither is a
+// from-to, not a shift of 24 hours that ends at midnight.
+bool hasWorkingTime(const WorkingTimeDay& day)
+{
+    return day.VonZeit.isValid() && day.BisZeit.isValid() && !(isMidnight(day.VonZeit) && isMidnight(day.BisZeit));
+}
+
+// The day's start is known unless VonZeit is missing: unreadable, or midnight on a day without an end either.
+bool hasStart(const WorkingTimeDay& day)
+{
+    return day.VonZeit.isValid() && !(isMidnight(day.VonZeit) && (!day.BisZeit.isValid() || isMidnight(day.BisZeit)));
+}
+
 int secondOfDay(const QTime& time)
 {
     return time.isValid() ? time.msecsSinceStartOfDay() / 1000 : 0;
 }
 
-constexpr WorkingTimeRule AllRules[] = {WorkingTimeRule::Break30, WorkingTimeRule::Break45,
-                                        WorkingTimeRule::DailyMaximum, WorkingTimeRule::Rest,
+constexpr WorkingTimeRule AllRules[] = {WorkingTimeRule::Break30,
+                                        WorkingTimeRule::Break45,
+                                        WorkingTimeRule::DailyMaximum,
+                                        WorkingTimeRule::Rest,
+                                        WorkingTimeRule::RestAfterPreviousDay,
                                         WorkingTimeRule::HoursOverSpan};
 
 } // namespace
@@ -47,15 +68,18 @@ WorkingTimeRules brokenWorkingTimeRules(const WorkingTimeDay& day, const std::op
 
     // Whole seconds, so that "7,45" (26820.000000000004 s) meets its boundaries exactly.
     const double worked = std::round(*hours * Hour);
+    if (worked > 10 * Hour)
+        rules |= WorkingTimeRule::DailyMaximum;
+    // The breaks, the rest and the hours against the span all need the day's from-to.
+    if (!hasWorkingTime(day))
+        return rules;
     const int span = workingSpanSeconds(day.VonZeit, day.BisZeit);
     const double pause = span - worked;
     if (worked > 6 * Hour && pause < 30 * Minute)
         rules |= WorkingTimeRule::Break30;
     if (worked > 9 * Hour && pause < 45 * Minute)
         rules |= WorkingTimeRule::Break45;
-    if (worked > 10 * Hour)
-        rules |= WorkingTimeRule::DailyMaximum;
-    if (nextDay && isWorkDay(*nextDay)) {
+    if (nextDay && isWorkDay(*nextDay) && hasStart(*nextDay)) {
         // Both counted from this day's midnight: a shift past midnight ends on the next day already.
         const int end = secondOfDay(day.VonZeit) + span;
         const int nextStart = Day + secondOfDay(nextDay->VonZeit);
@@ -64,6 +88,16 @@ WorkingTimeRules brokenWorkingTimeRules(const WorkingTimeDay& day, const std::op
     }
     if (worked > span)
         rules |= WorkingTimeRule::HoursOverSpan;
+    return rules;
+}
+
+WorkingTimeRules brokenWorkingTimeRulesBetween(const std::optional<WorkingTimeDay>& previousDay,
+                                               const WorkingTimeDay& day, const std::optional<WorkingTimeDay>& nextDay)
+{
+    WorkingTimeRules rules = brokenWorkingTimeRules(day, nextDay);
+    // The day before's own check, so that the editor agrees with the hint the plan shows on that day.
+    if (previousDay && brokenWorkingTimeRules(*previousDay, day).testFlag(WorkingTimeRule::Rest))
+        rules |= WorkingTimeRule::RestAfterPreviousDay;
     return rules;
 }
 
@@ -78,6 +112,8 @@ QString workingTimeRuleText(WorkingTimeRule rule)
         return QStringLiteral("Mehr als 10 Stunden Arbeit an einem Tag");
     case WorkingTimeRule::Rest:
         return QStringLiteral("Ruhezeit unter 11 Stunden vor dem Folgetag");
+    case WorkingTimeRule::RestAfterPreviousDay:
+        return QStringLiteral("Ruhezeit unter 11 Stunden nach dem Vortag");
     case WorkingTimeRule::HoursOverSpan:
         return QStringLiteral("Mehr Stunden als die Arbeitszeit von–bis");
     }

@@ -1,12 +1,15 @@
 #pragma once
 
 // The rules of the working-time law (Arbeitszeitgesetz) that a recorded work day can break: breaks (§ 4),
-// the daily maximum (§ 3), the rest before the next day (§ 5), and hours that do not fit the working time.
+// the daily maximum (§ 3), the rest before the next day and after the day before (§ 5), and hours that do not
+// fit the working time.
 // The checks only name what they find; they never refuse a save or change what is stored.
 //
 // Span = BisZeit - VonZeit; when BisZeit is at or before VonZeit the work ran past midnight and the span is
 // BisZeit + 24 h - VonZeit (the day belongs to the date it started). H = the stored hours in the report's
 // reading (readReportHours). Break = span - H. Times and hours are compared to the second.
+// A day without a from-to (a time that cannot be read, or both at 00:00, as a day stored without times reads)
+// checks only the daily maximum: it has no span, ends no rest and, as the next day, starts none.
 
 #include <QDate>
 #include <QFlags>
@@ -23,7 +26,10 @@ enum class WorkingTimeRule : unsigned {
     Break45 = 0x02,      // H > 9 h and break < 45 min
     DailyMaximum = 0x04, // H > 10 h
     Rest = 0x08,         // the next calendar day is "A" and starts less than 11 h after this day's end
-    HoursOverSpan = 0x10 // H > span
+    // The day before breaks Rest against this day; only the editor names it, the plan and the report name that
+    // rest on the day before alone.
+    RestAfterPreviousDay = 0x10,
+    HoursOverSpan = 0x20 // H > span
 };
 Q_DECLARE_FLAGS(WorkingTimeRules, WorkingTimeRule)
 Q_DECLARE_OPERATORS_FOR_FLAGS(WorkingTimeRules)
@@ -41,6 +47,11 @@ struct WorkingTimeDay
 // its hours read as a number: hours that do not (empty, "acht") check nothing, the rest rule included. The rest
 // rule asks nextDay, the entry of the next calendar day, when that day is a work day; its hours play no part.
 WorkingTimeRules brokenWorkingTimeRules(const WorkingTimeDay& day, const std::optional<WorkingTimeDay>& nextDay);
+
+// The rules the day breaks between its neighbours: those of brokenWorkingTimeRules, and RestAfterPreviousDay when
+// previousDay, the entry of the calendar day before, breaks the rest rule against the day.
+WorkingTimeRules brokenWorkingTimeRulesBetween(const std::optional<WorkingTimeDay>& previousDay,
+                                               const WorkingTimeDay& day, const std::optional<WorkingTimeDay>& nextDay);
 
 // The German text of one rule: "Pause unter 30 Minuten bei mehr als 6 Stunden Arbeit", ...
 QString workingTimeRuleText(WorkingTimeRule rule);

@@ -696,35 +696,56 @@ private slots:
     }
 
     // The line under the fields names the rules the values on screen break, as the user types them; the rest
-    // rule asks the next day as stored when the editor opened. It never stops a save.
+    // rules ask the days before and after as stored when the editor opened. It never stops a save.
     void workingTimeHintsFollowTheValues_data()
     {
+        QTest::addColumn<QString>("dayBeforeUntil");
         QTest::addColumn<QString>("nextDayFrom");
         QTest::addColumn<QTime>("von");
         QTest::addColumn<QTime>("bis");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("hints");
         const QString break30 = QStringLiteral("Pause unter 30 Minuten bei mehr als 6 Stunden Arbeit");
-        QTest::newRow("break kept") << QString() << QTime(8, 0) << QTime(14, 31) << "6" << QStringList();
-        QTest::newRow("break too short") << QString() << QTime(8, 0) << QTime(14, 31) << "6,5" << QStringList{break30};
+        QTest::newRow("break kept") << QString() << QString() << QTime(8, 0) << QTime(14, 31) << "6" << QStringList();
+        QTest::newRow("break too short") << QString() << QString() << QTime(8, 0) << QTime(14, 31) << "6,5"
+                                         << QStringList{break30};
         QTest::newRow("all day without a break")
-            << QString() << QTime(7, 0) << QTime(17, 0) << "10,5"
+            << QString() << QString() << QTime(7, 0) << QTime(17, 0) << "10,5"
             << QStringList{break30, QStringLiteral("Pause unter 45 Minuten bei mehr als 9 Stunden Arbeit"),
                            QStringLiteral("Mehr als 10 Stunden Arbeit an einem Tag"),
                            QStringLiteral("Mehr Stunden als die Arbeitszeit von–bis")};
         QTest::newRow("rest before the next day")
-            << "08:00" << QTime(13, 0) << QTime(22, 0) << "8"
+            << QString() << "08:00" << QTime(13, 0) << QTime(22, 0) << "8"
             << QStringList{QStringLiteral("Ruhezeit unter 11 Stunden vor dem Folgetag")};
-        QTest::newRow("rest kept") << "09:00" << QTime(13, 0) << QTime(22, 0) << "8" << QStringList();
+        QTest::newRow("rest kept") << QString() << "09:00" << QTime(13, 0) << QTime(22, 0) << "8" << QStringList();
+        QTest::newRow("rest after the day before")
+            << "21:00" << QString() << QTime(7, 0) << QTime(15, 0) << "7,5"
+            << QStringList{QStringLiteral("Ruhezeit unter 11 Stunden nach dem Vortag")};
+        QTest::newRow("rest after the day before kept, 11 h")
+            << "21:00" << QString() << QTime(8, 0) << QTime(17, 0) << "7,5" << QStringList();
+        QTest::newRow("rest short on both sides")
+            << "21:00"
+            << "08:00" << QTime(7, 0) << QTime(22, 0) << "14"
+            << QStringList{QStringLiteral("Mehr als 10 Stunden Arbeit an einem Tag"),
+                           QStringLiteral("Ruhezeit unter 11 Stunden vor dem Folgetag"),
+                           QStringLiteral("Ruhezeit unter 11 Stunden nach dem Vortag")};
     }
     void workingTimeHintsFollowTheValues()
     {
+        QFETCH(QString, dayBeforeUntil);
         QFETCH(QString, nextDayFrom);
         QFETCH(QTime, von);
         QFETCH(QTime, bis);
         QFETCH(QString, typed);
         QFETCH(QStringList, hints);
         EditFixture e;
+        if (!dayBeforeUntil.isEmpty()) {
+            PlanDayEntry before = entryValues(QDate(2014, 5, 14), QStringLiteral("A"));
+            before.VonZeit = QTime(14, 0);
+            before.BisZeit = QTime::fromString(dayBeforeUntil, QStringLiteral("HH:mm"));
+            before.Stunden = QStringLiteral("7,5");
+            e.f.session->database().saveEntry(before);
+        }
         if (!nextDayFrom.isEmpty()) {
             PlanDayEntry next = entryValues(QDate(2014, 5, 16), QStringLiteral("A"));
             next.VonZeit = QTime::fromString(nextDayFrom, QStringLiteral("HH:mm"));

@@ -251,6 +251,8 @@ private slots:
     void timeOfDayPlaysNoPart();
     void holidayDates_data();
     void holidayDates();
+    void namedSundaysStatutoryByState_data();
+    void namedSundaysStatutoryByState();
     void listIsEmptiedAndOutOfRangeDatesHaveNone();
 };
 
@@ -514,6 +516,8 @@ void TestCalendar::holidayDates_data()
     QTest::newRow("no state") << 0 << 2014;
     QTest::newRow("Bayern") << 2 << 2024;
     QTest::newRow("Berlin in 2025") << 3 << 2025;
+    QTest::newRow("Brandenburg in 2026") << 4 << 2026;
+    QTest::newRow("Hessen in 2019") << 7 << 2019;
     QTest::newRow("Sachsen in 2017") << 13 << 2017;
     // Christi Himmelfahrt on Maifeiertag, and every state's holidays.
     QTest::newRow("all states in 2008") << 17 << 2008;
@@ -524,19 +528,62 @@ void TestCalendar::holidayDates_data()
     QTest::newRow("after 9999") << 17 << 10000;
 }
 
-// The dates are the holidays that isHoliday names, in order, each once.
+// The dates are the holidays that isHoliday names, in order, each once, but the named Sundays that are no
+// statutory holiday: Totensonntag and Volkstrauertag nowhere, Easter and Whit Sunday outside Brandenburg and
+// Hessen (and so not for "Kein Bundesland" either).
 void TestCalendar::holidayDates()
 {
     QFETCH(int, region);
     QFETCH(int, year);
+    const bool easterAndWhitSunday = region == 4 || region == 7 || region == 17;
+    const QStringList notStatutory =
+        easterAndWhitSunday ? QStringList{QStringLiteral("Totensonntag"), QStringLiteral("Volkstrauertag")}
+                            : QStringList{QStringLiteral("Totensonntag"), QStringLiteral("Volkstrauertag"),
+                                          QStringLiteral("Ostersonntag"), QStringLiteral("Pfingstsonntag")};
     QList<QDate> expected;
     const QDate first(year, 1, 1);
     if (first.isValid())
         for (QDate day = first; day.year() == year; day = day.addDays(1))
-            if (::isHoliday(HolidayRegion(region), day))
+            if (::isHoliday(HolidayRegion(region), day) &&
+                !notStatutory.contains(::holidayName(HolidayRegion(region), day)))
                 expected.append(day);
     QCOMPARE(::holidayDates(HolidayRegion(region), year), expected);
     QCOMPARE(expected.isEmpty(), year < 1 || year > 9999);
+}
+
+// The plan names the four Sundays in every state; only Brandenburg's and Hessen's law make Easter and Whit
+// Sunday a statutory holiday, and no state Totensonntag or Volkstrauertag.
+void TestCalendar::namedSundaysStatutoryByState_data()
+{
+    QTest::addColumn<int>("region");
+    QTest::addColumn<QDate>("sunday");
+    QTest::addColumn<bool>("statutory");
+    const QDate easter(2026, 4, 5);
+    const QDate whitSunday(2026, 5, 24);
+    const QDate volkstrauertag(2026, 11, 15);
+    const QDate totensonntag(2026, 11, 22);
+    QTest::newRow("Ostersonntag, Brandenburg") << 4 << easter << true;
+    QTest::newRow("Pfingstsonntag, Brandenburg") << 4 << whitSunday << true;
+    QTest::newRow("Ostersonntag, Hessen") << 7 << easter << true;
+    QTest::newRow("Pfingstsonntag, Hessen") << 7 << whitSunday << true;
+    QTest::newRow("Ostersonntag, all states") << 17 << easter << true;
+    QTest::newRow("Ostersonntag, Berlin") << 3 << easter << false;
+    QTest::newRow("Pfingstsonntag, Bayern") << 2 << whitSunday << false;
+    QTest::newRow("Pfingstsonntag, no state") << 0 << whitSunday << false;
+    QTest::newRow("Volkstrauertag, Brandenburg") << 4 << volkstrauertag << false;
+    QTest::newRow("Totensonntag, Hessen") << 7 << totensonntag << false;
+    QTest::newRow("Totensonntag, all states") << 17 << totensonntag << false;
+}
+
+void TestCalendar::namedSundaysStatutoryByState()
+{
+    QFETCH(int, region);
+    QFETCH(QDate, sunday);
+    QFETCH(bool, statutory);
+    QCOMPARE(sunday.dayOfWeek(), 7);
+    QVERIFY(::isHoliday(HolidayRegion(region), sunday));
+    QVERIFY(!::holidayName(HolidayRegion(region), sunday).isEmpty());
+    QCOMPARE(::holidayDates(HolidayRegion(region), sunday.year()).contains(sunday), statutory);
 }
 
 void TestCalendar::listIsEmptiedAndOutOfRangeDatesHaveNone()

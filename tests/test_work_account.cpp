@@ -81,7 +81,8 @@ struct NaiveModel
 
     double S(const QDate& d) const
     {
-        if (!validOn(d) || ::isHoliday(region, d))
+        // The statutory holidays: a Sunday the plan only names keeps its hours.
+        if (!validOn(d) || holidayDates(region, d.year()).contains(d))
             return 0;
         double h = weekdayHours(d);
         if (d.month() == 12 && (d.day() == 24 || d.day() == 31))
@@ -225,6 +226,33 @@ private slots:
         for (int i = 0; i < 7; ++i)
             byDay += account.target(monday.addDays(i));
         QCOMPARE(byDay, target);
+    }
+
+    // With Sunday hours, a Sunday the plan names keeps its target unless the state's law makes it a holiday:
+    // Easter and Whit Sunday in Brandenburg, never Totensonntag or Volkstrauertag.
+    void namedSundays_data()
+    {
+        QTest::addColumn<int>("region");
+        QTest::addColumn<QDate>("sunday");
+        QTest::addColumn<double>("target");
+        QTest::newRow("Ostersonntag, Brandenburg") << int(HolidayRegion::Brandenburg) << QDate(2026, 4, 5) << 0.0;
+        QTest::newRow("Ostersonntag, Berlin") << int(Berlin) << QDate(2026, 4, 5) << 5.0;
+        QTest::newRow("Pfingstsonntag, Brandenburg") << int(HolidayRegion::Brandenburg) << QDate(2026, 5, 24) << 0.0;
+        QTest::newRow("Pfingstsonntag, Bayern") << int(HolidayRegion::Bayern) << QDate(2026, 5, 24) << 5.0;
+        QTest::newRow("Volkstrauertag, Brandenburg") << int(HolidayRegion::Brandenburg) << QDate(2026, 11, 15) << 5.0;
+        QTest::newRow("Totensonntag, Berlin") << int(Berlin) << QDate(2026, 11, 22) << 5.0;
+    }
+    void namedSundays()
+    {
+        QFETCH(int, region);
+        QFETCH(QDate, sunday);
+        QFETCH(double, target);
+        const WorkAccount account({version(QDate(2026, 1, 1), {8, 8, 8, 8, 8, 0, 5})}, {}, {},
+                                  holidaysOf(HolidayRegion(region)), QDate(2027, 1, 1));
+        QCOMPARE(account.target(sunday), target);
+        // With the Monday after it, which Easter and Whit Monday take off everywhere.
+        const double monday = sunday.month() == 11 ? 8.0 : 0.0;
+        QCOMPARE(account.targetOfRange(sunday, sunday.addDays(1)), target + monday);
     }
 
     // Mo 8, Di 8, Mi 4, Do-So 0: a vacation day credits its target and uses one day, a day off costs the target,

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <SQLiteCpp/Database.h>
 #include <memory>
 
 namespace {
@@ -108,6 +109,18 @@ private slots:
                                          << "acht" << A << "06:00-14:00" << A << none;
         QTest::newRow("hours empty") << "13:00-23:30"
                                      << "" << A << "06:00-14:00" << A << none;
+        QTest::newRow("no times, next day from 07:00") << "00:00-00:00"
+                                                       << "8,0" << A << "07:00-15:00" << A << none;
+        QTest::newRow("no times, hours over 10") << "00:00-00:00"
+                                                 << "10,5" << A << "07:00-15:00" << A << maximum;
+        QTest::newRow("times unreadable") << "-"
+                                          << "10,5" << A << "07:00-15:00" << A << maximum;
+        QTest::newRow("next day without times") << "13:00-22:00"
+                                                << "8,0" << A << "00:00-00:00" << A << none;
+        QTest::newRow("next day's start unreadable") << "13:00-22:00"
+                                                     << "8,0" << A << "-15:00" << A << none;
+        QTest::newRow("next day from midnight") << "13:00-22:00"
+                                                << "8,0" << A << "00:00-08:00" << A << rest;
         QTest::newRow("no work day") << "06:00-18:00"
                                      << "12"
                                      << "K"
@@ -129,6 +142,52 @@ private slots:
         QCOMPARE(int(broken.toInt()), rules);
     }
 
+    // The rest after the day before is the day before's own rest rule against the day: named only where the
+    // plan names that rest on the day before, and beside the day's own rules.
+    void rulesBetweenNeighbours_data()
+    {
+        QTest::addColumn<QString>("beforeSpan");
+        QTest::addColumn<QString>("beforeStunden");
+        QTest::addColumn<QString>("beforeKennung");
+        QTest::addColumn<QString>("kennung");
+        QTest::addColumn<int>("rules");
+        const QString A = QStringLiteral("A");
+        const int after = int(WorkingTimeRule::RestAfterPreviousDay);
+        QTest::newRow("day before until 22:00") << "14:00-22:00"
+                                                << "7,5" << A << A << after;
+        QTest::newRow("day before until 20:00") << "12:00-20:00"
+                                                << "7,5" << A << A << 0;
+        QTest::newRow("night shift before") << "22:00-06:00"
+                                            << "7,5" << A << A << after;
+        QTest::newRow("day before no work day") << "14:00-22:00"
+                                                << "7,5"
+                                                << "U" << A << 0;
+        QTest::newRow("day before's hours no number") << "14:00-22:00"
+                                                      << "acht" << A << A << 0;
+        QTest::newRow("this day no work day") << "14:00-22:00"
+                                              << "7,5" << A << "F" << 0;
+        QTest::newRow("no day before") << ""
+                                       << ""
+                                       << "" << A << 0;
+    }
+    void rulesBetweenNeighbours()
+    {
+        QFETCH(QString, beforeSpan);
+        QFETCH(QString, beforeStunden);
+        QFETCH(QString, beforeKennung);
+        QFETCH(QString, kennung);
+        QFETCH(int, rules);
+        std::optional<WorkingTimeDay> before;
+        if (!beforeSpan.isEmpty())
+            before = workDay(beforeSpan, beforeStunden, beforeKennung);
+        const WorkingTimeDay day = workDay(QStringLiteral("07:00-15:00"), QStringLiteral("7,5"), kennung);
+        QCOMPARE(int(brokenWorkingTimeRulesBetween(before, day, std::nullopt).toInt()), rules);
+        // The day's own rules and its rest before the next day stay as they are.
+        const WorkingTimeDay next = workDay(QStringLiteral("01:00-05:00"), QStringLiteral("4"));
+        const WorkingTimeRules own = brokenWorkingTimeRules(day, next);
+        QCOMPARE(brokenWorkingTimeRulesBetween(before, day, next), own | WorkingTimeRules::fromInt(rules));
+    }
+
     void ruleTexts()
     {
         QCOMPARE(
@@ -136,9 +195,11 @@ private slots:
             (QStringList{QStringLiteral("Pause unter 30 Minuten bei mehr als 6 Stunden Arbeit"),
                          QStringLiteral("Ruhezeit unter 11 Stunden vor dem Folgetag"),
                          QStringLiteral("Mehr Stunden als die Arbeitszeit von–bis")}));
-        QCOMPARE(workingTimeRuleTexts(WorkingTimeRule::Break45 | WorkingTimeRule::DailyMaximum),
+        QCOMPARE(workingTimeRuleTexts(WorkingTimeRule::RestAfterPreviousDay | WorkingTimeRule::Break45 |
+                                      WorkingTimeRule::DailyMaximum),
                  (QStringList{QStringLiteral("Pause unter 45 Minuten bei mehr als 9 Stunden Arbeit"),
-                              QStringLiteral("Mehr als 10 Stunden Arbeit an einem Tag")}));
+                              QStringLiteral("Mehr als 10 Stunden Arbeit an einem Tag"),
+                              QStringLiteral("Ruhezeit unter 11 Stunden nach dem Vortag")}));
         QVERIFY(workingTimeRuleTexts({}).isEmpty());
         QCOMPARE(workingTimeHintsText(3), QStringLiteral("Hinweise Arbeitszeitgesetz: 3"));
     }
@@ -242,6 +303,39 @@ private slots:
         QCOMPARE(sundays.free, free);
         QCOMPARE(sundays.all, all);
         QCOMPARE(freeSundaysText(sundays), QStringLiteral("Freie Sonntage: %1 von %2").arg(free).arg(all));
+    }
+
+    // A plain week stored without times, as another program leaves it (no value, an empty one, midnight): no
+    // day ends a rest or has a span, so only hours over 10 are named.
+    void weekWithoutTimesFromDatabase()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("plan.dbs"));
+        PlanDatabase db(path);
+        const QDate monday(2024, 1, 8);
+        for (int i = 0; i < 5; ++i) {
+            PlanDayEntry values = entryValues(monday.addDays(i), QStringLiteral("A"), QString(),
+                                              i == 2 ? QStringLiteral("10,5") : QStringLiteral("8,0"));
+            values.VonZeit = QTime(0, 0);
+            values.BisZeit = QTime(0, 0);
+            savePlanEntry(db, values);
+        }
+        {
+            SQLite::Database other(path.toStdString(), SQLite::OPEN_READWRITE);
+            QCOMPARE(other.exec("UPDATE Plan SET VonZeit = NULL, BisZeit = NULL WHERE Datum = '2024-01-08'"), 1);
+            QCOMPARE(other.exec("UPDATE Plan SET VonZeit = '', BisZeit = '' WHERE Datum = '2024-01-09'"), 1);
+        }
+
+        std::vector<WorkingTimeRules> expected(31);
+        expected[9] = WorkingTimeRule::DailyMaximum;
+        QCOMPARE(readMonthWorkingTimeRules(db, QDate(2024, 1, 1)), expected);
+
+        // Thursday with a working time until 22:00 before Friday without times: still no rest to name.
+        PlanDayEntry thursday = entryValues(QDate(2024, 1, 11), QStringLiteral("A"), QString(), QStringLiteral("7,5"));
+        thursday.VonZeit = QTime(14, 0);
+        thursday.BisZeit = QTime(22, 0);
+        savePlanEntry(db, thursday);
+        QCOMPARE(readMonthWorkingTimeRules(db, QDate(2024, 1, 1)), expected);
     }
 
     // The month read from a database: the rest of its last day is judged against the next month's first day,

@@ -253,6 +253,7 @@ void EditPage::editDay(const QDate& date)
     if (!date.isValid())
         return;
     EditorValues values;
+    std::optional<PlanDayEntry> previousDay;
     std::optional<PlanDayEntry> nextDay;
     bool lawChecked = true;
     if (!runAction(
@@ -260,6 +261,7 @@ void EditPage::editDay(const QDate& date)
             [&] {
                 PlanDatabase& database = session().database();
                 values = readEditorValues(database, date);
+                previousDay = readPlanDayRows(database, date.addDays(-1)).days.front();
                 nextDay = readPlanDayRows(database, date.addDays(1)).days.front();
                 lawChecked = readLawCheckEnabled(database);
             },
@@ -267,6 +269,7 @@ void EditPage::editDay(const QDate& date)
         return;
 
     m_day = date;
+    m_previousDay = previousDay ? std::optional(workingTimeDay(*previousDay)) : std::nullopt;
     m_nextDay = nextDay ? std::optional(workingTimeDay(*nextDay)) : std::nullopt;
     m_workingTimeLawChecked = lawChecked;
     m_title->setText(longDate(date));
@@ -387,8 +390,9 @@ void EditPage::showWorkingTimeHints()
 {
     const WorkingTimeDay day{kennungLetter(m_identifier->currentIndex()), m_fromTime->time(), m_toTime->time(),
                              m_hours->text()};
-    const QStringList texts =
-        m_workingTimeLawChecked ? workingTimeRuleTexts(brokenWorkingTimeRules(day, m_nextDay)) : QStringList();
+    const QStringList texts = m_workingTimeLawChecked
+                                  ? workingTimeRuleTexts(brokenWorkingTimeRulesBetween(m_previousDay, day, m_nextDay))
+                                  : QStringList();
     m_workingTimeHints->setText(texts.join(QLatin1Char('\n')));
     m_workingTimeHints->setVisible(!texts.isEmpty());
     m_workingTimeHints->resize(HintsWidth, texts.isEmpty() ? 0 : m_workingTimeHints->sizeHint().height());

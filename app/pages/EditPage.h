@@ -76,7 +76,9 @@ private:
 
     // The day being edited.
     QDate m_day;
-    // The stored entry of the day after m_day, read when the editor opens: the rest before it is a rule.
+    // The stored entries of the days before and after m_day, read when the editor opens: the rest after the one
+    // and before the other are rules.
+    std::optional<WorkingTimeDay> m_previousDay;
     std::optional<WorkingTimeDay> m_nextDay;
     // "Arbeitszeitgesetz prüfen", read when the editor opens.
     bool m_workingTimeLawChecked = true;
