@@ -1,7 +1,7 @@
-// The page "Arbeitszeit und Urlaub": reached from the settings and left back to them, the versions of the work
-// model and the bookings added, changed and deleted through the fields, wrong values refused with the field's
-// name while the typed text stays, the law's check box stored in the database, and every control named and
-// reached by Tab.
+// The page "Arbeitszeit und Urlaub": reached from the settings and left back to them, the version valid today
+// shown on entry, the versions of the work model and the bookings added, changed and deleted through the
+// fields, wrong values refused with the field's name while the typed text stays, the law's check box stored in
+// the database, and every control named and reached by Tab.
 
 #include "FormFixture.h"
 #include "OtherProgramLock.h"
@@ -159,6 +159,47 @@ private slots:
         QCOMPARE(stored.size(), size_t(1));
         QCOMPARE(stored[0].validFrom, QDate(2024, 4, 1));
         QCOMPARE(f.find<QTableWidget>("WorkModelList")->rowCount(), 1);
+    }
+
+    // Coming back, the list has the version valid today chosen (before the first takes effect, that one) and the
+    // fields show it: "Speichern" changes it, "Neu" starts one dated today.
+    void reentryChoosesTheVersionValidToday_data()
+    {
+        QTest::addColumn<QList<QDate>>("versions");
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("one begun") << QList<QDate>{QDate(2026, 9, 1)} << 0;
+        QTest::newRow("past, current, coming")
+            << QList<QDate>{QDate(2024, 1, 1), QDate(2026, 9, 1), QDate(2026, 10, 1)} << 1;
+        QTest::newRow("begins today") << QList<QDate>{QDate(2025, 1, 1), TestToday} << 1;
+        QTest::newRow("none begun yet") << QList<QDate>{QDate(2026, 10, 1), QDate(2027, 1, 1)} << 0;
+    }
+    void reentryChoosesTheVersionValidToday()
+    {
+        QFETCH(QList<QDate>, versions);
+        QFETCH(int, chosen);
+        AccountPageFixture f;
+        for (int v = 0; v < versions.size(); ++v)
+            saveWorkModelVersion(
+                f.db(), checkedWorkModelVersion(
+                            {versions[v], {QString::number(v + 1), "8", "8", "8", "8", "", ""}, "30", "1", "N"}));
+        f.reenter();
+        const QList<QTableWidgetItem*> selected = f.find<QTableWidget>("WorkModelList")->selectedItems();
+        QVERIFY(!selected.isEmpty());
+        QCOMPARE(selected.first()->row(), chosen);
+        QCOMPARE(f.find<QDateEdit>("WorkModelValidFrom")->date(), versions[chosen]);
+        QCOMPARE(f.find<QLineEdit>("WorkModelMo")->text(), QStringLiteral("%1,0").arg(chosen + 1));
+        QVERIFY(f.find<QPushButton>("WorkModelDelete")->isEnabled());
+
+        f.type("WorkModelMo", QStringLiteral("6,5"));
+        f.find<QPushButton>("WorkModelSave")->click();
+        QVERIFY2(f.dialogs.messages.isEmpty(), qPrintable(f.dialogs.messages.join(QLatin1Char('\n'))));
+        std::vector<WorkModelVersion> stored = readWorkModel(f.db());
+        QCOMPARE(stored.size(), size_t(versions.size()));
+        QCOMPARE(stored[size_t(chosen)].weekdayHours[0], 6.5);
+
+        f.find<QPushButton>("WorkModelNew")->click();
+        QVERIFY(f.find<QTableWidget>("WorkModelList")->selectedItems().isEmpty());
+        QCOMPARE(f.find<QDateEdit>("WorkModelValidFrom")->date(), TestToday);
     }
 
     // A wrong value is refused with a message naming its field; nothing is stored and the fields keep the text.

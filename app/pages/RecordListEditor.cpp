@@ -97,8 +97,12 @@ void RecordListEditor::reload()
     // A list that cannot be read stays empty; its message names the file or the row.
     runAction(
         m_dialogs, [&] { rows = readRows(); }, FailureText::AsThrown);
-    showRows(rows, QVariant());
-    startNewRecord();
+    showRows(rows, rows.isEmpty() ? QVariant() : keyShownOnEntry());
+    const QVariant chosen = chosenKey();
+    if (chosen.isValid())
+        showRecord(chosen);
+    else
+        startNewRecord();
 }
 
 void RecordListEditor::showRows(const QList<Row>& rows, const QVariant& selected)

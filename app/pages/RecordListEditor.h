@@ -22,7 +22,8 @@ public:
     RecordListEditor(DialogSeam& dialogs, const QString& title, const QStringList& columns, const QString& name,
                      QWidget* parent = nullptr);
 
-    // Reads the records anew and shows them; the fields become those of a new record.
+    // Reads the records anew and shows them; the record of keyShownOnEntry() is chosen and in the fields, or,
+    // without one, the fields become those of a new record.
     void reload();
 
 signals:
@@ -52,6 +53,8 @@ protected:
     // Checks the fields and stores them as the record of the key (a new one for an invalid key); gives the
     // stored record's key. Throws std::exception with a German message naming the field that is wrong.
     virtual QVariant saveRecord(const QVariant& key) = 0;
+    // The record chosen when the list is read anew, from the rows readRows() gave last; an invalid key for none.
+    virtual QVariant keyShownOnEntry() const { return QVariant(); }
     // The question before the record is removed, and its removal.
     virtual QString deleteQuestion(const QVariant& key) const = 0;
     virtual void deleteRecord(const QVariant& key) = 0;

@@ -134,6 +134,23 @@ QVariant WorkModelEditor::saveRecord(const QVariant& key)
     return version.validFrom;
 }
 
+QVariant WorkModelEditor::keyShownOnEntry() const
+{
+    const QDate today = Clock::today();
+    QDate validToday;
+    QDate firstLater;
+    for (const StoredWorkModelRow& row : m_rows) {
+        if (!row.version)
+            continue;
+        const QDate from = row.version->validFrom;
+        if (from <= today && (!validToday.isValid() || from > validToday))
+            validToday = from;
+        if (from > today && (!firstLater.isValid() || from < firstLater))
+            firstLater = from;
+    }
+    return validToday.isValid() ? QVariant(validToday) : firstLater.isValid() ? QVariant(firstLater) : QVariant();
+}
+
 QString WorkModelEditor::deleteQuestion(const QVariant& key) const
 {
     const QString validFrom =

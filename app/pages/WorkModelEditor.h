@@ -26,6 +26,8 @@ protected:
     QList<Row> readRows() override;
     void showRecord(const QVariant& key) override;
     QVariant saveRecord(const QVariant& key) override;
+    // The version valid today; before the first one takes effect, that one.
+    QVariant keyShownOnEntry() const override;
     QString deleteQuestion(const QVariant& key) const override;
     void deleteRecord(const QVariant& key) override;
 
