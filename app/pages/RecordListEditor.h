@@ -7,9 +7,13 @@
 
 #include <QGroupBox>
 #include <QVariant>
+#include <utility>
 
 class DialogSeam;
+class QComboBox;
 class QGridLayout;
+class QHBoxLayout;
+class QLabel;
 class QPushButton;
 class QTableWidget;
 
@@ -40,7 +44,17 @@ protected:
 
     // Adds a field under its label in the given column of the field grid; the label is its accessible name. Tab
     // reaches the fields in the order they are added, after the list and before the buttons, as they stand.
-    void addField(int column, const QString& label, QWidget* field, const QString& name);
+    // An explanation is the tooltip of the label, the field and the list's column of the same number, and the
+    // field's accessible description.
+    void addField(int column, const QString& label, QWidget* field, const QString& name,
+                  const QString& explanation = QString());
+    // Adds a field with its label before it to the line below the fields; the line starts in the column given
+    // with its first field. Tab reaches the field after those added before.
+    void addFieldBelow(int column, const QString& label, QWidget* field, const QString& name,
+                       const QString& explanation = QString());
+
+    // Fills a choice field with its texts, each with its meaning as tooltip: {"J", "ja"}.
+    static void addChoices(QComboBox* box, const QList<std::pair<QString, QString>>& choices);
 
     // The list's text for the key of a stored row the program cannot read: "2025-13-01 (nicht lesbar)". Such a
     // row is listed all the same, so that it can be corrected or removed.
@@ -61,6 +75,8 @@ protected:
 
 private:
     void showRows(const QList<Row>& rows, const QVariant& selected);
+    // Names and explains the field, and moves it behind the field added before in the Tab chain.
+    void takeField(QLabel* caption, QWidget* field, const QString& name, const QString& explanation);
     QVariant chosenKey() const;
     void chooseRow();
     void startNewRecord();
@@ -70,7 +86,8 @@ private:
     DialogSeam& m_dialogs;
     QTableWidget* m_list = nullptr;
     QGridLayout* m_fields = nullptr;
-    QWidget* m_lastInTabOrder = nullptr; // the list, then the field added last
+    QHBoxLayout* m_fieldsBelow = nullptr; // made with its first field
+    QWidget* m_lastInTabOrder = nullptr;  // the list, then the field added last
     QPushButton* m_newButton = nullptr;
     QPushButton* m_saveButton = nullptr;
     QPushButton* m_deleteButton = nullptr;
