@@ -130,6 +130,41 @@ WorkModelVersionFields workModelVersionFields(const WorkModelVersion& version)
     return fields;
 }
 
+std::optional<std::array<QString, 7>> spreadWeeklyHours(const QString& weekHours, int workDays)
+{
+    const std::optional<double> week = readGermanNumber(weekHours, false, 2);
+    if (!week || *week > 168.0 || workDays < 1 || workDays > 7)
+        return std::nullopt;
+    // In hundredths, where the shares add up exactly.
+    const auto hundredths = qint64(std::llround(*week * 100.0));
+    const qint64 share = hundredths / workDays;
+    const qint64 leftOver = hundredths % workDays;
+    if (share + (leftOver > 0 ? 1 : 0) > 2400)
+        return std::nullopt;
+    std::array<QString, 7> hours;
+    for (int day = 0; day < workDays; ++day)
+        hours[size_t(day)] = germanHoursText(double(share + (day < leftOver ? 1 : 0)) / 100.0);
+    return hours;
+}
+
+std::optional<WorkWeek> workWeekOf(const std::array<QString, 7>& hours)
+{
+    qint64 hundredths = 0;
+    WorkWeek week;
+    for (const QString& text : hours) {
+        if (text.trimmed().isEmpty())
+            continue;
+        const std::optional<double> day = readGermanNumber(text, false, 2);
+        if (!day)
+            return std::nullopt;
+        hundredths += std::llround(*day * 100.0);
+        if (*day > 0.0)
+            ++week.workDays;
+    }
+    week.hours = germanNumberText(double(hundredths) / 100.0);
+    return week;
+}
+
 AccountBooking checkedAccountBooking(const AccountBookingFields& fields, qint64 id)
 {
     AccountBooking booking;

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 #include <array>
+#include <optional>
 
 // One version of the work model, valid from its date until the next version's.
 struct WorkModelVersion
@@ -63,6 +64,19 @@ WorkModelVersionFields workModelVersionFields(const WorkModelVersion& version);
 // The same for a booking; the id is carried over unchanged.
 AccountBooking checkedAccountBooking(const AccountBookingFields& fields, qint64 id = 0);
 AccountBookingFields accountBookingFields(const AccountBooking& booking);
+
+// The day fields of a week of weekHours ("38,5", up to 168) worked on its first workDays days from Mo on:
+// equal shares in hundredths of an hour, the hundredths left over going to the first days, so that the days add
+// up to the week ("40" on 6 days: 6,67 four times, 6,66 twice); the other days stay empty. Nothing when the
+// text is no such number, workDays is not 1 to 7, or a share would be over 24 hours.
+std::optional<std::array<QString, 7>> spreadWeeklyHours(const QString& weekHours, int workDays);
+// The week that the day fields add up to ("38,5"), and the days with hours; nothing while one is no number.
+struct WorkWeek
+{
+    QString hours;
+    int workDays = 0;
+};
+std::optional<WorkWeek> workWeekOf(const std::array<QString, 7>& hours);
 
 // A number with a decimal comma and at most two decimals, without trailing zeros: "12,5", "-8", "0,25".
 QString germanNumberText(double value);

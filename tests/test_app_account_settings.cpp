@@ -1,5 +1,6 @@
-// The page "Arbeitszeit und Urlaub": reached from the settings and left back to them, the versions of the work
-// model and the bookings added, changed and deleted through the fields, wrong values refused with the field's
+// The page "Arbeitszeit und Urlaub": reached from the settings and left back to them, the version valid today
+// shown on entry, the versions of the work model and the bookings added, changed and deleted through the
+// fields, the coded fields explained, Wochenstunden filling the weekdays, wrong values refused with the field's
 // name while the typed text stays, the law's check box stored in the database, and every control named and
 // reached by Tab.
 
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -159,6 +161,129 @@ private slots:
         QCOMPARE(stored.size(), size_t(1));
         QCOMPARE(stored[0].validFrom, QDate(2024, 4, 1));
         QCOMPARE(f.find<QTableWidget>("WorkModelList")->rowCount(), 1);
+    }
+
+    // Coming back, the list has the version valid today chosen (before the first takes effect, that one) and the
+    // fields show it: "Speichern" changes it, "Neu" starts one dated today.
+    void reentryChoosesTheVersionValidToday_data()
+    {
+        QTest::addColumn<QList<QDate>>("versions");
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("one begun") << QList<QDate>{QDate(2026, 9, 1)} << 0;
+        QTest::newRow("past, current, coming")
+            << QList<QDate>{QDate(2024, 1, 1), QDate(2026, 9, 1), QDate(2026, 10, 1)} << 1;
+        QTest::newRow("begins today") << QList<QDate>{QDate(2025, 1, 1), TestToday} << 1;
+        QTest::newRow("none begun yet") << QList<QDate>{QDate(2026, 10, 1), QDate(2027, 1, 1)} << 0;
+    }
+    void reentryChoosesTheVersionValidToday()
+    {
+        QFETCH(QList<QDate>, versions);
+        QFETCH(int, chosen);
+        AccountPageFixture f;
+        for (int v = 0; v < versions.size(); ++v)
+            saveWorkModelVersion(
+                f.db(), checkedWorkModelVersion(
+                            {versions[v], {QString::number(v + 1), "8", "8", "8", "8", "", ""}, "30", "1", "N"}));
+        f.reenter();
+        const QList<QTableWidgetItem*> selected = f.find<QTableWidget>("WorkModelList")->selectedItems();
+        QVERIFY(!selected.isEmpty());
+        QCOMPARE(selected.first()->row(), chosen);
+        QCOMPARE(f.find<QDateEdit>("WorkModelValidFrom")->date(), versions[chosen]);
+        QCOMPARE(f.find<QLineEdit>("WorkModelMo")->text(), QStringLiteral("%1,0").arg(chosen + 1));
+        QVERIFY(f.find<QPushButton>("WorkModelDelete")->isEnabled());
+
+        f.type("WorkModelMo", QStringLiteral("6,5"));
+        f.find<QPushButton>("WorkModelSave")->click();
+        QVERIFY2(f.dialogs.messages.isEmpty(), qPrintable(f.dialogs.messages.join(QLatin1Char('\n'))));
+        std::vector<WorkModelVersion> stored = readWorkModel(f.db());
+        QCOMPARE(stored.size(), size_t(versions.size()));
+        QCOMPARE(stored[size_t(chosen)].weekdayHours[0], 6.5);
+
+        f.find<QPushButton>("WorkModelNew")->click();
+        QVERIFY(f.find<QTableWidget>("WorkModelList")->selectedItems().isEmpty());
+        QCOMPARE(f.find<QDateEdit>("WorkModelValidFrom")->date(), TestToday);
+    }
+
+    // The fields of a letter or number code say what it means: on their label, the field and the list's column
+    // as tooltip, to a screen reader as the field's description, and on each choice.
+    void codedFieldsExplained_data()
+    {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("explanation");
+        QTest::addColumn<QStringList>("meanings");
+        QTest::newRow("24./31.12.") << QByteArray("WorkModelHalfDays") << QByteArray("WorkModelList") << 9
+                                    << "Heiligabend und Silvester: ganzer Arbeitstag / halber Tag / frei"
+                                    << QStringList{"ganzer Arbeitstag", "halber Tag", "frei"};
+        QTest::newRow("Verfall") << QByteArray("WorkModelLapse") << QByteArray("WorkModelList") << 10
+                                 << "Resturlaub verfällt am 31. März: ja / nein" << QStringList{"nein", "ja"};
+        QTest::newRow("Art") << QByteArray("BookingKind") << QByteArray("BookingList") << 1
+                             << "Buchung: Stunden / Urlaubstage" << QStringList{"Stunden", "Urlaubstage"};
+    }
+    void codedFieldsExplained()
+    {
+        QFETCH(QByteArray, field);
+        QFETCH(QByteArray, list);
+        QFETCH(int, column);
+        QFETCH(QString, explanation);
+        QFETCH(QStringList, meanings);
+        AccountPageFixture f;
+        auto* box = f.find<QComboBox>(field.constData());
+        QCOMPARE(box->toolTip(), explanation);
+        QCOMPARE(box->accessibleDescription(), explanation);
+        const QList<QLabel*> labels = f.find("TabItem_Account")->findChildren<QLabel*>();
+        const auto caption =
+            std::find_if(labels.begin(), labels.end(), [&](const QLabel* label) { return label->buddy() == box; });
+        QVERIFY(caption != labels.end());
+        QCOMPARE((*caption)->toolTip(), explanation);
+        QCOMPARE(f.find<QTableWidget>(list.constData())->horizontalHeaderItem(column)->toolTip(), explanation);
+        QStringList shown;
+        for (int item = 0; item < box->count(); ++item)
+            shown << box->itemData(item, Qt::ToolTipRole).toString();
+        QCOMPARE(shown, meanings);
+    }
+
+    // Wochenstunden and Arbeitstage fill the weekdays; a day set by hand afterwards is saved as set, and
+    // Wochenstunden shows the sum of the days. A chosen version shows its week.
+    void weeklyHoursFillTheWeekdays()
+    {
+        AccountPageFixture f;
+        const auto days = [&] {
+            QStringList texts;
+            for (const char* day : WorkModelDayColumns)
+                texts << f.find<QLineEdit>(qPrintable(QStringLiteral("WorkModel") + QString::fromLatin1(day)))->text();
+            return texts;
+        };
+        auto* week = f.find<QLineEdit>("WorkModelWeekHours");
+        auto* workDays = f.find<QSpinBox>("WorkModelWorkDays");
+        QCOMPARE(week->text(), QStringLiteral("40"));
+        QCOMPARE(workDays->value(), 5);
+
+        week->clear();
+        QTest::keyClicks(week, QStringLiteral("38,5"));
+        QCOMPARE(days(), (QStringList{"7,7", "7,7", "7,7", "7,7", "7,7", "", ""}));
+        workDays->setValue(4);
+        QCOMPARE(days(), (QStringList{"9,63", "9,63", "9,62", "9,62", "", "", ""}));
+        // Text that is no week's hours leaves the days alone.
+        QTest::keyClicks(week, QStringLiteral("x"));
+        QCOMPARE(days(), (QStringList{"9,63", "9,63", "9,62", "9,62", "", "", ""}));
+
+        auto* friday = f.find<QLineEdit>("WorkModelFr");
+        QTest::keyClicks(friday, QStringLiteral("3"));
+        QCOMPARE(week->text(), QStringLiteral("41,5"));
+        f.find<QPushButton>("WorkModelSave")->click();
+        QVERIFY2(f.dialogs.messages.isEmpty(), qPrintable(f.dialogs.messages.join(QLatin1Char('\n'))));
+        const std::vector<WorkModelVersion> stored = readWorkModel(f.db());
+        QCOMPARE(stored.size(), size_t(1));
+        QCOMPARE(stored[0].weekdayHours, (std::array<double, 7>{9.63, 9.63, 9.62, 9.62, 3, 0, 0}));
+
+        saveWorkModelVersion(
+            f.db(), checkedWorkModelVersion({QDate(2020, 1, 1), {"6", "6", "6", "", "", "", ""}, "30", "1", "N"}));
+        f.reenter();
+        f.choose("WorkModelList", 0);
+        QCOMPARE(week->text(), QStringLiteral("18"));
+        QCOMPARE(workDays->value(), 3);
     }
 
     // A wrong value is refused with a message naming its field; nothing is stored and the fields keep the text.
@@ -422,9 +547,9 @@ private slots:
             QVERIFY2(chain.contains(control), qPrintable(control->objectName()));
             ++checked;
         }
-        // 11 version fields, 4 booking fields, 2 lists, "Neu" and "Speichern" twice ("Löschen" waits for a
-        // choice), the check box and the back button.
-        QCOMPARE(checked, 23);
+        // 11 version fields with Wochenstunden and Arbeitstage below them, 4 booking fields, 2 lists, "Neu" and
+        // "Speichern" twice ("Löschen" waits for a choice), the check box and the back button.
+        QCOMPARE(checked, 25);
 
         // Tab goes as the controls stand: each list, its fields from left to right, then its buttons.
         const auto reachedInOrder = [&](const QStringList& names) {
@@ -437,7 +562,8 @@ private slots:
         for (const char* day : WorkModelDayColumns)
             version << QStringLiteral("WorkModel") + QString::fromLatin1(day);
         version << QStringLiteral("WorkModelVacationDays") << QStringLiteral("WorkModelHalfDays")
-                << QStringLiteral("WorkModelLapse") << QStringLiteral("WorkModelNew")
+                << QStringLiteral("WorkModelLapse") << QStringLiteral("WorkModelWeekHours")
+                << QStringLiteral("WorkModelWorkDays") << QStringLiteral("WorkModelNew")
                 << QStringLiteral("WorkModelSave");
         QVERIFY(reachedInOrder(version));
         QVERIFY(

@@ -53,6 +53,51 @@ private slots:
         QCOMPARE(checkedWorkModelVersion(shown).weekdayHours, version.weekdayHours);
     }
 
+    // The week's hours spread over its first work days add up to the week; what is no week fills nothing.
+    void weeklyHoursSpread_data()
+    {
+        QTest::addColumn<QString>("week");
+        QTest::addColumn<int>("workDays");
+        QTest::addColumn<QStringList>("days");
+        QTest::newRow("38,5 on Mo-Fr") << "38,5" << 5 << QStringList{"7,7", "7,7", "7,7", "7,7", "7,7", "", ""};
+        QTest::newRow("40 on 6 days") << "40" << 6 << QStringList{"6,67", "6,67", "6,67", "6,67", "6,66", "6,66", ""};
+        QTest::newRow("39 on 7 days") << " 39 " << 7
+                                      << QStringList{"5,58", "5,57", "5,57", "5,57", "5,57", "5,57", "5,57"};
+        QTest::newRow("20 on Mo") << "20" << 1 << QStringList{"20,0", "", "", "", "", "", ""};
+        QTest::newRow("none") << "0" << 5 << QStringList{"0,0", "0,0", "0,0", "0,0", "0,0", "", ""};
+        QTest::newRow("decimal point") << "38.5" << 5 << QStringList();
+        QTest::newRow("three decimals") << "38,555" << 5 << QStringList();
+        QTest::newRow("empty") << "" << 5 << QStringList();
+        QTest::newRow("over 24 a day") << "120,01" << 5 << QStringList();
+        QTest::newRow("no day") << "38,5" << 0 << QStringList();
+        QTest::newRow("eight days") << "38,5" << 8 << QStringList();
+    }
+    void weeklyHoursSpread()
+    {
+        QFETCH(QString, week);
+        QFETCH(int, workDays);
+        QFETCH(QStringList, days);
+        const std::optional<std::array<QString, 7>> spread = spreadWeeklyHours(week, workDays);
+        QCOMPARE(spread.has_value(), !days.isEmpty());
+        if (!spread)
+            return;
+        QCOMPARE(QStringList(spread->begin(), spread->end()), days);
+        const std::optional<WorkWeek> back = workWeekOf(*spread);
+        QVERIFY(back);
+        QCOMPARE(back->hours, week.trimmed());
+        QCOMPARE(back->workDays, week.trimmed() == QLatin1String("0") ? 0 : workDays);
+    }
+
+    // The day fields give back their week: the sum and the days with hours, none while one is no number.
+    void workWeekOfTheDays()
+    {
+        const std::optional<WorkWeek> week = workWeekOf({"8,0", "7,8", "", "0", "6,25", " 4 ", "0,0"});
+        QVERIFY(week);
+        QCOMPARE(week->hours, QStringLiteral("26,05"));
+        QCOMPARE(week->workDays, 4);
+        QVERIFY(!workWeekOf({"8,0", "7.8", "", "", "", "", ""}));
+    }
+
     // One wrong field at a time: the message names it.
     void wrongVersionField_data()
     {

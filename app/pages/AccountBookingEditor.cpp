@@ -25,8 +25,10 @@ AccountBookingEditor::AccountBookingEditor(PlanDatabase& database, DialogSeam& d
     acceptTypedDateTime(m_date);
     addField(0, ColumnTitles[0], m_date, QStringLiteral("BookingDate"));
     m_kind = new QComboBox(this);
-    m_kind->addItems({QStringLiteral("S"), QStringLiteral("U")});
-    addField(1, ColumnTitles[1], m_kind, QStringLiteral("BookingKind"));
+    addChoices(m_kind, {{QStringLiteral("S"), QStringLiteral("Stunden")},
+                        {QStringLiteral("U"), QStringLiteral("Urlaubstage")}});
+    addField(1, ColumnTitles[1], m_kind, QStringLiteral("BookingKind"),
+             QStringLiteral("Buchung: Stunden / Urlaubstage"));
     m_value = new QLineEdit(this);
     m_value->setMaxLength(8);
     m_value->setMaximumWidth(90);

@@ -5,6 +5,7 @@
 #include "app/widgets/FocusFrame.h"
 #include "app/widgets/KeyboardButton.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -72,18 +73,57 @@ RecordListEditor::RecordListEditor(DialogSeam& dialogs, const QString& title, co
     connect(m_deleteButton, &QPushButton::clicked, this, &RecordListEditor::deleteChosen);
 }
 
-void RecordListEditor::addField(int column, const QString& label, QWidget* field, const QString& name)
+void RecordListEditor::addField(int column, const QString& label, QWidget* field, const QString& name,
+                                const QString& explanation)
 {
     auto* caption = new QLabel(label, this);
-    caption->setBuddy(field);
-    field->setObjectName(name);
-    field->setAccessibleName(label);
+    takeField(caption, field, name, explanation);
     m_fields->addWidget(caption, 0, column);
     m_fields->addWidget(field, 1, column);
+    if (QTableWidgetItem* header = m_list->horizontalHeaderItem(column); header && !explanation.isEmpty())
+        header->setToolTip(explanation);
+}
+
+void RecordListEditor::addFieldBelow(int column, const QString& label, QWidget* field, const QString& name,
+                                     const QString& explanation)
+{
+    if (!m_fieldsBelow) {
+        m_fieldsBelow = new QHBoxLayout;
+        m_fieldsBelow->addStretch(1);
+        m_fields->addLayout(m_fieldsBelow, 2, column, 1, -1);
+    } else {
+        // A gap between one field and the next one's label.
+        m_fieldsBelow->insertSpacing(m_fieldsBelow->count() - 1, 16);
+    }
+    auto* caption = new QLabel(label, this);
+    takeField(caption, field, name, explanation);
+    // Before the stretch that keeps the line to the left.
+    m_fieldsBelow->insertWidget(m_fieldsBelow->count() - 1, caption);
+    m_fieldsBelow->insertWidget(m_fieldsBelow->count() - 1, field);
+}
+
+void RecordListEditor::takeField(QLabel* caption, QWidget* field, const QString& name, const QString& explanation)
+{
+    caption->setBuddy(field);
+    field->setObjectName(name);
+    field->setAccessibleName(caption->text());
+    if (!explanation.isEmpty()) {
+        caption->setToolTip(explanation);
+        field->setToolTip(explanation);
+        field->setAccessibleDescription(explanation);
+    }
     // The buttons were made with the list, so they come before any field in the focus chain until each field is
     // moved behind the one before it.
     setTabOrder(m_lastInTabOrder, field);
     m_lastInTabOrder = field;
+}
+
+void RecordListEditor::addChoices(QComboBox* box, const QList<std::pair<QString, QString>>& choices)
+{
+    for (const auto& [text, meaning] : choices) {
+        box->addItem(text);
+        box->setItemData(box->count() - 1, meaning, Qt::ToolTipRole);
+    }
 }
 
 QString RecordListEditor::unreadableRowText(const QString& storedText)
@@ -102,8 +142,12 @@ void RecordListEditor::reload()
     // A list that cannot be read stays empty; its message names the file or the row.
     runAction(
         m_dialogs, [&] { rows = readRows(); }, FailureText::AsThrown);
-    showRows(rows, QVariant());
-    startNewRecord();
+    showRows(rows, rows.isEmpty() ? QVariant() : keyShownOnEntry());
+    const QVariant chosen = chosenKey();
+    if (chosen.isValid())
+        showRecord(chosen);
+    else
+        startNewRecord();
 }
 
 void RecordListEditor::showRows(const QList<Row>& rows, const QVariant& selected)

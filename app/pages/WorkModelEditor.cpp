@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <algorithm>
 
 namespace {
@@ -52,11 +54,61 @@ WorkModelEditor::WorkModelEditor(PlanDatabase& database, DialogSeam& dialogs, QW
     m_vacationDays->setMaximumWidth(80);
     addField(8, titles[8], m_vacationDays, QStringLiteral("WorkModelVacationDays"));
     m_halfDays = new QComboBox(this);
-    m_halfDays->addItems({QStringLiteral("1"), QStringLiteral("0,5"), QStringLiteral("0")});
-    addField(9, titles[9], m_halfDays, QStringLiteral("WorkModelHalfDays"));
+    addChoices(m_halfDays, {{QStringLiteral("1"), QStringLiteral("ganzer Arbeitstag")},
+                            {QStringLiteral("0,5"), QStringLiteral("halber Tag")},
+                            {QStringLiteral("0"), QStringLiteral("frei")}});
+    addField(9, titles[9], m_halfDays, QStringLiteral("WorkModelHalfDays"),
+             QStringLiteral("Heiligabend und Silvester: ganzer Arbeitstag / halber Tag / frei"));
     m_lapse = new QComboBox(this);
-    m_lapse->addItems({QStringLiteral("N"), QStringLiteral("J")});
-    addField(10, titles[10], m_lapse, QStringLiteral("WorkModelLapse"));
+    addChoices(m_lapse, {{QStringLiteral("N"), QStringLiteral("nein")}, {QStringLiteral("J"), QStringLiteral("ja")}});
+    addField(10, titles[10], m_lapse, QStringLiteral("WorkModelLapse"),
+             QStringLiteral("Resturlaub verfällt am 31. März: ja / nein"));
+
+    m_weekHours = new QLineEdit(this);
+    m_weekHours->setMaxLength(6);
+    m_weekHours->setMaximumWidth(64);
+    addFieldBelow(1, QStringLiteral("Wochenstunden"), m_weekHours, QStringLiteral("WorkModelWeekHours"),
+                  QStringLiteral("Verteilt die Stunden der Woche gleichmäßig auf die Arbeitstage ab Montag; jeder "
+                                 "Tag lässt sich danach einzeln ändern."));
+    m_workDays = new QSpinBox(this);
+    m_workDays->setRange(1, 7);
+    m_workDays->setValue(5);
+    addFieldBelow(1, QStringLiteral("Arbeitstage"), m_workDays, QStringLiteral("WorkModelWorkDays"),
+                  QStringLiteral("Anzahl der Arbeitstage der Woche, ab Montag gezählt"));
+
+    connect(m_weekHours, &QLineEdit::textEdited, this, &WorkModelEditor::fillWeekdays);
+    connect(m_workDays, &QSpinBox::valueChanged, this, &WorkModelEditor::fillWeekdays);
+    for (QLineEdit* day : m_hours)
+        connect(day, &QLineEdit::textEdited, this, [this] { showWeek(false); });
+}
+
+void WorkModelEditor::fillWeekdays()
+{
+    const auto hours = spreadWeeklyHours(m_weekHours->text(), m_workDays->value());
+    if (!hours)
+        return;
+    for (size_t day = 0; day < m_hours.size(); ++day)
+        m_hours[day]->setText((*hours)[day]);
+}
+
+void WorkModelEditor::showWeek(bool withWorkDays)
+{
+    std::array<QString, 7> days;
+    for (size_t day = 0; day < m_hours.size(); ++day)
+        days[day] = m_hours[day]->text();
+    const std::optional<WorkWeek> week = workWeekOf(days);
+    // While a day being typed holds no number, Wochenstunden keeps what it showed; a version shown with such a
+    // day has no week to show.
+    if (!week) {
+        if (withWorkDays)
+            m_weekHours->clear();
+        return;
+    }
+    m_weekHours->setText(week->hours);
+    if (withWorkDays && week->workDays > 0) {
+        const QSignalBlocker quiet(m_workDays);
+        m_workDays->setValue(week->workDays);
+    }
 }
 
 QList<RecordListEditor::Row> WorkModelEditor::readRows()
@@ -115,6 +167,7 @@ void WorkModelEditor::showFields(const WorkModelVersionFields& fields)
     m_vacationDays->setText(fields.vacationDays);
     m_halfDays->setCurrentIndex(m_halfDays->findText(fields.halfDays));
     m_lapse->setCurrentIndex(m_lapse->findText(fields.lapse));
+    showWeek(true);
 }
 
 QVariant WorkModelEditor::saveRecord(const QVariant& key)
@@ -132,6 +185,23 @@ QVariant WorkModelEditor::saveRecord(const QVariant& key)
     else
         saveWorkModelVersion(m_database, version, key.toDate());
     return version.validFrom;
+}
+
+QVariant WorkModelEditor::keyShownOnEntry() const
+{
+    const QDate today = Clock::today();
+    QDate validToday;
+    QDate firstLater;
+    for (const StoredWorkModelRow& row : m_rows) {
+        if (!row.version)
+            continue;
+        const QDate from = row.version->validFrom;
+        if (from <= today && (!validToday.isValid() || from > validToday))
+            validToday = from;
+        if (from > today && (!firstLater.isValid() || from < firstLater))
+            firstLater = from;
+    }
+    return validToday.isValid() ? QVariant(validToday) : firstLater.isValid() ? QVariant(firstLater) : QVariant();
 }
 
 QString WorkModelEditor::deleteQuestion(const QVariant& key) const
