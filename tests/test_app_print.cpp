@@ -601,6 +601,29 @@ private slots:
         QCOMPARE(monthSheetPageCount(unchecked), 1);
     }
 
+    // The PDF names the rules of the working-time law only while "Arbeitszeitgesetz prüfen" is on, as the plan
+    // and the report do.
+    void pdfNotesFollowTheLawCheck()
+    {
+        REQUIRE_POPPLER();
+        PrintFixture f;
+        // 08:00-16:30 with 8,5 hours leaves no break.
+        f.f.store(QDate(2014, 5, 6), QStringLiteral("A"), QString(), QStringLiteral("8,5"));
+        const QString path = f.f.home.filePath(QStringLiteral("Dienstbogen_05-2014.pdf"));
+        const QString note = QStringLiteral("Pause unter 30 Minuten");
+        f.page.enter();
+        f.savePdf(path);
+        QVERIFY(pdfLines(path).join(QLatin1Char('\n')).contains(note));
+
+        saveLawCheckEnabled(f.session.database(), false);
+        f.page.enter();
+        f.f.dialogs.yesNoAnswers.enqueue(true);
+        f.savePdf(path);
+        const QString all = pdfLines(path).join(QLatin1Char('\n'));
+        QVERIFY2(all.contains(QStringLiteral("Auswertung Mai 2014")), qPrintable(all));
+        QVERIFY2(!all.contains(note), qPrintable(all));
+    }
+
     // A printer or writer that cannot begin its document is reported, not drawn on.
     void deviceThatCannotBeginRaises()
     {
