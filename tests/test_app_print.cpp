@@ -624,6 +624,31 @@ private slots:
         QVERIFY2(!all.contains(note), qPrintable(all));
     }
 
+    // The rest of a month's last day runs into the next month: the sheet notes it as the plan names it.
+    void pdfNotesTheRestBeforeTheNextMonth()
+    {
+        REQUIRE_POPPLER();
+        PrintFixture f;
+        PlanDatabase& db = f.session.database();
+        PlanDayEntry last = entryValues(QDate(2014, 12, 31), QStringLiteral("A"), QString(), QStringLiteral("7,5"));
+        last.VonZeit = QTime(14, 0);
+        last.BisZeit = QTime(22, 0);
+        db.saveEntry(last);
+        PlanDayEntry next = entryValues(QDate(2015, 1, 1), QStringLiteral("A"), QString(), QStringLiteral("8"));
+        next.VonZeit = QTime(6, 0);
+        db.saveEntry(next);
+        f.showMonth(2014, 12);
+        QCOMPARE(f.model->workingTimeRuleLines(30),
+                 QStringList{QStringLiteral("Ruhezeit unter 11 Stunden vor dem Folgetag")});
+
+        const QString path = f.f.home.filePath(QStringLiteral("Dienstbogen_12-2014.pdf"));
+        f.savePdf(path);
+        const QStringList lines = pdfLines(path);
+        const int line = lineWithTexts(lines, 0, {QStringLiteral("Ruhezeit unter 11 Stunden")});
+        QVERIFY2(line >= 0 && lines[line].contains(QStringLiteral("31.12.")),
+                 qPrintable(lines.join(QLatin1Char('\n'))));
+    }
+
     // A printer or writer that cannot begin its document is reported, not drawn on.
     void deviceThatCannotBeginRaises()
     {
