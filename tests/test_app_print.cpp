@@ -608,6 +608,18 @@ private slots:
             QVERIFY2(printed.contains(rule + QStringLiteral("01., 02.,")), qPrintable(rule));
         QCOMPARE(printed.count(QStringLiteral("31.05.")), 4);
 
+        // What even the smallest type cannot hold is left out: the last line shown ends in an ellipsis, above the
+        // foot.
+        MonthSheet crowded = full;
+        crowded.workingTimeNotes += full.workingTimeNotes;
+        crowded.accountNote = QStringLiteral("Arbeitszeitkonto unvollständig: 1 Buchung kann nicht gelesen werden.");
+        const QStringList crowdedLines = notesOf(crowded, pixelSize);
+        QVERIFY2(crowdedLines.size() > 1 && crowdedLines.size() < 9, qPrintable(crowdedLines.join(QLatin1Char('\n'))));
+        QCOMPARE(crowdedLines.first(), crowded.accountNote);
+        QVERIFY2(crowdedLines.last().endsWith(QStringLiteral(" …")), qPrintable(crowdedLines.last()));
+        QVERIFY2(!crowdedLines.join(QLatin1Char('\n')).contains(QStringLiteral("outside: ")),
+                 qPrintable(crowdedLines.join(QLatin1Char('\n'))));
+
         // The PDF is one page that ends with the line to sign.
         const QString path = f.f.home.filePath(QStringLiteral("Dienstbogen_05-2014.pdf"));
         f.savePdf(path);
