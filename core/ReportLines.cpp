@@ -44,3 +44,11 @@ void addAccountLines(ReportLines& lines, const AccountMonth& month, const Accoun
         insertLine(lines, row++, yearTexts[i], i < YearHoursRows ? PlanColors::KennungA : PlanColors::KennungU);
     }
 }
+
+void addMonthLine(ReportLines& lines, const QString& text)
+{
+    // The month's rows end with the blank row above the year's heading.
+    const int row = lines.yearHeadingRow - 1;
+    insertLine(lines, row, QString(), 0);
+    insertLine(lines, row + 1, text, 0);
+}

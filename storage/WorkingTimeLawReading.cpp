@@ -42,7 +42,7 @@ FreeSundays readFreeSundays(PlanDatabase& database, int year, const QDate& today
     return countFreeSundays(year, today, workDays);
 }
 
-QStringList readWorkingTimeLawReportRows(PlanDatabase& database, const QDate& first, const QDate& today)
+WorkingTimeLawReportRows readWorkingTimeLawReportRows(PlanDatabase& database, const QDate& first, const QDate& today)
 {
     return {workingTimeHintsText(daysWithWorkingTimeRules(readMonthWorkingTimeRules(database, first))),
             freeSundaysText(readFreeSundays(database, first.year(), today))};

@@ -24,6 +24,14 @@ std::vector<WorkingTimeRules> readMonthWorkingTimeRules(PlanDatabase& database, 
 // select fails.
 FreeSundays readFreeSundays(PlanDatabase& database, int year, const QDate& today);
 
-// The report's rows of the working-time law: "Hinweise Arbeitszeitgesetz: n" for first's month and
-// "Freie Sonntage: n von m" for its year up to today. Throws std::exception when a select fails.
-QStringList readWorkingTimeLawReportRows(PlanDatabase& database, const QDate& first, const QDate& today);
+// The report's rows of the working-time law: one for the month, one for its year.
+struct WorkingTimeLawReportRows
+{
+    // "Hinweise Arbeitszeitgesetz: n" for first's month.
+    QString month;
+    // "Freie Sonntage: n von m" for its year up to today.
+    QString year;
+};
+
+// The report's rows of the working-time law for first's month. Throws std::exception when a select fails.
+WorkingTimeLawReportRows readWorkingTimeLawReportRows(PlanDatabase& database, const QDate& first, const QDate& today);

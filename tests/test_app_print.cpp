@@ -150,12 +150,12 @@ QRectF printableArea()
     return QRectF(0, 0, writer.width(), writer.height());
 }
 
-RecordedSheet recordSheet(const MonthSheet& sheet, const QRectF& area, int page = 0)
+RecordedSheet recordSheet(const MonthSheet& sheet, const QRectF& area)
 {
     RecordingDevice device;
     {
         QPainter painter(&device);
-        paintMonthSheet(painter, area, sheet, page);
+        paintMonthSheet(painter, area, sheet);
     }
     return {device.record().fills, device.record().texts, device.record().lines};
 }
@@ -529,9 +529,9 @@ private slots:
         QCOMPARE(drawn.textsOf(QStringLiteral("Datum, Unterschrift")).size(), 1);
     }
 
-    // Each day that breaks a rule of the working-time law gets a note below the report, with every rule the plan
-    // names, whole; the lines that do not fit there go on a second page, inside its printable area. None while the
-    // check is off.
+    // Each rule of the working-time law the plan names gets one note below the report with the days that break it,
+    // whole and in the normal type. A month full of hints takes a smaller type and keeps to one page, its notes
+    // between the report and the foot. None while the check is off.
     void workingTimeNotes()
     {
         REQUIRE_POPPLER();
@@ -543,62 +543,143 @@ private slots:
         f.f.store(QDate(2014, 5, 13), QStringLiteral("A"), QString(), QStringLiteral("8"));
         f.showMonth(2014, 5);
         const MonthSheet sheet = monthSheet(*f.model, f.session.setup(), MonthAndYearTotals(), QDate(2014, 12, 31));
-        const QString break30 = QStringLiteral("Pause unter 30 Minuten bei mehr als 6 Stunden Arbeit");
-        const QStringList allRules = {break30, QStringLiteral("Pause unter 45 Minuten bei mehr als 9 Stunden Arbeit"),
-                                      QStringLiteral("Mehr als 10 Stunden Arbeit an einem Tag"),
-                                      QStringLiteral("Mehr Stunden als die Arbeitszeit von–bis")};
-        QCOMPARE(sheet.workingTimeNotes.size(), 9);
-        QCOMPARE(sheet.workingTimeNotes.first().day, QStringLiteral("01.05.: "));
-        QCOMPARE(sheet.workingTimeNotes.first().rules, QStringList{break30});
-        QCOMPARE(sheet.workingTimeNotes.last().day, QStringLiteral("12.05.: "));
-        QCOMPARE(sheet.workingTimeNotes.last().rules, allRules);
-        QCOMPARE(monthSheetPageCount(sheet), 2);
+        const QStringList rules = {QStringLiteral("Pause unter 30 Minuten bei mehr als 6 Stunden Arbeit: "),
+                                   QStringLiteral("Pause unter 45 Minuten bei mehr als 9 Stunden Arbeit: "),
+                                   QStringLiteral("Mehr als 10 Stunden Arbeit an einem Tag: "),
+                                   QStringLiteral("Mehr Stunden als die Arbeitszeit von–bis: ")};
+        QCOMPARE(sheet.workingTimeNotes.size(), 4);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(sheet.workingTimeNotes[i].rule, rules[i]);
+        QCOMPARE(sheet.workingTimeNotes.first().days,
+                 (QStringList{"01.", "02.", "03.", "04.", "05.", "06.", "07.", "08.", "12.05."}));
+        QCOMPARE(sheet.workingTimeNotes.last().days, QStringList{QStringLiteral("12.05.")});
 
-        // The notes' lines: below the report and above the foot on the first page, under the title on the second,
-        // all inside the printable area.
         const QRectF area = printableArea();
-        const QRectF inside = area.adjusted(-0.01, -0.01, 0.01, 0.01);
-        const RecordedSheet first = recordSheet(sheet, area, 0);
-        const RecordedSheet second = recordSheet(sheet, area, 1);
-        const qreal reportBottom = first.textsOf(QStringLiteral("Krank: 0 Tage")).first().baseline.y();
-        const qreal footTop = first.textsOf(QStringLiteral("Erstellt am 31.12.2014")).first().baseline.y();
-        QStringList firstPageLines;
-        for (const RecordedText& text : first.texts)
-            if (text.baseline.y() > reportBottom && text.baseline.y() < footTop)
-                firstPageLines << text.text;
-        QStringList secondPageLines;
-        for (const RecordedText& text : second.texts) {
-            const QRectF bounds = QFontMetricsF(text.font).boundingRect(text.text).translated(text.baseline);
-            QVERIFY2(inside.contains(text.transform.mapRect(bounds)), qPrintable(text.text));
-            if (text.text != sheet.title)
-                secondPageLines << text.text;
-        }
-        QCOMPARE(second.textsOf(sheet.title).size(), 1);
-        QVERIFY(!firstPageLines.isEmpty());
-        QVERIFY(!secondPageLines.isEmpty());
-        QCOMPARE(firstPageLines.first(), QStringLiteral("01.05.: ") + break30);
-        // Every rule of the last note whole, on its own day's lines, with nothing cut short.
-        const QString printed = (firstPageLines + secondPageLines).join(QStringLiteral("; "));
-        QVERIFY2(!printed.contains(QStringLiteral("…")), qPrintable(printed));
-        QVERIFY2(printed.contains(QStringLiteral("12.05.: ") + break30), qPrintable(printed));
-        for (const QString& rule : allRules)
-            QVERIFY2(printed.contains(rule), qPrintable(rule));
-        QCOMPARE(printed.count(QStringLiteral(".05.: ")), 9);
+        // The texts drawn between the report and the foot, each checked to lie inside the printable area.
+        const auto notesOf = [&](const MonthSheet& drawnSheet, int& pixelSize) {
+            const RecordedSheet drawn = recordSheet(drawnSheet, area);
+            const qreal reportBottom = drawn.textsOf(QStringLiteral("Krank: 0 Tage")).first().baseline.y();
+            const RecordedText foot = drawn.textsOf(QStringLiteral("Erstellt am 31.12.2014")).first();
+            const qreal footTop = foot.baseline.y() - QFontMetricsF(foot.font).ascent();
+            QStringList lines;
+            for (const RecordedText& text : drawn.texts) {
+                const QRectF bounds = QFontMetricsF(text.font).boundingRect(text.text).translated(text.baseline);
+                if (text.baseline.y() <= reportBottom || text.baseline.y() >= foot.baseline.y())
+                    continue;
+                if (!area.adjusted(-0.01, -0.01, 0.01, 0.01).contains(text.transform.mapRect(bounds)) ||
+                    text.baseline.y() + QFontMetricsF(text.font).descent() > footTop)
+                    lines << QStringLiteral("outside: ") + text.text;
+                else
+                    lines << text.text;
+                pixelSize = text.pixelSize;
+            }
+            return lines;
+        };
+        int pixelSize = 0;
+        QCOMPARE(notesOf(sheet, pixelSize),
+                 (QStringList{rules[0] + "01., 02., 03., 04., 05., 06., 07., 08., 12.05.", rules[1] + "12.05.",
+                              rules[2] + "12.05.", rules[3] + "12.05."}));
+        const int normalSize = pixelSize;
 
-        // The PDF holds both pages.
+        // A note too long for a line goes on under its first day, in the normal type, with every day whole.
+        for (int day = 1; day <= 31; ++day)
+            f.f.store(QDate(2014, 5, day), QStringLiteral("A"), QString(), QStringLiteral("8,5"));
+        f.showMonth(2014, 5);
+        const MonthSheet wrapped = monthSheet(*f.model, f.session.setup(), MonthAndYearTotals(), QDate(2014, 12, 31));
+        const QStringList wrappedLines = notesOf(wrapped, pixelSize);
+        QCOMPARE(pixelSize, normalSize);
+        QCOMPARE(wrappedLines.size(), 2);
+        QVERIFY2(wrappedLines[0].startsWith(rules[0] + "01., 02., ") && wrappedLines[0].endsWith(QLatin1Char(',')),
+                 qPrintable(wrappedLines[0]));
+        QVERIFY2(wrappedLines[1].endsWith(QStringLiteral("30., 31.05.")), qPrintable(wrappedLines[1]));
+        QCOMPARE(wrappedLines.join(QLatin1Char(' ')), rules[0] + wrapped.workingTimeNotes.first().days.join(", "));
+
+        // Every day of the month with 10,5 hours breaks four rules.
+        for (int day = 1; day <= 31; ++day)
+            f.f.store(QDate(2014, 5, day), QStringLiteral("A"), QString(), QStringLiteral("10,5"));
+        f.showMonth(2014, 5);
+        const MonthSheet full = monthSheet(*f.model, f.session.setup(), MonthAndYearTotals(), QDate(2014, 12, 31));
+        QCOMPARE(full.workingTimeNotes.size(), 4);
+        const QString printed = notesOf(full, pixelSize).join(QLatin1Char('\n'));
+        QVERIFY2(pixelSize < normalSize, qPrintable(printed));
+        QVERIFY2(!printed.contains(QStringLiteral("outside: ")) && !printed.contains(QStringLiteral("…")),
+                 qPrintable(printed));
+        for (const QString& rule : rules)
+            QVERIFY2(printed.contains(rule + QStringLiteral("01., 02.,")), qPrintable(rule));
+        QCOMPARE(printed.count(QStringLiteral("31.05.")), 4);
+
+        // What even the smallest type cannot hold is left out: the last line shown ends in an ellipsis, above the
+        // foot.
+        MonthSheet crowded = full;
+        crowded.workingTimeNotes += full.workingTimeNotes;
+        crowded.accountNote = QStringLiteral("Arbeitszeitkonto unvollständig: 1 Buchung kann nicht gelesen werden.");
+        const QStringList crowdedLines = notesOf(crowded, pixelSize);
+        QVERIFY2(crowdedLines.size() > 1 && crowdedLines.size() < 9, qPrintable(crowdedLines.join(QLatin1Char('\n'))));
+        QCOMPARE(crowdedLines.first(), crowded.accountNote);
+        QVERIFY2(crowdedLines.last().endsWith(QStringLiteral(" …")), qPrintable(crowdedLines.last()));
+        QVERIFY2(!crowdedLines.join(QLatin1Char('\n')).contains(QStringLiteral("outside: ")),
+                 qPrintable(crowdedLines.join(QLatin1Char('\n'))));
+
+        // The PDF is one page that ends with the line to sign.
         const QString path = f.f.home.filePath(QStringLiteral("Dienstbogen_05-2014.pdf"));
         f.savePdf(path);
         QVERIFY(runPoppler(QStringLiteral("pdfinfo"), {path})
-                    .contains(QRegularExpression(QStringLiteral("^Pages: +2$"), QRegularExpression::MultilineOption)));
-        const QString secondPage = runPoppler(QStringLiteral("pdftotext"),
-                                              {QStringLiteral("-f"), QStringLiteral("2"), path, QStringLiteral("-")});
-        QVERIFY2(secondPage.contains(secondPageLines.last()), qPrintable(secondPage));
+                    .contains(QRegularExpression(QStringLiteral("^Pages: +1$"), QRegularExpression::MultilineOption)));
+        const QString all = pdfLines(path).join(QLatin1Char('\n'));
+        QVERIFY2(all.contains(QStringLiteral("Datum, Unterschrift")), qPrintable(all));
 
         saveLawCheckEnabled(f.session.database(), false);
         f.showMonth(2014, 5);
         const MonthSheet unchecked = monthSheet(*f.model, f.session.setup(), MonthAndYearTotals(), QDate(2014, 12, 31));
         QVERIFY(unchecked.workingTimeNotes.isEmpty());
-        QCOMPARE(monthSheetPageCount(unchecked), 1);
+    }
+
+    // The PDF names the rules of the working-time law only while "Arbeitszeitgesetz prüfen" is on, as the plan
+    // and the report do.
+    void pdfNotesFollowTheLawCheck()
+    {
+        REQUIRE_POPPLER();
+        PrintFixture f;
+        // 08:00-16:30 with 8,5 hours leaves no break.
+        f.f.store(QDate(2014, 5, 6), QStringLiteral("A"), QString(), QStringLiteral("8,5"));
+        const QString path = f.f.home.filePath(QStringLiteral("Dienstbogen_05-2014.pdf"));
+        const QString note = QStringLiteral("Pause unter 30 Minuten");
+        f.page.enter();
+        f.savePdf(path);
+        QVERIFY(pdfLines(path).join(QLatin1Char('\n')).contains(note));
+
+        saveLawCheckEnabled(f.session.database(), false);
+        f.page.enter();
+        f.f.dialogs.yesNoAnswers.enqueue(true);
+        f.savePdf(path);
+        const QString all = pdfLines(path).join(QLatin1Char('\n'));
+        QVERIFY2(all.contains(QStringLiteral("Auswertung Mai 2014")), qPrintable(all));
+        QVERIFY2(!all.contains(note), qPrintable(all));
+    }
+
+    // The rest of a month's last day runs into the next month: the sheet notes it as the plan names it.
+    void pdfNotesTheRestBeforeTheNextMonth()
+    {
+        REQUIRE_POPPLER();
+        PrintFixture f;
+        PlanDatabase& db = f.session.database();
+        PlanDayEntry last = entryValues(QDate(2014, 12, 31), QStringLiteral("A"), QString(), QStringLiteral("7,5"));
+        last.VonZeit = QTime(14, 0);
+        last.BisZeit = QTime(22, 0);
+        db.saveEntry(last);
+        PlanDayEntry next = entryValues(QDate(2015, 1, 1), QStringLiteral("A"), QString(), QStringLiteral("8"));
+        next.VonZeit = QTime(6, 0);
+        db.saveEntry(next);
+        f.showMonth(2014, 12);
+        QCOMPARE(f.model->workingTimeRuleLines(30),
+                 QStringList{QStringLiteral("Ruhezeit unter 11 Stunden vor dem Folgetag")});
+
+        const QString path = f.f.home.filePath(QStringLiteral("Dienstbogen_12-2014.pdf"));
+        f.savePdf(path);
+        const QStringList lines = pdfLines(path);
+        const int line = lineWithTexts(lines, 0, {QStringLiteral("Ruhezeit unter 11 Stunden")});
+        QVERIFY2(line >= 0 && lines[line].contains(QStringLiteral("31.12.")),
+                 qPrintable(lines.join(QLatin1Char('\n'))));
     }
 
     // A printer or writer that cannot begin its document is reported, not drawn on.

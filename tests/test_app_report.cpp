@@ -53,30 +53,28 @@ struct ReportFixture
         f.store(date, kennung, QString(), stunden);
     }
 
-    QString text(int row) const { return grid->model()->index(row, 0).data().toString(); }
+    // Row r of the report without the working-time law's rows, which workingTimeLawRows checks.
+    QString text(int row) const { return rowsWithoutLaw().value(row); }
     // The report's own sixteen rows.
-    QStringList texts() const
-    {
-        QStringList all;
-        for (int row = 0; row < std::min(ReportRowCount, grid->model()->rowCount()); ++row)
-            all << text(row);
-        return all;
-    }
+    QStringList texts() const { return rowsWithoutLaw().mid(0, ReportRowCount); }
     // Every row of the grid.
     QStringList allRows() const
     {
         QStringList all;
         for (int row = 0; row < grid->model()->rowCount(); ++row)
-            all << text(row);
+            all << grid->model()->index(row, 0).data().toString();
         return all;
     }
-    // The rows of the working-time law after them.
-    QStringList lawRows() const
+    // The rows without those of the working-time law and the blank rows that set them apart.
+    QStringList rowsWithoutLaw() const
     {
-        QStringList all;
-        for (int row = ReportRowCount; row < grid->model()->rowCount(); ++row)
-            all << text(row);
-        return all;
+        QStringList rows = allRows();
+        for (const QString& start :
+             {QStringLiteral("Hinweise Arbeitszeitgesetz: "), QStringLiteral("Freie Sonntage: ")})
+            for (int row = 1; row < rows.size(); ++row)
+                if (rows[row].startsWith(start))
+                    rows.remove(row - 1, 2);
+        return rows;
     }
 
     void setKennFarben(bool on)
@@ -195,9 +193,9 @@ private slots:
         page.show();
         f.session->setMonth(2014, 5);
         page.enter();
-        // The sixteen and the working-time law's gap, hints and free Sundays.
-        QCOMPARE(grid->model()->rowCount(), 19);
-        QCOMPARE(grid->rowHeight(18), 24);
+        // The sixteen and the working-time law's hints and free Sundays, each after a gap.
+        QCOMPARE(grid->model()->rowCount(), 20);
+        QCOMPARE(grid->rowHeight(19), 24);
         QCOMPARE(grid->columnWidth(0), grid->width() - 14);
         QCOMPARE(title->text(), QStringLiteral("Auswertung Mai 2014"));
     }
@@ -326,7 +324,8 @@ private slots:
         if (byBackKey) {
             f.page.leaveByBackKey();
             QCOMPARE(f.texts(), QStringList(16, QString()));
-            QCOMPARE(f.lawRows(), QStringList(3, QString()));
+            // The sixteen rows and the working-time law's.
+            QCOMPARE(f.allRows(), QStringList(20, QString()));
             QVERIFY(requests.isEmpty());
         } else {
             f.close->click();
@@ -381,6 +380,8 @@ private slots:
         QFETCH(quint32, textColor);
         QFETCH(quint32, badge);
         ReportFixture f;
+        // The sixteen rows alone: the working-time law's would stand between the month's and the year's.
+        saveLawCheckEnabled(f.session.database(), false);
         f.open(2014, 5);
         // The badges belong to the rows, not to the identifier-colour setting.
         f.setKennFarben(false);
@@ -522,8 +523,9 @@ private slots:
         QCOMPARE(f.grid->columnWidth(0), 486);
     }
 
-    // The month's days with a rule of the working-time law named and the year's free Sundays follow the report's
-    // rows while "Arbeitszeitgesetz prüfen" is on, read anew on every entry.
+    // The month's days with a rule of the working-time law named stand below the month's rows, the year's free
+    // Sundays below the year's, while "Arbeitszeitgesetz prüfen" is on, read anew on every entry. With a model
+    // the month's hints follow its account.
     void workingTimeLawRows()
     {
         ReportFixture f;
@@ -534,8 +536,11 @@ private slots:
         f.store(QDate(2014, 11, 30), QStringLiteral("A"), QStringLiteral("9"));
         f.store(QDate(2014, 6, 1), QStringLiteral("F"));
         f.open(2014, 5);
-        QCOMPARE(f.lawRows(), (QStringList{QString(), "Hinweise Arbeitszeitgesetz: 2", "Freie Sonntage: 50 von 52"}));
-        QCOMPARE(f.texts()[1], QStringLiteral("Arbeitstage: 3"));
+        QStringList expected = expectedRows({"3", "23,50", "0", "0", "0"}, {"4", "32,50", "1", "0", "0"}, 2014);
+        expected.insert(7, QString());
+        expected.insert(8, QStringLiteral("Hinweise Arbeitszeitgesetz: 2"));
+        expected << QString() << QStringLiteral("Freie Sonntage: 50 von 52");
+        QCOMPARE(f.allRows(), expected);
 
         saveLawCheckEnabled(f.f.session->database(), false);
         f.page.enter();
@@ -543,7 +548,19 @@ private slots:
         QCOMPARE(f.texts()[1], QStringLiteral("Arbeitstage: 3"));
         saveLawCheckEnabled(f.f.session->database(), true);
         f.open(2014, 6);
-        QCOMPARE(f.lawRows(), (QStringList{QString(), "Hinweise Arbeitszeitgesetz: 0", "Freie Sonntage: 50 von 52"}));
+        const QStringList june = f.allRows();
+        QCOMPARE(june.mid(7, 4), (QStringList{QString(), QStringLiteral("Hinweise Arbeitszeitgesetz: 0"), QString(),
+                                              QStringLiteral("Jahresauswertung 2014")}));
+        QCOMPARE(june.last(), QStringLiteral("Freie Sonntage: 50 von 52"));
+
+        // March has no day with a hint: 08:00-16:30 with 8,0 hours keeps the break.
+        f.storeMarch2014Account();
+        saveLawCheckEnabled(f.f.session->database(), true);
+        f.open(2014, 3);
+        const QStringList rows = f.allRows();
+        const int heading = int(rows.indexOf(QStringLiteral("Jahresauswertung 2014")));
+        QCOMPARE(rows.mid(heading - 4, 4), (QStringList{QStringLiteral("Arbeitszeitkonto: +12,50"), QString(),
+                                                        QStringLiteral("Hinweise Arbeitszeitgesetz: 0"), QString()}));
     }
 };
 

@@ -181,9 +181,10 @@ bool PlanPage::loadMonth(const QDate& first)
 
 void PlanPage::readMonthToWrite(PlanMonthModel& month, const QDate& first) const
 {
-    PlanMonthEntries entries;
+    PlanMonthWithDayAfter read;
     try {
-        entries = readPlanMonth(session().database(), first, first.addDays(first.daysInMonth() - 1));
+        // With the next month's first day, so that the rest before it counts for the last day, as on the plan.
+        read = readPlanMonthWithDayAfter(session().database(), first, first.addDays(first.daysInMonth() - 1));
     } catch (const std::exception& error) {
         throw std::runtime_error(
             QStringLiteral("Der Monat %1 kann nicht gelesen werden, es wurde nichts geschrieben: %2")
@@ -192,7 +193,7 @@ void PlanPage::readMonthToWrite(PlanMonthModel& month, const QDate& first) const
                 .toStdString());
     }
     month.setSetup(session().setup());
-    month.setMonth(first, std::move(entries.days));
+    month.setMonth(first, std::move(read.month.days), std::move(read.dayAfter));
 }
 
 void PlanPage::clearGrid()

@@ -10,6 +10,7 @@
 #include "app/session/DialogSeam.h"
 #include "app/widgets/MenuList.h"
 #include "core/Clock.h"
+#include "storage/StoredSettings.h"
 
 #include <QPrinter>
 
@@ -31,6 +32,8 @@ MonthSheet PlanPage::planMonthSheet() const
     const QDate today = Clock::today();
     PlanMonthModel stored;
     readMonthToWrite(stored, first);
+    // The sheet names the rules of the working-time law only while the plan does.
+    stored.setWorkingTimeLawChecked(readLawCheckEnabled(session().database()));
     MonthSheet sheet = monthSheet(stored, session().setup(), readReportTotals(session().database(), first), today);
     const WorkAccount account = session().readWorkAccount(first.year());
     sheet.accountRows = monthSheetAccountRows(account, first.year(), first.month());

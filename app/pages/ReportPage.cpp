@@ -99,14 +99,7 @@ void ReportPage::showReport()
     runAction(
         session().dialogs(), [&] { readAccountLines(lines); }, FailureText::AsThrown);
     runAction(
-        session().dialogs(),
-        [&] {
-            for (const QString& row : workingTimeLawRows(first)) {
-                lines.texts << row;
-                lines.badges << 0;
-            }
-        },
-        FailureText::AsThrown);
+        session().dialogs(), [&] { addWorkingTimeLawLines(lines, first); }, FailureText::AsThrown);
     showLines(lines);
 }
 
@@ -132,14 +125,17 @@ void ReportPage::showLines(const ReportLines& lines)
     m_rows->setStringList(lines.texts);
 }
 
-QStringList ReportPage::workingTimeLawRows(const QDate& first)
+void ReportPage::addWorkingTimeLawLines(ReportLines& lines, const QDate& first)
 {
     // The setting is read with every report, so that a change shows on the next one.
     PlanDatabase& database = session().database();
     if (!readLawCheckEnabled(database))
-        return {};
-    // An empty row sets them apart from the counts above.
-    return QStringList{QString()} + readWorkingTimeLawReportRows(database, first, Clock::today());
+        return;
+    const WorkingTimeLawReportRows rows = readWorkingTimeLawReportRows(database, first, Clock::today());
+    addMonthLine(lines, rows.month);
+    // An empty row sets the year's apart from the rows above.
+    lines.texts << QString() << rows.year;
+    lines.badges << 0 << 0;
 }
 
 void ReportPage::fitColumnToWidth()

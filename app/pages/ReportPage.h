@@ -1,8 +1,8 @@
 #pragma once
 
 // Page 4: the month and year report, sixteen fixed rows with coloured badges, below the month's and the year's
-// counts the working-time and vacation account when a work model exists, and the rows of the working-time law
-// after them.
+// counts the working-time and vacation account when a work model exists, and below each the row of the
+// working-time law for the month and for the year.
 
 #include "Page.h"
 #include "UnreadableAccountNotice.h"
@@ -36,9 +36,9 @@ public:
 private:
     void clearRows();
     void readAccountLines(ReportLines& lines);
-    // The rows of the working-time law after the report's own: the month's hints and the year's free Sundays;
-    // none while "Arbeitszeitgesetz prüfen" is off. Throws std::exception when a select fails.
-    QStringList workingTimeLawRows(const QDate& first);
+    // The rows of the working-time law: the month's hints below the month's rows, the year's free Sundays after
+    // the year's; none while "Arbeitszeitgesetz prüfen" is off. Throws std::exception when a select fails.
+    void addWorkingTimeLawLines(ReportLines& lines, const QDate& first);
     void showLines(const ReportLines& lines);
     void fitColumnToWidth();
     void paintReportRow(QPainter* painter, const QRect& bounds, int row);

@@ -4,14 +4,25 @@
 
 namespace {
 
-// The rules the plan names for its days, with the day in front: none while the check is off.
+// The rules the plan names for its days, each with the days that break it: none while the check is off. The days
+// are named compactly, so that even a month full of hints keeps to one page.
 QList<WorkingTimeNote> workingTimeNotes(const PlanMonthModel& model)
 {
     QList<WorkingTimeNote> notes;
-    for (int row = 0; row < model.rowCount(); ++row) {
-        const QStringList rules = model.workingTimeRuleLines(row);
-        if (!rules.isEmpty())
-            notes.append({model.dateAt(row).toString(QStringLiteral("dd.MM.: ")), rules});
+    // Every rule's text in the order of the rules, so that the notes keep that order.
+    for (const QString& rule : workingTimeRuleTexts(WorkingTimeRules::fromInt(~0u))) {
+        WorkingTimeNote note{rule + QStringLiteral(": "), {}};
+        QDate last;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            if (model.workingTimeRuleLines(row).contains(rule)) {
+                last = model.dateAt(row);
+                note.days.append(last.toString(QStringLiteral("dd.")));
+            }
+        }
+        if (note.days.isEmpty())
+            continue;
+        note.days.last() = last.toString(QStringLiteral("dd.MM."));
+        notes.append(note);
     }
     return notes;
 }

@@ -24,12 +24,14 @@ struct MonthSheetRow
     DayLook look;
 };
 
-// A day's note on the working-time law: "12.03.: Pause unter 30 Minuten bei mehr als 6 Stunden Arbeit; ...".
+// A rule of the working-time law and the days of the month that break it, as the sheet names them:
+// "Pause unter 30 Minuten bei mehr als 6 Stunden Arbeit: 03., 09., 15.12.".
 struct WorkingTimeNote
 {
-    // "12.03.: ", the day with the colon that leads the note.
-    QString day;
-    QStringList rules;
+    // "Pause unter 30 Minuten bei mehr als 6 Stunden Arbeit: ", the rule with the colon that leads the note.
+    QString rule;
+    // "03.", "09.", "15.12.": the days in order, the last with its month.
+    QStringList days;
 };
 
 struct MonthSheet
@@ -50,7 +52,8 @@ struct MonthSheet
     QString accountNote;
     // The day the sheet was made, for "Erstellt am".
     QDate created;
-    // One note for each day that breaks a rule of the working-time law, with the rules the plan names.
+    // One note for each rule of the working-time law the plan names on a day of the month, in the order of the
+    // rules, with the days that break it.
     QList<WorkingTimeNote> workingTimeNotes;
 };
 

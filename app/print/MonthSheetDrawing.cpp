@@ -40,11 +40,13 @@ constexpr qreal BadgeSize = 8.0;
 constexpr int FirstMonthReportRow = 1;
 constexpr int FirstYearReportRow = ReportYearHeadingRow + 2;
 constexpr int ReportRowsPerColumn = 6;
-// The notes on the working-time law, one line each, below the report and above the foot; on further pages below
-// the heading.
+// The notes on the working-time law, one line each, below the report and above the foot. They take a smaller type
+// when they do not fit in the normal one, so that the sheet stays one page; a line is as high as its type and a
+// third more.
 constexpr qreal NotesTop = ReportTop + ReportHeadingHeight + ReportRowsPerColumn * ReportRowHeight + 8.0;
-constexpr qreal NoteHeight = 10.0;
 constexpr qreal NotesSize = 7.5;
+constexpr qreal SmallestNotesSize = 5.0;
+constexpr qreal NoteLineFactor = 4.0 / 3.0;
 // The foot: "Erstellt am" at the left, the line to sign at the right with its caption below.
 constexpr qreal SignatureLineFromBottom = 16.0;
 constexpr qreal SignatureWidth = 220.0;
@@ -83,17 +85,6 @@ QSizeF sheetSize()
     return monthSheetPageLayout().paintRect(QPageLayout::Point).size() * Pt;
 }
 
-// How many lines of notes the first page holds below the report, and how many each further page holds.
-int noteLinesOnFirstPage()
-{
-    return int((sheetSize().height() / Pt - FootHeight - NotesTop) / NoteHeight);
-}
-
-int noteLinesOnFurtherPage()
-{
-    return int((sheetSize().height() / Pt - TableTop) / NoteHeight);
-}
-
 // One printed line of the notes: its text and how far in from the left it starts.
 struct NoteLine
 {
@@ -101,35 +92,64 @@ struct NoteLine
     qreal indent = 0;
 };
 
-// The notes as printed lines across the sheet's width: a note's rules stay whole, as many on a line as fit, and
-// the lines after a note's first stand in from the left under its first rule. Measured without a device, so that
-// the page count and the drawing agree on every device.
-QList<NoteLine> noteLines(const MonthSheet& sheet)
+// The notes as printed lines across the sheet's width in the font: a note's days stay whole, as many on a line as
+// fit, and the lines after a note's first stand in from the left under its first day. Measured without a device,
+// so that the fit is the same on every device.
+QList<NoteLine> noteLines(const MonthSheet& sheet, const QFont& font)
 {
-    const QFontMetricsF metrics(sheetFont(NotesSize));
-    const QString separator = QStringLiteral("; ");
+    const QFontMetricsF metrics(font);
+    const QString separator = QStringLiteral(", ");
     // A little room to spare: a device may measure a hair wider.
     const qreal width = sheetSize().width() * 0.97;
     QList<NoteLine> lines;
     if (!sheet.accountNote.isEmpty())
         lines.append({sheet.accountNote, 0});
     for (const WorkingTimeNote& note : sheet.workingTimeNotes) {
-        const qreal indent = metrics.horizontalAdvance(note.day);
-        NoteLine line{note.day, 0};
-        bool lineHasRule = false;
-        for (const QString& rule : note.rules) {
-            const QString joined = line.text + (lineHasRule ? separator : QString()) + rule;
-            if (lineHasRule && line.indent + metrics.horizontalAdvance(joined) > width) {
+        const qreal indent = metrics.horizontalAdvance(note.rule);
+        NoteLine line{note.rule, 0};
+        bool lineHasDay = false;
+        for (const QString& day : note.days) {
+            const QString joined = line.text + (lineHasDay ? separator : QString()) + day;
+            if (lineHasDay && line.indent + metrics.horizontalAdvance(joined) > width) {
+                line.text += QLatin1Char(',');
                 lines.append(line);
-                line = NoteLine{rule, indent};
+                line = NoteLine{day, indent};
             } else {
                 line.text = joined;
             }
-            lineHasRule = true;
+            lineHasDay = true;
         }
         lines.append(line);
     }
     return lines;
+}
+
+// The notes as they fit between the report and the foot: in the largest type from the normal size down to the
+// smallest in which all their lines fit; in the smallest, the lines that still do not fit are left out and the
+// last one shown ends in an ellipsis.
+struct NoteLayout
+{
+    QFont font;
+    qreal lineHeight = 0;
+    QList<NoteLine> lines;
+};
+
+NoteLayout noteLayout(const MonthSheet& sheet)
+{
+    const qreal room = sheetSize().height() / Pt - FootHeight - NotesTop;
+    for (qreal size = NotesSize;; size -= 0.5) {
+        NoteLayout layout{sheetFont(size), size * NoteLineFactor, {}};
+        layout.lines = noteLines(sheet, layout.font);
+        const int fitting = int(room / layout.lineHeight);
+        if (layout.lines.size() <= fitting)
+            return layout;
+        if (size - 0.5 < SmallestNotesSize) {
+            layout.lines = layout.lines.mid(0, fitting);
+            if (!layout.lines.isEmpty())
+                layout.lines.last().text += QStringLiteral(" …");
+            return layout;
+        }
+    }
 }
 
 // A cell's text as it fits its width: one line in the largest size that fits, or two lines in the smallest.
@@ -165,18 +185,12 @@ class SheetPainter
 public:
     SheetPainter(QPainter& painter, const MonthSheet& sheet) : p(painter), sheet(sheet), size(sheetSize()) {}
 
-    void paint(int page)
+    void paint()
     {
         paintHeading();
-        const QList<NoteLine> notes = noteLines(sheet);
-        if (page > 0) {
-            const int first = noteLinesOnFirstPage() + (page - 1) * noteLinesOnFurtherPage();
-            paintNotes(notes.mid(first, noteLinesOnFurtherPage()), TableTop);
-            return;
-        }
         paintTable();
         paintReport();
-        paintNotes(notes.mid(0, noteLinesOnFirstPage()), NotesTop);
+        paintNotes(noteLayout(sheet));
         paintFoot();
     }
 
@@ -345,17 +359,16 @@ private:
         paintReportColumn(QStringLiteral("Arbeitszeit und Urlaub"), sheet.accountRows, badges, left, width);
     }
 
-    // Lines of the notes from top down, one rule's width never cut: a rule wider than the sheet is elided.
-    void paintNotes(const QList<NoteLine>& lines, qreal top)
+    // Lines of the notes from below the report down; a line wider than the sheet (a long account note) is elided.
+    void paintNotes(const NoteLayout& notes)
     {
-        const QFont font = sheetFont(NotesSize);
-        const QFontMetricsF metrics(font, p.device());
-        p.setFont(font);
+        const QFontMetricsF metrics(notes.font, p.device());
+        p.setFont(notes.font);
         setPen(PlanColors::NormalText);
-        for (int line = 0; line < lines.size(); ++line) {
-            const NoteLine& note = lines[line];
-            const qreal lineTop = (top + line * NoteHeight) * Pt;
-            p.drawText(QPointF(note.indent, baseline(font, lineTop, NoteHeight * Pt)),
+        for (int line = 0; line < notes.lines.size(); ++line) {
+            const NoteLine& note = notes.lines[line];
+            const qreal lineTop = (NotesTop + line * notes.lineHeight) * Pt;
+            p.drawText(QPointF(note.indent, baseline(notes.font, lineTop, notes.lineHeight * Pt)),
                        metrics.elidedText(note.text, Qt::ElideRight, size.width() - note.indent));
         }
     }
@@ -393,22 +406,11 @@ void drawMonthSheet(QPagedPaintDevice& device, const MonthSheet& sheet)
     QPainter painter;
     if (!painter.begin(&device))
         throw std::runtime_error("Der Dienstbogen konnte nicht ausgegeben werden.");
-    const int pages = monthSheetPageCount(sheet);
-    for (int page = 0; page < pages; ++page) {
-        if (page > 0 && !device.newPage())
-            throw std::runtime_error("Der Dienstbogen konnte nicht ausgegeben werden.");
-        paintMonthSheet(painter, QRectF(0, 0, device.width(), device.height()), sheet, page);
-    }
+    paintMonthSheet(painter, QRectF(0, 0, device.width(), device.height()), sheet);
     painter.end();
 }
 
-int monthSheetPageCount(const MonthSheet& sheet)
-{
-    const int rest = std::max(0, int(noteLines(sheet).size()) - noteLinesOnFirstPage());
-    return 1 + (rest + noteLinesOnFurtherPage() - 1) / noteLinesOnFurtherPage();
-}
-
-void paintMonthSheet(QPainter& painter, const QRectF& area, const MonthSheet& sheet, int page)
+void paintMonthSheet(QPainter& painter, const QRectF& area, const MonthSheet& sheet)
 {
     const QSizeF size = sheetSize();
     const qreal scale = std::min(area.width() / size.width(), area.height() / size.height());
@@ -416,6 +418,6 @@ void paintMonthSheet(QPainter& painter, const QRectF& area, const MonthSheet& sh
     // Centred across the area, at its top: on an A4 page with the sheet's margins the sheet fills the area.
     painter.translate(area.left() + (area.width() - size.width() * scale) / 2, area.top());
     painter.scale(scale, scale);
-    SheetPainter(painter, sheet).paint(page);
+    SheetPainter(painter, sheet).paint();
     painter.restore();
 }

@@ -14,14 +14,10 @@ struct MonthSheet;
 // A4 portrait with the sheet's margins.
 QPageLayout monthSheetPageLayout();
 
-// Draws the sheet onto the device from its current page on, a new page for each further one, scaled to fit its
-// printable area. Throws std::runtime_error with a German message when the device cannot be painted on.
+// Draws the sheet onto the device's current page, scaled to fit its printable area. Throws std::runtime_error with
+// a German message when the device cannot be painted on.
 void drawMonthSheet(QPagedPaintDevice& device, const MonthSheet& sheet);
 
-// How many pages the sheet takes: one, and more when the notes on the working-time law do not all fit below the
-// report; the further pages hold the rest of them under the sheet's title.
-int monthSheetPageCount(const MonthSheet& sheet);
-
-// The drawing of one page (0 for the first) itself, into an area of the painter's device (its printable area on a
-// page), scaled to fit the area and kept inside it.
-void paintMonthSheet(QPainter& painter, const QRectF& area, const MonthSheet& sheet, int page = 0);
+// The drawing itself, into an area of the painter's device (its printable area on a page), scaled to fit the area
+// and kept inside it.
+void paintMonthSheet(QPainter& painter, const QRectF& area, const MonthSheet& sheet);
