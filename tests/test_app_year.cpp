@@ -8,6 +8,7 @@
 #include "app/models/YearCalendarModel.h"
 #include "core/GermanNames.h"
 #include "core/PlanColors.h"
+#include "storage/StoredSettings.h"
 #include "storage/WorkModelStore.h"
 
 #include <QAccessible>
@@ -121,6 +122,69 @@ private slots:
         // The tooltip says the same, one part a line.
         QCOMPARE(cell.data(Qt::ToolTipRole).toString().split(QLatin1Char('\n')).join(QStringLiteral(", ")), name);
         QCOMPARE(f.paintedFill(cell), QColor::fromRgba(fill).rgb());
+    }
+
+    // A cell names the day's remark and the rules of the working-time law it breaks after its entry.
+    void cellNamesItsRemarkAndLawHints_data()
+    {
+        QTest::addColumn<QString>("remark");
+        QTest::addColumn<QString>("hours");
+        QTest::addColumn<bool>("lawChecked");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("remark") << "Frühdienst"
+                                << "8,0" << true << "Mittwoch, 15.05.2024, A 08:00-16:30 8,0 Projekt, Frühdienst";
+        QTest::newRow("law hints") << ""
+                                   << "11,0" << true
+                                   << "Mittwoch, 15.05.2024, A 08:00-16:30 11,0 Projekt, Pause unter 30 Minuten bei "
+                                      "mehr als 6 Stunden Arbeit, Pause unter 45 Minuten bei mehr als 9 Stunden "
+                                      "Arbeit, Mehr als 10 Stunden Arbeit an einem Tag, Mehr "
+                                      "Stunden als die Arbeitszeit von–bis";
+        QTest::newRow("law check off") << ""
+                                       << "11,0" << false << "Mittwoch, 15.05.2024, A 08:00-16:30 11,0 Projekt";
+    }
+    void cellNamesItsRemarkAndLawHints()
+    {
+        QFETCH(QString, remark);
+        QFETCH(QString, hours);
+        QFETCH(bool, lawChecked);
+        QFETCH(QString, name);
+        YearFixture f;
+        saveLawCheckEnabled(f.form->session().database(), lawChecked);
+        f.form->session().database().saveEntry(
+            entryValues(QDate(2024, 5, 15), QStringLiteral("A"), remark, hours, QStringLiteral("Projekt")));
+        f.enterYearPage();
+        QCOMPARE(f.accessibleName(f.cell(QDate(2024, 5, 15))), name);
+    }
+
+    // The calendar and the figures are one Tab stop each; Tab goes round the page's controls and back, Ctrl+Tab
+    // leaves a table too, and the arrows move inside the calendar.
+    void tabGoesRoundThePage()
+    {
+        YearFixture f;
+        f.enterYearPage();
+        QTableView* calendar = f.calendar();
+        // A click on 31 February opens nothing and gives the calendar the keyboard.
+        QTest::mouseClick(calendar->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          calendar->visualRect(calendar->model()->index(1, 30)).center());
+        QCOMPARE(QApplication::focusWidget(), calendar);
+        QTest::keyClick(calendar, Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), calendar);
+
+        QStringList stops;
+        for (int step = 0; step < 40 && (stops.isEmpty() || QApplication::focusWidget() != calendar); ++step) {
+            stops << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), calendar);
+        QCOMPARE(stops.mid(0, 3), (QStringList{"StringGrid_YearCalendar", "StringGrid_YearFigures", "Chart_Year"}));
+        for (const char* button : {"ButtonYearClose", "ButtonYearNow", "ButtonYearPrint", "ButtonYearPdf"})
+            QVERIFY2(stops.count(QString::fromLatin1(button)) == 1, button);
+        QCOMPARE(stops.count(QStringLiteral("StringGrid_YearCalendar")), 1);
+
+        QTest::keyClick(calendar, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), f.find<QTableView>("StringGrid_YearFigures"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), calendar);
     }
 
     void daysAMonthLacksAreEmpty_data()

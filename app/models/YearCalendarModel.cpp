@@ -77,11 +77,13 @@ Qt::ItemFlags YearCalendarModel::flags(const QModelIndex& index) const
                                                                             : Qt::NoItemFlags;
 }
 
-void YearCalendarModel::setYear(int year, std::vector<std::optional<PlanDayEntry>> days)
+void YearCalendarModel::setYear(int year, std::vector<std::optional<PlanDayEntry>> days,
+                                std::vector<WorkingTimeRules> rules)
 {
     beginResetModel();
     m_year = year;
     m_days = std::move(days);
+    m_rules = std::move(rules);
     endResetModel();
 }
 
@@ -120,6 +122,10 @@ QString YearCalendarModel::describe(const QDate& day, const QString& separator) 
     const DayLook look = dayLook(day, QString(), QDate(), m_setup);
     if (look.holiday)
         parts << holidayName(m_setup.Region, day);
+    if (const std::optional<PlanDayEntry>& entry = entryOn(day))
+        parts << entry->Bemerkung.trimmed();
+    if (const size_t index = size_t(day.dayOfYear() - 1); index < m_rules.size())
+        parts << workingTimeRuleTexts(m_rules[index]);
     parts.removeAll(QString());
     return parts.join(separator);
 }

@@ -4,13 +4,18 @@
 #include "app/models/YearFiguresModel.h"
 #include "app/session/ErrorReport.h"
 #include "app/widgets/CellPaintDelegate.h"
+#include "app/widgets/FocusFrame.h"
+#include "app/widgets/KeyboardButton.h"
 #include "app/widgets/ToolBar.h"
 #include "app/widgets/YearChart.h"
 #include "core/Clock.h"
 #include "core/PlanColors.h"
 #include "storage/PlanYearReading.h"
+#include "storage/StoredSettings.h"
+#include "storage/WorkingTimeLawReading.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -57,7 +62,25 @@ QTableView* makeTable(QWidget* parent, const QString& name, int rowHeight)
     table->verticalHeader()->setDefaultSectionSize(rowHeight);
     table->horizontalHeader()->setHighlightSections(false);
     table->verticalHeader()->setHighlightSections(false);
+    // The table is one stop of the page's Tab order: the arrows move inside it, Tab and Ctrl+Tab leave it.
+    table->setTabKeyNavigation(false);
+    showFocusFrame(table, table->viewport());
     return table;
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab leave a table as Tab and Shift+Tab do; Qt's table would ignore them.
+bool leavesByControlTab(QWidget* table, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (!(key->modifiers() & Qt::ControlModifier) || (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab))
+        return false;
+    const bool backwards = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+    QKeyEvent tab(QEvent::KeyPress, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                  backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    QCoreApplication::sendEvent(table, &tab);
+    return true;
 }
 
 } // namespace
@@ -143,6 +166,8 @@ void YearPage::createContent()
             [this](const QModelIndex& index) { runAction(session().dialogs(), [&] { chooseDay(index); }); });
     // Enter on the chosen day opens it as a click does.
     hookEvents(m_calendar, [this](QEvent* event) {
+        if (leavesByControlTab(m_calendar, event))
+            return true;
         if (event->type() != QEvent::KeyPress)
             return false;
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -158,7 +183,7 @@ void YearPage::createContent()
     m_figures = makeTable(content, QStringLiteral("StringGrid_YearFigures"), FiguresRowHeight);
     m_figures->setModel(m_figuresModel);
     m_figures->setSelectionMode(QAbstractItemView::NoSelection);
-    m_figures->setFocusPolicy(Qt::NoFocus);
+    hookEvents(m_figures, [this](QEvent* event) { return leavesByControlTab(m_figures, event); });
     m_figures->setAccessibleName(QStringLiteral("Zahlen der Monate"));
     m_figures->verticalHeader()->setFixedWidth(MonthColumnWidth);
     m_figures->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -169,6 +194,9 @@ void YearPage::createContent()
     m_chart = new YearChart(content);
     m_chart->setObjectName(QStringLiteral("Chart_Year"));
     m_chart->setMinimumHeight(ChartHeight);
+    // A stop of its own, so that a screen reader reaches the values its description lists.
+    m_chart->setFocusPolicy(Qt::StrongFocus);
+    showFocusFrame(m_chart, m_chart);
     column->addWidget(m_chart);
     column->addStretch(1);
 
@@ -196,7 +224,7 @@ void YearPage::createBottomBar()
         (*button)->setFont(arialFont(14));
         (*button)->setFixedHeight(48);
         (*button)->setAutoRaise(true);
-        (*button)->setFocusPolicy(Qt::NoFocus);
+        makeKeyboardButton(*button);
         triggerOnClick(*button, action);
         row->addWidget(*button);
         row->addSpacing(5);
@@ -219,17 +247,26 @@ void YearPage::showYear(int year)
     m_year = year;
     m_title->setText(QStringLiteral("Jahresübersicht ") + QString::number(year));
     PlanYearEntries read;
+    std::vector<WorkingTimeRules> rules;
     const bool readAll = runAction(
         session().dialogs(),
         [&] {
             read = readPlanYear(session().database(), year);
+            if (readLawCheckEnabled(session().database())) {
+                std::vector<std::optional<WorkingTimeDay>> days;
+                for (const std::optional<PlanDayEntry>& entry : read.days)
+                    days.push_back(entry ? std::optional(workingTimeDay(*entry)) : std::nullopt);
+                // The rest before the next year's first day is judged on the month plan of December.
+                rules = brokenWorkingTimeRulesOfDays(days, std::nullopt);
+            }
             const WorkAccount account = session().readWorkAccount(year);
             addAccountFigures(read.figures, account, year);
             m_unreadableNotice.report(session().dialogs(), account.unreadableRows());
         },
         FailureText::AsThrown);
     // A year that cannot be read shows its days without entries and no figures.
-    m_calendarModel->setYear(year, readAll ? std::move(read.days) : std::vector<std::optional<PlanDayEntry>>());
+    m_calendarModel->setYear(year, readAll ? std::move(read.days) : std::vector<std::optional<PlanDayEntry>>(),
+                             readAll ? std::move(rules) : std::vector<WorkingTimeRules>());
     m_figuresModel->setFigures(read.figures);
     m_chart->setFigures(read.figures);
     fitHeightToRows(m_figures);
