@@ -69,6 +69,29 @@ struct YearFixture : FormFixture
     }
 };
 
+// A dark system palette: light text on dark grounds.
+QPalette darkPalette()
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x2D, 0x2D, 0x2D));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    return dark;
+}
+
+// The strongest contrast of any pixel in the rectangle with the given background.
+double strongestContrast(const QImage& picture, const QRect& rect, QRgb background)
+{
+    double contrast = 1.0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            contrast = std::max(contrast, PlanColors::contrastRatio(picture.pixel(x, y) | 0xFF000000, background));
+    return contrast;
+}
+
 } // namespace
 
 class TestAppYear : public QObject
@@ -185,6 +208,40 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), f.find<QTableView>("StringGrid_YearFigures"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), calendar);
+    }
+
+    // Under a dark palette the calendar and the chart stand on the palette's ground, the weekend on a shade of
+    // it, and the letters stay readable there.
+    void darkPaletteDarkensCalendarAndChart()
+    {
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(darkPalette());
+        {
+            YearFixture f;
+            PlanSetup setup = f.form->session().setup();
+            setup.KennFarben = false;
+            f.form->session().saveSetup(setup);
+            f.storeEntry(QDate(2024, 5, 16), QStringLiteral("F"));
+            f.enterYearPage();
+            const QRgb base = QColor(0x1E, 0x1E, 0x1E).rgb();
+            QCOMPARE(f.paintedFill(f.cell(QDate(2024, 5, 15))), base);
+            const QRgb weekend = f.paintedFill(f.cell(QDate(2024, 6, 1)));
+            QVERIFY(weekend != base);
+            QVERIFY(PlanColors::contrastRatio(weekend, PlanColors::White) >= PlanColors::ReadableContrast);
+
+            const QModelIndex letter = f.cell(QDate(2024, 5, 16));
+            const QImage calendar = f.calendar()->viewport()->grab().toImage();
+            QVERIFY(strongestContrast(calendar, f.calendar()->visualRect(letter).adjusted(1, 1, -2, -2), base) >=
+                    PlanColors::ReadableContrast);
+
+            auto* chart = f.find<QWidget>("Chart_Year");
+            const QImage drawn = chart->grab().toImage();
+            QCOMPARE(drawn.pixel(2, 2) | 0xFF000000, base);
+            // The month names under the bars, in the chart's lowest lines.
+            QVERIFY(strongestContrast(drawn, QRect(0, drawn.height() - 24, drawn.width() / 2, 18), base) >=
+                    PlanColors::ReadableContrast);
+        }
+        QApplication::setPalette(before);
     }
 
     void daysAMonthLacksAreEmpty_data()

@@ -307,29 +307,35 @@ void YearPage::chooseDay(const QModelIndex& index)
 void YearPage::paintDayCell(QPainter* painter, int column, const QRect& bounds, int row)
 {
     const QModelIndex index = m_calendarModel->index(row, column);
+    // A day without its identifier's colour stands on the palette's ground, the weekend on its shade of it.
+    const quint32 base = m_calendar->palette().color(QPalette::Base).rgba();
     if (!index.data(YearCalendarModel::DateRole).toDate().isValid()) {
-        painter->fillRect(bounds, QColor::fromRgba(PlanColors::WeekendBackground));
+        painter->fillRect(bounds, QColor::fromRgba(PlanColors::weekendShadeOn(base)));
         painter->fillRect(bounds, QBrush(QColor(0xB4, 0xB4, 0xB4), Qt::BDiagPattern));
         return;
     }
     const DayLook look = index.data(YearCalendarModel::DayLookRole).value<DayLook>();
-    painter->fillRect(bounds, QColor::fromRgba(look.identifierColoured() ? look.identifierFill : look.background));
+    const quint32 fill = look.identifierColoured() ? look.identifierFill
+                         : look.weekend            ? PlanColors::weekendShadeOn(base)
+                                                   : base;
+    painter->fillRect(bounds, QColor::fromRgba(fill));
     if (look.holiday) {
         const int corner = std::max(4, bounds.height() / 3);
         const QPoint topRight = bounds.topRight() + QPoint(1, 0);
         const QPolygon triangle{topRight, topRight - QPoint(corner, 0), topRight + QPoint(0, corner)};
         painter->setPen(Qt::NoPen);
-        painter->setBrush(QColor::fromRgba(PlanColors::HolidayText));
+        painter->setBrush(QColor::fromRgba(PlanColors::readableOn(PlanColors::HolidayText, fill, 3.0)));
         painter->drawPolygon(triangle);
     }
     painter->setFont(m_calendar->font());
-    painter->setPen(QColor::fromRgba(look.dayText));
+    painter->setPen(QColor::fromRgba(PlanColors::readableOn(look.dayText, fill)));
     painter->drawText(bounds, Qt::AlignCenter | Qt::TextSingleLine, index.data().toString());
     const bool chosen = m_calendar->selectionModel()->isSelected(index);
     if (look.today || chosen) {
         painter->setBrush(Qt::NoBrush);
-        painter->setPen(
-            QPen(chosen ? palette().color(QPalette::Highlight) : QColor::fromRgba(PlanColors::TodayText), 2));
+        painter->setPen(QPen(chosen ? palette().color(QPalette::Highlight)
+                                    : QColor::fromRgba(PlanColors::readableOn(PlanColors::TodayText, fill, 3.0)),
+                             2));
         painter->drawRect(bounds.adjusted(1, 1, -1, -1));
     }
 }
