@@ -179,6 +179,23 @@ private slots:
         QCOMPARE(f.accessibleName(f.cell(QDate(2024, 5, 15))), name);
     }
 
+    // The rest before the next day reaches across the year's end, as on the month plan.
+    void restReachesIntoTheNextYear()
+    {
+        YearFixture f;
+        for (const auto& [day, from, to] : {std::tuple{QDate(2024, 12, 31), QTime(13, 0), QTime(22, 0)},
+                                            std::tuple{QDate(2025, 1, 1), QTime(7, 0), QTime(15, 30)}}) {
+            PlanDayEntry entry = entryValues(day, QStringLiteral("A"), QString(), QStringLiteral("8"));
+            entry.VonZeit = from;
+            entry.BisZeit = to;
+            f.form->session().database().saveEntry(entry);
+        }
+        f.enterYearPage();
+        QVERIFY2(f.accessibleName(f.cell(QDate(2024, 12, 31)))
+                     .endsWith(QStringLiteral(", Ruhezeit unter 11 Stunden vor dem Folgetag")),
+                 qPrintable(f.accessibleName(f.cell(QDate(2024, 12, 31)))));
+    }
+
     // The calendar and the figures are one Tab stop each; Tab goes round the page's controls and back, Ctrl+Tab
     // leaves a table too, and the arrows move inside the calendar.
     void tabGoesRoundThePage()

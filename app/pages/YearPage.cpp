@@ -10,6 +10,7 @@
 #include "app/widgets/YearChart.h"
 #include "core/Clock.h"
 #include "core/PlanColors.h"
+#include "storage/PlanEntries.h"
 #include "storage/PlanYearReading.h"
 #include "storage/StoredSettings.h"
 #include "storage/WorkingTimeLawReading.h"
@@ -256,8 +257,12 @@ void YearPage::showYear(int year)
                 std::vector<std::optional<WorkingTimeDay>> days;
                 for (const std::optional<PlanDayEntry>& entry : read.days)
                     days.push_back(entry ? std::optional(workingTimeDay(*entry)) : std::nullopt);
-                // The rest before the next year's first day is judged on the month plan of December.
-                rules = brokenWorkingTimeRulesOfDays(days, std::nullopt);
+                // The rest on 31 December reaches the next year's first day, read as the plan reads it; the
+                // program's last year has none.
+                const std::optional<PlanDayEntry> next =
+                    year < 9999 ? readPlanDayRows(session().database(), QDate(year + 1, 1, 1)).days.front()
+                                : std::nullopt;
+                rules = brokenWorkingTimeRulesOfDays(days, next ? std::optional(workingTimeDay(*next)) : std::nullopt);
             }
             const WorkAccount account = session().readWorkAccount(year);
             addAccountFigures(read.figures, account, year);
