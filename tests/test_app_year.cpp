@@ -107,19 +107,20 @@ private slots:
         QTest::addColumn<bool>("holiday");
         QTest::addColumn<QString>("name");
         QTest::newRow("work day") << QDate(2024, 5, 15) << "A" << PlanColors::KennungA << false
-                                  << "Mittwoch, 15.05.2024, A 08:00-16:30 8,0 Projekt";
+                                  << "Mittwoch, 15.05.2024, A - Arbeit 08:00-16:30 8,0 Projekt";
         QTest::newRow("free day") << QDate(2024, 5, 16) << "F" << PlanColors::KennungF << false
-                                  << "Donnerstag, 16.05.2024, F";
+                                  << "Donnerstag, 16.05.2024, F - Frei";
         QTest::newRow("vacation") << QDate(2024, 8, 5) << "U" << PlanColors::KennungU << false
-                                  << "Montag, 05.08.2024, U";
+                                  << "Montag, 05.08.2024, U - Urlaub";
         QTest::newRow("sick") << QDate(2024, 11, 12) << "K" << PlanColors::KennungK << false
-                              << "Dienstag, 12.11.2024, K";
+                              << "Dienstag, 12.11.2024, K - Krank";
         QTest::newRow("leap day") << QDate(2024, 2, 29) << "U" << PlanColors::KennungU << false
-                                  << "Donnerstag, 29.02.2024, U";
+                                  << "Donnerstag, 29.02.2024, U - Urlaub";
         QTest::newRow("holiday") << QDate(2024, 10, 3) << "" << PlanColors::White << true
                                  << "Donnerstag, 03.10.2024, Tag der Deutschen Einheit";
-        QTest::newRow("work on a holiday") << QDate(2024, 12, 25) << "A" << PlanColors::KennungA << true
-                                           << "Mittwoch, 25.12.2024, A 08:00-16:30 8,0 Projekt, 1. Weihnachtsfeiertag";
+        QTest::newRow("work on a holiday")
+            << QDate(2024, 12, 25) << "A" << PlanColors::KennungA << true
+            << "Mittwoch, 25.12.2024, A - Arbeit 08:00-16:30 8,0 Projekt, 1. Weihnachtsfeiertag";
         QTest::newRow("weekend") << QDate(2024, 6, 1) << "" << PlanColors::WeekendBackground << false
                                  << "Samstag, 01.06.2024";
     }
@@ -155,15 +156,18 @@ private slots:
         QTest::addColumn<bool>("lawChecked");
         QTest::addColumn<QString>("name");
         QTest::newRow("remark") << "Frühdienst"
-                                << "8,0" << true << "Mittwoch, 15.05.2024, A 08:00-16:30 8,0 Projekt, Frühdienst";
-        QTest::newRow("law hints") << ""
-                                   << "11,0" << true
-                                   << "Mittwoch, 15.05.2024, A 08:00-16:30 11,0 Projekt, Pause unter 30 Minuten bei "
-                                      "mehr als 6 Stunden Arbeit, Pause unter 45 Minuten bei mehr als 9 Stunden "
-                                      "Arbeit, Mehr als 10 Stunden Arbeit an einem Tag, Mehr "
-                                      "Stunden als die Arbeitszeit von–bis";
+                                << "8,0" << true
+                                << "Mittwoch, 15.05.2024, A - Arbeit 08:00-16:30 8,0 Projekt, Frühdienst";
+        QTest::newRow("law hints")
+            << ""
+            << "11,0" << true
+            << "Mittwoch, 15.05.2024, A - Arbeit 08:00-16:30 11,0 Projekt, Pause unter 30 Minuten bei "
+               "mehr als 6 Stunden Arbeit, Pause unter 45 Minuten bei mehr als 9 Stunden "
+               "Arbeit, Mehr als 10 Stunden Arbeit an einem Tag, Mehr "
+               "Stunden als die Arbeitszeit von–bis";
         QTest::newRow("law check off") << ""
-                                       << "11,0" << false << "Mittwoch, 15.05.2024, A 08:00-16:30 11,0 Projekt";
+                                       << "11,0" << false
+                                       << "Mittwoch, 15.05.2024, A - Arbeit 08:00-16:30 11,0 Projekt";
     }
     void cellNamesItsRemarkAndLawHints()
     {

@@ -3,6 +3,7 @@
 #include "PlanMonthModel.h"
 #include "calendar/Holidays.h"
 #include "core/Clock.h"
+#include "core/DayKind.h"
 #include "core/GermanFormat.h"
 #include "core/GermanNames.h"
 
@@ -10,10 +11,12 @@ namespace {
 
 const std::optional<PlanDayEntry> NoEntry;
 
-// "A 08:00-16:30 8,0 Projekt" on a work day, the identifier alone on any other day.
+// "A - Arbeit 08:00-16:30 8,0 Projekt" on a work day, the identifier alone on any other day; a kind's letter is
+// said with its word, since a bare "A" reads as a letter.
 QString entryText(const PlanDayEntry& entry)
 {
-    QStringList parts{entry.Kennung.trimmed()};
+    const QString label = dayKindLabel(dayKindFromText(entry.Kennung));
+    QStringList parts{label.isEmpty() ? entry.Kennung.trimmed() : label};
     if (entry.isWorkDay()) {
         if (entry.VonZeit.isValid() && entry.BisZeit.isValid())
             parts << GermanFormat::workingTime(entry.VonZeit, entry.BisZeit);

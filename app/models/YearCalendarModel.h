@@ -52,8 +52,8 @@ public:
     const std::optional<PlanDayEntry>& entryOn(const QDate& day) const;
 
 private:
-    // "Mittwoch, 15.05.2024, A 08:00-16:30 8,0 Projekt, Pfingstmontag, Frühdienst, Mehr als 10 Stunden Arbeit an
-    // einem Tag" with the parts joined by separator.
+    // "Mittwoch, 15.05.2024, A - Arbeit 08:00-16:30 8,0 Projekt, Pfingstmontag, Frühdienst, Mehr als 10 Stunden Arbeit
+    // an einem Tag" with the parts joined by separator.
     QString describe(const QDate& day, const QString& separator) const;
 
     int m_year = 0;
