@@ -31,3 +31,20 @@ QString dayKindLetter(DayKind kind)
     }
     return QString();
 }
+
+QString dayKindLabel(DayKind kind)
+{
+    switch (kind) {
+    case DayKind::Work:
+        return QStringLiteral("A - Arbeit");
+    case DayKind::DayOff:
+        return QStringLiteral("F - Frei");
+    case DayKind::Sick:
+        return QStringLiteral("K - Krank");
+    case DayKind::Vacation:
+        return QStringLiteral("U - Urlaub");
+    case DayKind::None:
+        break;
+    }
+    return QString();
+}

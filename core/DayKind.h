@@ -13,3 +13,7 @@ DayKind dayKindFromText(const QString& kennung);
 
 // The letter a kind is stored as: "A", "F", "K" or "U"; the empty text for none.
 QString dayKindLetter(DayKind kind);
+
+// The letter with the kind's word, as the editor lists it and a screen reader says it: "A - Arbeit", "F - Frei",
+// "K - Krank", "U - Urlaub"; the empty text for none.
+QString dayKindLabel(DayKind kind);

@@ -67,6 +67,12 @@ quint32 PlanColors::textOn(quint32 background)
     return contrastRatio(NormalText, background) >= contrastRatio(White, background) ? NormalText : White;
 }
 
+quint32 PlanColors::weekendShadeOn(quint32 base)
+{
+    // A tenth of the way shows on black as on grey without taking the text's contrast.
+    return (base | 0xFF000000) == White ? WeekendBackground : mixed(base, textOn(base), 0.1);
+}
+
 quint32 PlanColors::readableOn(quint32 preferred, quint32 background, double keepFrom)
 {
     if (contrastRatio(preferred, background) >= keepFrom)

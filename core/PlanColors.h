@@ -37,6 +37,9 @@ double contrastRatio(quint32 first, quint32 second);
 // The text colour for a background of the program's own, whatever the system's palette: black or white,
 // whichever stands out more.
 quint32 textOn(quint32 background);
+// The weekend's shade on a background of the system's palette: the program's own shade on white, elsewhere
+// the background moved a little towards its text colour (textOn), so that it stays apart under a dark palette.
+quint32 weekendShadeOn(quint32 base);
 // Large text (24 pixels and more) is readable from this contrast on.
 inline constexpr double ReadableLargeContrast = 3.0;
 // The preferred text colour where it stands out from the background (which may come from the system's palette)

@@ -162,28 +162,34 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QKeySequence>("key");
+        // The keys as German keyboards name them.
+        QTest::addColumn<QString>("key");
         QTest::newRow("previous") << "btnPlanPrev"
-                                  << "Vorheriger Monat" << QKeySequence(Qt::ALT | Qt::Key_Left);
+                                  << "Vorheriger Monat"
+                                  << "Alt+Links";
         QTest::newRow("next") << "btnPlanNext"
-                              << "Nächster Monat" << QKeySequence(Qt::CTRL | Qt::Key_PageDown);
+                              << "Nächster Monat"
+                              << "Strg+Bild ab";
         QTest::newRow("today") << "btnPlanNow"
-                               << "Aktueller Monat" << QKeySequence(Qt::CTRL | Qt::Key_Home);
+                               << "Aktueller Monat"
+                               << "Strg+Pos1";
         QTest::newRow("edit") << "btnEdit"
-                              << "Bearbeiten" << QKeySequence(Qt::Key_F2);
+                              << "Bearbeiten"
+                              << "F2";
         QTest::newRow("delete") << "btnDelete"
-                                << "Löschen" << QKeySequence(Qt::Key_Delete);
+                                << "Löschen"
+                                << "Entf";
     }
     void buttonsAndMenusNameTheirKeys()
     {
         QFETCH(QString, button);
         QFETCH(QString, text);
-        QFETCH(QKeySequence, key);
+        QFETCH(QString, key);
         KeyFixture f;
         f.showPlan(2014, 5);
         auto* tool = f.window().findChild<QToolButton*>(button);
         QVERIFY(tool->toolTip().startsWith(text));
-        QVERIFY2(tool->toolTip().contains(key.toString(QKeySequence::NativeText)), qPrintable(tool->toolTip()));
+        QVERIFY2(tool->toolTip().contains(key), qPrintable(tool->toolTip()));
         // A screen reader reads the name alone.
         QCOMPARE(tool->accessibleName(), text);
     }
@@ -192,32 +198,37 @@ private slots:
     {
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("item");
-        QTest::addColumn<QKeySequence>("key");
+        QTest::addColumn<QString>("key");
         QTest::newRow("copy") << "lbPlanPopup"
-                              << "Kopieren" << QKeySequence(Qt::CTRL | Qt::Key_C);
+                              << "Kopieren"
+                              << "Strg+C";
         QTest::newRow("paste") << "lbPlanPopup"
-                               << "Einfügen" << QKeySequence(Qt::CTRL | Qt::Key_V);
+                               << "Einfügen"
+                               << "Strg+V";
         QTest::newRow("export") << "lbPlanMenu"
-                                << "Exportieren" << QKeySequence(Qt::CTRL | Qt::Key_E);
+                                << "Exportieren"
+                                << "Strg+E";
         QTest::newRow("print") << "lbPlanMenu"
-                               << "Drucken…" << QKeySequence(Qt::CTRL | Qt::Key_P);
+                               << "Drucken…"
+                               << "Strg+P";
         QTest::newRow("undo") << "lbPlanMenu"
-                              << "Rückgängig" << QKeySequence(Qt::CTRL | Qt::Key_Z);
+                              << "Rückgängig"
+                              << "Strg+Z";
         QTest::newRow("redo") << "lbPlanMenu"
-                              << "Wiederherstellen" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+                              << "Wiederherstellen"
+                              << "Strg+Umschalt+Z";
     }
     void menuItemsNameTheirKeys()
     {
         QFETCH(QString, menu);
         QFETCH(QString, item);
-        QFETCH(QKeySequence, key);
+        QFETCH(QString, key);
         KeyFixture f;
         f.showPlan(2014, 5);
         const QList<QListWidgetItem*> found =
             f.window().findChild<QListWidget*>(menu)->findItems(item, Qt::MatchExactly);
         QCOMPARE(found.size(), 1);
-        QVERIFY2(found.first()->toolTip().contains(key.toString(QKeySequence::NativeText)),
-                 qPrintable(found.first()->toolTip()));
+        QVERIFY2(found.first()->toolTip().contains(key), qPrintable(found.first()->toolTip()));
     }
 
     // Return and F2 open the editor on the selected day, with the focus on the identifier at every opening.

@@ -3,6 +3,7 @@
 // that hides them.
 
 #include "PlanPageFixture.h"
+#include "app/models/PlanCellDescription.h"
 #include "core/PlanColors.h"
 #include "storage/StoredSettings.h"
 
@@ -76,14 +77,15 @@ private slots:
         const QString named = rules.join(QLatin1Char('\n'));
         QCOMPARE(hours.data(PlanMonthModel::WorkingTimeRulesRole).toInt() != 0, !rules.isEmpty());
         QCOMPARE(hours.data(Qt::ToolTipRole).toString(), named);
-        // The description names the day's marks, as every cell of the row does, and then the rules.
-        const QString marks =
-            f.model->index(row, int(PlanColumn::Kennung)).data(Qt::AccessibleDescriptionRole).toString();
+        // The description names the day's marks and then the rules, on every cell of the row.
+        const QString marks = planCellDescription(day, hours.data(PlanMonthModel::DayLookRole).value<DayLook>());
         QStringList described;
         for (const QString& part : {marks, named})
             if (!part.isEmpty())
                 described << part;
-        QCOMPARE(hours.data(Qt::AccessibleDescriptionRole).toString(), described.join(QLatin1Char('\n')));
+        for (int column = 0; column < PlanMonthModel::ColumnCount; ++column)
+            QCOMPARE(f.model->index(row, column).data(Qt::AccessibleDescriptionRole).toString(),
+                     described.join(QLatin1Char('\n')));
         QCOMPARE(f.model->index(row, int(PlanColumn::Arbeitszeit)).data(Qt::ToolTipRole), QVariant());
         // The day before names nothing: the rest is this day's rule.
         if (row > 0)

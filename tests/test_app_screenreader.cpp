@@ -98,6 +98,8 @@ private slots:
                                           << "Information";
         QTest::newRow("start button") << int(PageId::Start) << "btnStartBackup"
                                       << "Datensicherung";
+        QTest::newRow("logo") << int(PageId::Start) << "Image_Symbol"
+                              << "Dienstbogen";
     }
     void controlsAreNamedByTheirLabels()
     {
@@ -282,6 +284,94 @@ private slots:
         auto* grid = f.find<QTableView>("StringGrid_Plan");
         for (int column : {0, 1, 4})
             QCOMPARE(gridCell(grid, day.day() - 1, column)->text(QAccessible::Description), description);
+    }
+
+    // A button's description names it and then its keys, in the words of a German keyboard.
+    void buttonsDescribeTheirKeysInGerman_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("edit") << int(PageId::Plan) << "btnEdit"
+                              << "Bearbeiten (Eingabe, F2)";
+        QTest::newRow("delete") << int(PageId::Plan) << "btnDelete"
+                                << "Löschen (Entf)";
+        QTest::newRow("next month") << int(PageId::Plan) << "btnPlanNext"
+                                    << "Nächster Monat (Strg+Bild ab, Alt+Rechts)";
+        QTest::newRow("save in the editor") << int(PageId::Edit) << "btnSaveEdit"
+                                            << "Speichern (Strg+S)";
+        QTest::newRow("cancel in the editor") << int(PageId::Edit) << "btnCancelEdit"
+                                              << "Abbrechen (Esc)";
+        QTest::newRow("save the settings") << int(PageId::Setup) << "ButtonSaveSetup"
+                                           << "Speichern (Strg+S)";
+    }
+    void buttonsDescribeTheirKeysInGerman()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, button);
+        QFETCH(QString, description);
+        FormFixture f;
+        openOn(f, PageId(page));
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.find(qPrintable(button)))->text(QAccessible::Description),
+                 description);
+    }
+
+    // The identifier cell says the kind's word with its letter; the rules of the working-time law the day breaks
+    // are heard on every cell of its row.
+    void planRowReadsIdentifierWordAndLawHints_data()
+    {
+        QTest::addColumn<QString>("kennung");
+        QTest::addColumn<QString>("hours");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("work") << "A"
+                              << "8"
+                              << "A - Arbeit" << QString();
+        QTest::newRow("vacation") << "U"
+                                  << "8"
+                                  << "U - Urlaub" << QString();
+        QTest::newRow("no kind") << "x"
+                                 << "8"
+                                 << "x" << QString();
+        QTest::newRow("too long a day") << "A"
+                                        << "11"
+                                        << "A - Arbeit"
+                                        << "Pause unter 30 Minuten bei mehr als 6 Stunden Arbeit\nPause unter 45 "
+                                           "Minuten bei mehr als 9 Stunden Arbeit\nMehr als 10 Stunden Arbeit an "
+                                           "einem Tag\nMehr Stunden als die Arbeitszeit von–bis";
+    }
+    void planRowReadsIdentifierWordAndLawHints()
+    {
+        QFETCH(QString, kennung);
+        QFETCH(QString, hours);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        FormFixture f;
+        MainWindow& form = f.open();
+        form.session().setMonth(2014, 12);
+        form.session().database().saveEntry(entryValues(QDate(2014, 12, 3), kennung, QString(), hours));
+        form.showPage(PageId::Plan);
+        auto* grid = f.find<QTableView>("StringGrid_Plan");
+        QCOMPARE(gridCell(grid, 2, 1)->text(QAccessible::Name), name);
+        for (int column = 0; column < grid->model()->columnCount(); ++column)
+            QCOMPARE(gridCell(grid, 2, column)->text(QAccessible::Description), description);
+    }
+
+    // The editor's heading is heard with the control it opens on, for each day it opens.
+    void editorHeadingIsHeardOnOpening()
+    {
+        FormFixture f;
+        openOn(f, PageId::Edit);
+        auto* identifier = f.find("ComboBox_Kennung");
+        auto* heading = f.find<QLabel>("Label_Edit_Title");
+        const QString first = heading->text();
+        QVERIFY(!first.isEmpty());
+        QCOMPARE(QAccessible::queryAccessibleInterface(identifier)->text(QAccessible::Description), first);
+        f.find<QToolButton>("btnCancelEdit")->click();
+        f.find<QTableView>("StringGrid_Plan")->selectRow(6);
+        f.find<QToolButton>("btnEdit")->click();
+        QVERIFY(heading->text() != first);
+        QCOMPARE(QAccessible::queryAccessibleInterface(identifier)->text(QAccessible::Description), heading->text());
     }
 
     // A cell too narrow for its text shows the whole text when pointed at; a cell whose text fits shows none.

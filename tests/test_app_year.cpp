@@ -8,6 +8,7 @@
 #include "app/models/YearCalendarModel.h"
 #include "core/GermanNames.h"
 #include "core/PlanColors.h"
+#include "storage/StoredSettings.h"
 #include "storage/WorkModelStore.h"
 
 #include <QAccessible>
@@ -68,6 +69,29 @@ struct YearFixture : FormFixture
     }
 };
 
+// A dark system palette: light text on dark grounds.
+QPalette darkPalette()
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x2D, 0x2D, 0x2D));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    return dark;
+}
+
+// The strongest contrast of any pixel in the rectangle with the given background.
+double strongestContrast(const QImage& picture, const QRect& rect, QRgb background)
+{
+    double contrast = 1.0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            contrast = std::max(contrast, PlanColors::contrastRatio(picture.pixel(x, y) | 0xFF000000, background));
+    return contrast;
+}
+
 } // namespace
 
 class TestAppYear : public QObject
@@ -83,19 +107,20 @@ private slots:
         QTest::addColumn<bool>("holiday");
         QTest::addColumn<QString>("name");
         QTest::newRow("work day") << QDate(2024, 5, 15) << "A" << PlanColors::KennungA << false
-                                  << "Mittwoch, 15.05.2024, A 08:00-16:30 8,0 Projekt";
+                                  << "Mittwoch, 15.05.2024, A - Arbeit 08:00-16:30 8,0 Projekt";
         QTest::newRow("free day") << QDate(2024, 5, 16) << "F" << PlanColors::KennungF << false
-                                  << "Donnerstag, 16.05.2024, F";
+                                  << "Donnerstag, 16.05.2024, F - Frei";
         QTest::newRow("vacation") << QDate(2024, 8, 5) << "U" << PlanColors::KennungU << false
-                                  << "Montag, 05.08.2024, U";
+                                  << "Montag, 05.08.2024, U - Urlaub";
         QTest::newRow("sick") << QDate(2024, 11, 12) << "K" << PlanColors::KennungK << false
-                              << "Dienstag, 12.11.2024, K";
+                              << "Dienstag, 12.11.2024, K - Krank";
         QTest::newRow("leap day") << QDate(2024, 2, 29) << "U" << PlanColors::KennungU << false
-                                  << "Donnerstag, 29.02.2024, U";
+                                  << "Donnerstag, 29.02.2024, U - Urlaub";
         QTest::newRow("holiday") << QDate(2024, 10, 3) << "" << PlanColors::White << true
                                  << "Donnerstag, 03.10.2024, Tag der Deutschen Einheit";
-        QTest::newRow("work on a holiday") << QDate(2024, 12, 25) << "A" << PlanColors::KennungA << true
-                                           << "Mittwoch, 25.12.2024, A 08:00-16:30 8,0 Projekt, 1. Weihnachtsfeiertag";
+        QTest::newRow("work on a holiday")
+            << QDate(2024, 12, 25) << "A" << PlanColors::KennungA << true
+            << "Mittwoch, 25.12.2024, A - Arbeit 08:00-16:30 8,0 Projekt, 1. Weihnachtsfeiertag";
         QTest::newRow("weekend") << QDate(2024, 6, 1) << "" << PlanColors::WeekendBackground << false
                                  << "Samstag, 01.06.2024";
     }
@@ -121,6 +146,123 @@ private slots:
         // The tooltip says the same, one part a line.
         QCOMPARE(cell.data(Qt::ToolTipRole).toString().split(QLatin1Char('\n')).join(QStringLiteral(", ")), name);
         QCOMPARE(f.paintedFill(cell), QColor::fromRgba(fill).rgb());
+    }
+
+    // A cell names the day's remark and the rules of the working-time law it breaks after its entry.
+    void cellNamesItsRemarkAndLawHints_data()
+    {
+        QTest::addColumn<QString>("remark");
+        QTest::addColumn<QString>("hours");
+        QTest::addColumn<bool>("lawChecked");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("remark") << "Frühdienst"
+                                << "8,0" << true
+                                << "Mittwoch, 15.05.2024, A - Arbeit 08:00-16:30 8,0 Projekt, Frühdienst";
+        QTest::newRow("law hints")
+            << ""
+            << "11,0" << true
+            << "Mittwoch, 15.05.2024, A - Arbeit 08:00-16:30 11,0 Projekt, Pause unter 30 Minuten bei "
+               "mehr als 6 Stunden Arbeit, Pause unter 45 Minuten bei mehr als 9 Stunden "
+               "Arbeit, Mehr als 10 Stunden Arbeit an einem Tag, Mehr "
+               "Stunden als die Arbeitszeit von–bis";
+        QTest::newRow("law check off") << ""
+                                       << "11,0" << false
+                                       << "Mittwoch, 15.05.2024, A - Arbeit 08:00-16:30 11,0 Projekt";
+    }
+    void cellNamesItsRemarkAndLawHints()
+    {
+        QFETCH(QString, remark);
+        QFETCH(QString, hours);
+        QFETCH(bool, lawChecked);
+        QFETCH(QString, name);
+        YearFixture f;
+        saveLawCheckEnabled(f.form->session().database(), lawChecked);
+        f.form->session().database().saveEntry(
+            entryValues(QDate(2024, 5, 15), QStringLiteral("A"), remark, hours, QStringLiteral("Projekt")));
+        f.enterYearPage();
+        QCOMPARE(f.accessibleName(f.cell(QDate(2024, 5, 15))), name);
+    }
+
+    // The rest before the next day reaches across the year's end, as on the month plan.
+    void restReachesIntoTheNextYear()
+    {
+        YearFixture f;
+        for (const auto& [day, from, to] : {std::tuple{QDate(2024, 12, 31), QTime(13, 0), QTime(22, 0)},
+                                            std::tuple{QDate(2025, 1, 1), QTime(7, 0), QTime(15, 30)}}) {
+            PlanDayEntry entry = entryValues(day, QStringLiteral("A"), QString(), QStringLiteral("8"));
+            entry.VonZeit = from;
+            entry.BisZeit = to;
+            f.form->session().database().saveEntry(entry);
+        }
+        f.enterYearPage();
+        QVERIFY2(f.accessibleName(f.cell(QDate(2024, 12, 31)))
+                     .endsWith(QStringLiteral(", Ruhezeit unter 11 Stunden vor dem Folgetag")),
+                 qPrintable(f.accessibleName(f.cell(QDate(2024, 12, 31)))));
+    }
+
+    // The calendar and the figures are one Tab stop each; Tab goes round the page's controls and back, Ctrl+Tab
+    // leaves a table too, and the arrows move inside the calendar.
+    void tabGoesRoundThePage()
+    {
+        YearFixture f;
+        f.enterYearPage();
+        QTableView* calendar = f.calendar();
+        // A click on 31 February opens nothing and gives the calendar the keyboard.
+        QTest::mouseClick(calendar->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          calendar->visualRect(calendar->model()->index(1, 30)).center());
+        QCOMPARE(QApplication::focusWidget(), calendar);
+        QTest::keyClick(calendar, Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), calendar);
+
+        QStringList stops;
+        for (int step = 0; step < 40 && (stops.isEmpty() || QApplication::focusWidget() != calendar); ++step) {
+            stops << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), calendar);
+        QCOMPARE(stops.mid(0, 3), (QStringList{"StringGrid_YearCalendar", "StringGrid_YearFigures", "Chart_Year"}));
+        for (const char* button : {"ButtonYearClose", "ButtonYearNow", "ButtonYearPrint", "ButtonYearPdf"})
+            QVERIFY2(stops.count(QString::fromLatin1(button)) == 1, button);
+        QCOMPARE(stops.count(QStringLiteral("StringGrid_YearCalendar")), 1);
+
+        QTest::keyClick(calendar, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), f.find<QTableView>("StringGrid_YearFigures"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), calendar);
+    }
+
+    // Under a dark palette the calendar and the chart stand on the palette's ground, the weekend on a shade of
+    // it, and the letters stay readable there.
+    void darkPaletteDarkensCalendarAndChart()
+    {
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(darkPalette());
+        {
+            YearFixture f;
+            PlanSetup setup = f.form->session().setup();
+            setup.KennFarben = false;
+            f.form->session().saveSetup(setup);
+            f.storeEntry(QDate(2024, 5, 16), QStringLiteral("F"));
+            f.enterYearPage();
+            const QRgb base = QColor(0x1E, 0x1E, 0x1E).rgb();
+            QCOMPARE(f.paintedFill(f.cell(QDate(2024, 5, 15))), base);
+            const QRgb weekend = f.paintedFill(f.cell(QDate(2024, 6, 1)));
+            QVERIFY(weekend != base);
+            QVERIFY(PlanColors::contrastRatio(weekend, PlanColors::White) >= PlanColors::ReadableContrast);
+
+            const QModelIndex letter = f.cell(QDate(2024, 5, 16));
+            const QImage calendar = f.calendar()->viewport()->grab().toImage();
+            QVERIFY(strongestContrast(calendar, f.calendar()->visualRect(letter).adjusted(1, 1, -2, -2), base) >=
+                    PlanColors::ReadableContrast);
+
+            auto* chart = f.find<QWidget>("Chart_Year");
+            const QImage drawn = chart->grab().toImage();
+            QCOMPARE(drawn.pixel(2, 2) | 0xFF000000, base);
+            // The month names under the bars, in the chart's lowest lines.
+            QVERIFY(strongestContrast(drawn, QRect(0, drawn.height() - 24, drawn.width() / 2, 18), base) >=
+                    PlanColors::ReadableContrast);
+        }
+        QApplication::setPalette(before);
     }
 
     void daysAMonthLacksAreEmpty_data()

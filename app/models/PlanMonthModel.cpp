@@ -2,6 +2,7 @@
 
 #include "PlanCellDescription.h"
 #include "core/Clock.h"
+#include "core/DayKind.h"
 #include "core/GermanFormat.h"
 #include "storage/WorkingTimeLawReading.h"
 
@@ -53,13 +54,20 @@ QVariant PlanMonthModel::data(const QModelIndex& index, int role) const
             if (const QStringList lines = workingTimeRuleLines(index.row()); !lines.isEmpty())
                 return lines.join(QLatin1Char('\n'));
         return QVariant();
+    case Qt::AccessibleTextRole:
+        // The identifier is read with its word: a bare "A" reads as a letter.
+        if (PlanColumn(index.column()) == PlanColumn::Kennung)
+            if (const QString label = dayKindLabel(dayKindFromText(text(index.row(), PlanColumn::Kennung)));
+                !label.isEmpty())
+                return label;
+        return QVariant();
     case Qt::AccessibleDescriptionRole: {
-        // What the painting shows of the day, and on the hours cell the rules the day breaks.
+        // What the painting shows of the day and the rules the day breaks, on every cell of the row, so that a
+        // reader hears them wherever it enters the row.
         QStringList lines;
         if (const QString marks = planCellDescription(dateAt(index.row()), dayLookAt(index.row())); !marks.isEmpty())
             lines << marks;
-        if (PlanColumn(index.column()) == PlanColumn::Stunden)
-            lines << workingTimeRuleLines(index.row());
+        lines << workingTimeRuleLines(index.row());
         return lines.join(QLatin1Char('\n'));
     }
     default:

@@ -3,6 +3,7 @@
 #include "PlanMonthModel.h"
 #include "calendar/Holidays.h"
 #include "core/Clock.h"
+#include "core/DayKind.h"
 #include "core/GermanFormat.h"
 #include "core/GermanNames.h"
 
@@ -10,10 +11,12 @@ namespace {
 
 const std::optional<PlanDayEntry> NoEntry;
 
-// "A 08:00-16:30 8,0 Projekt" on a work day, the identifier alone on any other day.
+// "A - Arbeit 08:00-16:30 8,0 Projekt" on a work day, the identifier alone on any other day; a kind's letter is
+// said with its word, since a bare "A" reads as a letter.
 QString entryText(const PlanDayEntry& entry)
 {
-    QStringList parts{entry.Kennung.trimmed()};
+    const QString label = dayKindLabel(dayKindFromText(entry.Kennung));
+    QStringList parts{label.isEmpty() ? entry.Kennung.trimmed() : label};
     if (entry.isWorkDay()) {
         if (entry.VonZeit.isValid() && entry.BisZeit.isValid())
             parts << GermanFormat::workingTime(entry.VonZeit, entry.BisZeit);
@@ -77,11 +80,13 @@ Qt::ItemFlags YearCalendarModel::flags(const QModelIndex& index) const
                                                                             : Qt::NoItemFlags;
 }
 
-void YearCalendarModel::setYear(int year, std::vector<std::optional<PlanDayEntry>> days)
+void YearCalendarModel::setYear(int year, std::vector<std::optional<PlanDayEntry>> days,
+                                std::vector<WorkingTimeRules> rules)
 {
     beginResetModel();
     m_year = year;
     m_days = std::move(days);
+    m_rules = std::move(rules);
     endResetModel();
 }
 
@@ -120,6 +125,10 @@ QString YearCalendarModel::describe(const QDate& day, const QString& separator) 
     const DayLook look = dayLook(day, QString(), QDate(), m_setup);
     if (look.holiday)
         parts << holidayName(m_setup.Region, day);
+    if (const std::optional<PlanDayEntry>& entry = entryOn(day))
+        parts << entry->Bemerkung.trimmed();
+    if (const size_t index = size_t(day.dayOfYear() - 1); index < m_rules.size())
+        parts << workingTimeRuleTexts(m_rules[index]);
     parts.removeAll(QString());
     return parts.join(separator);
 }

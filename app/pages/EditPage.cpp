@@ -16,6 +16,7 @@
 #include "storage/StoredSettings.h"
 #include "storage/WorkingTimeLawReading.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -174,8 +175,8 @@ EditPage::EditPage(Session& session, QWidget* parent) : Page(session, QStringLit
         text->setMaxLength(std::numeric_limits<int>::max());
     m_identifierLabel = place(new QLabel(QStringLiteral("Kennung:"), m_panel), "Label_Kennung", 20, 170, 85);
     m_identifier = place(new QComboBox(m_panel), "ComboBox_Kennung", 96, 170, 121);
-    m_identifier->addItems({QStringLiteral("Ohne"), QStringLiteral("A - Arbeit"), QStringLiteral("F - Frei"),
-                            QStringLiteral("K - Krank"), QStringLiteral("U - Urlaub")});
+    m_identifier->addItems({QStringLiteral("Ohne"), dayKindLabel(DayKind::Work), dayKindLabel(DayKind::DayOff),
+                            dayKindLabel(DayKind::Sick), dayKindLabel(DayKind::Vacation)});
     m_identifier->setCurrentIndex(KennungArbeit);
 
     // The start time has no label of its own: "bis" stands between the two times.
@@ -273,6 +274,8 @@ void EditPage::editDay(const QDate& date)
     m_nextDay = nextDay ? std::optional(workingTimeDay(*nextDay)) : std::nullopt;
     m_workingTimeLawChecked = lawChecked;
     m_title->setText(longDate(date));
+    // A screen reader hears the heading with the control the editor opens on, which it reads on opening.
+    m_identifier->setAccessibleDescription(longDate(date));
     m_identifier->setCurrentIndex(values.stored ? kennungIndex(values.kind) : KennungArbeit);
     // A day without working time keeps the times of the last opening. What the times propose on the way is
     // replaced by the stored hours just after.
@@ -393,8 +396,16 @@ void EditPage::showWorkingTimeHints()
     const QStringList texts = m_workingTimeLawChecked
                                   ? workingTimeRuleTexts(brokenWorkingTimeRulesBetween(m_previousDay, day, m_nextDay))
                                   : QStringList();
-    m_workingTimeHints->setText(texts.join(QLatin1Char('\n')));
+    const QString text = texts.join(QLatin1Char('\n'));
+    const bool changed = text != m_workingTimeHints->text();
+    m_workingTimeHints->setText(text);
     m_workingTimeHints->setVisible(!texts.isEmpty());
+    // The hints come and go while the user types elsewhere: a screen reader is told as an alert, which it reads
+    // out at once.
+    if (changed && !texts.isEmpty()) {
+        QAccessibleEvent alert(m_workingTimeHints, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
     m_workingTimeHints->resize(HintsWidth, texts.isEmpty() ? 0 : m_workingTimeHints->sizeHint().height());
     // The scroll box reaches the last line when the on-screen keyboard leaves little room.
     m_workingTimeHints->parentWidget()->setMinimumHeight(m_panel->height() + m_workingTimeHints->height());

@@ -21,6 +21,7 @@ StartPage::StartPage(Session& session, QWidget* parent) : Page(session, QStringL
     m_symbol->setObjectName(QStringLiteral("Image_Symbol"));
     m_symbol->setFixedSize(48, 48);
     m_symbol->setPixmap(projectPicture(QStringLiteral("dienstbogen"), 48));
+    m_symbol->setAccessibleName(QStringLiteral("Dienstbogen"));
     m_title = makeTitleLabel(toolBar, QStringLiteral("Label3"), QStringLiteral("Startseite"));
     toolBarLayout(toolBar)->addWidget(m_symbol);
     toolBarLayout(toolBar)->addWidget(m_title, 1);

@@ -4,13 +4,19 @@
 #include "app/models/YearFiguresModel.h"
 #include "app/session/ErrorReport.h"
 #include "app/widgets/CellPaintDelegate.h"
+#include "app/widgets/FocusFrame.h"
+#include "app/widgets/KeyboardButton.h"
 #include "app/widgets/ToolBar.h"
 #include "app/widgets/YearChart.h"
 #include "core/Clock.h"
 #include "core/PlanColors.h"
+#include "storage/PlanEntries.h"
 #include "storage/PlanYearReading.h"
+#include "storage/StoredSettings.h"
+#include "storage/WorkingTimeLawReading.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -57,7 +63,25 @@ QTableView* makeTable(QWidget* parent, const QString& name, int rowHeight)
     table->verticalHeader()->setDefaultSectionSize(rowHeight);
     table->horizontalHeader()->setHighlightSections(false);
     table->verticalHeader()->setHighlightSections(false);
+    // The table is one stop of the page's Tab order: the arrows move inside it, Tab and Ctrl+Tab leave it.
+    table->setTabKeyNavigation(false);
+    showFocusFrame(table, table->viewport());
     return table;
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab leave a table as Tab and Shift+Tab do; Qt's table would ignore them.
+bool leavesByControlTab(QWidget* table, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (!(key->modifiers() & Qt::ControlModifier) || (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab))
+        return false;
+    const bool backwards = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+    QKeyEvent tab(QEvent::KeyPress, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                  backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    QCoreApplication::sendEvent(table, &tab);
+    return true;
 }
 
 } // namespace
@@ -143,6 +167,8 @@ void YearPage::createContent()
             [this](const QModelIndex& index) { runAction(session().dialogs(), [&] { chooseDay(index); }); });
     // Enter on the chosen day opens it as a click does.
     hookEvents(m_calendar, [this](QEvent* event) {
+        if (leavesByControlTab(m_calendar, event))
+            return true;
         if (event->type() != QEvent::KeyPress)
             return false;
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -158,7 +184,7 @@ void YearPage::createContent()
     m_figures = makeTable(content, QStringLiteral("StringGrid_YearFigures"), FiguresRowHeight);
     m_figures->setModel(m_figuresModel);
     m_figures->setSelectionMode(QAbstractItemView::NoSelection);
-    m_figures->setFocusPolicy(Qt::NoFocus);
+    hookEvents(m_figures, [this](QEvent* event) { return leavesByControlTab(m_figures, event); });
     m_figures->setAccessibleName(QStringLiteral("Zahlen der Monate"));
     m_figures->verticalHeader()->setFixedWidth(MonthColumnWidth);
     m_figures->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -169,6 +195,9 @@ void YearPage::createContent()
     m_chart = new YearChart(content);
     m_chart->setObjectName(QStringLiteral("Chart_Year"));
     m_chart->setMinimumHeight(ChartHeight);
+    // A stop of its own, so that a screen reader reaches the values its description lists.
+    m_chart->setFocusPolicy(Qt::StrongFocus);
+    showFocusFrame(m_chart, m_chart);
     column->addWidget(m_chart);
     column->addStretch(1);
 
@@ -196,7 +225,7 @@ void YearPage::createBottomBar()
         (*button)->setFont(arialFont(14));
         (*button)->setFixedHeight(48);
         (*button)->setAutoRaise(true);
-        (*button)->setFocusPolicy(Qt::NoFocus);
+        makeKeyboardButton(*button);
         triggerOnClick(*button, action);
         row->addWidget(*button);
         row->addSpacing(5);
@@ -226,17 +255,30 @@ void YearPage::showYear(int year)
     m_year = year;
     m_title->setText(QStringLiteral("Jahresübersicht ") + QString::number(year));
     PlanYearEntries read;
+    std::vector<WorkingTimeRules> rules;
     const bool readAll = runAction(
         session().dialogs(),
         [&] {
             read = readPlanYear(session().database(), year);
+            if (readLawCheckEnabled(session().database())) {
+                std::vector<std::optional<WorkingTimeDay>> days;
+                for (const std::optional<PlanDayEntry>& entry : read.days)
+                    days.push_back(entry ? std::optional(workingTimeDay(*entry)) : std::nullopt);
+                // The rest on 31 December reaches the next year's first day, read as the plan reads it; the
+                // program's last year has none.
+                const std::optional<PlanDayEntry> next =
+                    year < 9999 ? readPlanDayRows(session().database(), QDate(year + 1, 1, 1)).days.front()
+                                : std::nullopt;
+                rules = brokenWorkingTimeRulesOfDays(days, next ? std::optional(workingTimeDay(*next)) : std::nullopt);
+            }
             const WorkAccount account = session().readWorkAccount(year);
             addAccountFigures(read.figures, account, year);
             m_unreadableNotice.report(session().dialogs(), account.unreadableRows());
         },
         FailureText::AsThrown);
     // A year that cannot be read shows its days without entries and no figures.
-    m_calendarModel->setYear(year, readAll ? std::move(read.days) : std::vector<std::optional<PlanDayEntry>>());
+    m_calendarModel->setYear(year, readAll ? std::move(read.days) : std::vector<std::optional<PlanDayEntry>>(),
+                             readAll ? std::move(rules) : std::vector<WorkingTimeRules>());
     m_figuresModel->setFigures(read.figures);
     m_chart->setFigures(read.figures);
     fitHeightToRows(m_figures);
@@ -277,29 +319,35 @@ void YearPage::chooseDay(const QModelIndex& index)
 void YearPage::paintDayCell(QPainter* painter, int column, const QRect& bounds, int row)
 {
     const QModelIndex index = m_calendarModel->index(row, column);
+    // A day without its identifier's colour stands on the palette's ground, the weekend on its shade of it.
+    const quint32 base = m_calendar->palette().color(QPalette::Base).rgba();
     if (!index.data(YearCalendarModel::DateRole).toDate().isValid()) {
-        painter->fillRect(bounds, QColor::fromRgba(PlanColors::WeekendBackground));
+        painter->fillRect(bounds, QColor::fromRgba(PlanColors::weekendShadeOn(base)));
         painter->fillRect(bounds, QBrush(QColor(0xB4, 0xB4, 0xB4), Qt::BDiagPattern));
         return;
     }
     const DayLook look = index.data(YearCalendarModel::DayLookRole).value<DayLook>();
-    painter->fillRect(bounds, QColor::fromRgba(look.identifierColoured() ? look.identifierFill : look.background));
+    const quint32 fill = look.identifierColoured() ? look.identifierFill
+                         : look.weekend            ? PlanColors::weekendShadeOn(base)
+                                                   : base;
+    painter->fillRect(bounds, QColor::fromRgba(fill));
     if (look.holiday) {
         const int corner = std::max(4, bounds.height() / 3);
         const QPoint topRight = bounds.topRight() + QPoint(1, 0);
         const QPolygon triangle{topRight, topRight - QPoint(corner, 0), topRight + QPoint(0, corner)};
         painter->setPen(Qt::NoPen);
-        painter->setBrush(QColor::fromRgba(PlanColors::HolidayText));
+        painter->setBrush(QColor::fromRgba(PlanColors::readableOn(PlanColors::HolidayText, fill, 3.0)));
         painter->drawPolygon(triangle);
     }
     painter->setFont(m_calendar->font());
-    painter->setPen(QColor::fromRgba(look.dayText));
+    painter->setPen(QColor::fromRgba(PlanColors::readableOn(look.dayText, fill)));
     painter->drawText(bounds, Qt::AlignCenter | Qt::TextSingleLine, index.data().toString());
     const bool chosen = m_calendar->selectionModel()->isSelected(index);
     if (look.today || chosen) {
         painter->setBrush(Qt::NoBrush);
-        painter->setPen(
-            QPen(chosen ? palette().color(QPalette::Highlight) : QColor::fromRgba(PlanColors::TodayText), 2));
+        painter->setPen(QPen(chosen ? palette().color(QPalette::Highlight)
+                                    : QColor::fromRgba(PlanColors::readableOn(PlanColors::TodayText, fill, 3.0)),
+                             2));
         painter->drawRect(bounds.adjusted(1, 1, -1, -1));
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // Keys shown where the user looks for them: an action's tooltip and the tooltip of a button that does the same,
-// in the words of the user's language ("Strg+Bild auf" with the German translation of Qt loaded).
+// named as German keyboards print them ("Strg+Bild auf", "Eingabe") whether or not Qt's own translation is
+// there; a screen reader reads the same words as the button's description.
 
 #include <QKeySequence>
 #include <QList>
@@ -10,9 +11,14 @@
 class QAbstractButton;
 class QAction;
 
-// "Vorheriger Monat (Strg+Bild auf, Alt+Links)"; the bare text when there are no keys.
+// "Strg+Umschalt+Z" for the keys of a sequence, its chords joined by ", ".
+QString germanKeyName(const QKeySequence& keys);
+
+// "Vorheriger Monat (Strg+Bild auf, Alt+Links)", a name said by two keys once ("Eingabe, F2" for Return, Enter
+// and F2); the bare text when there are no keys.
 QString withShortcuts(const QString& text, const QList<QKeySequence>& keys);
 
-// Gives the action its keys and names them in its tooltip, and in the button's tooltip where one is given. The
-// button's accessible name stays the plain text.
+// Gives the action its keys and names them in its tooltip, and in the button's tooltip where one is given, after
+// the button's name (its text where it has no accessible name of its own). The button's accessible name stays
+// the plain text.
 void setShortcuts(QAction* action, const QList<QKeySequence>& keys, QAbstractButton* button = nullptr);

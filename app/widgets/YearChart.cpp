@@ -7,10 +7,9 @@
 YearChart::YearChart(QWidget* parent) : QWidget(parent)
 {
     setAccessibleName(QStringLiteral("Diagramm der Monate"));
+    // The chart stands on the palette's ground for contents, as the tables beside it do.
+    setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
 }
 
 void YearChart::setFigures(const YearFigures& figures)
@@ -23,5 +22,6 @@ void YearChart::setFigures(const YearFigures& figures)
 void YearChart::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    paintYearChart(painter, QRectF(rect()).adjusted(6, 6, -6, -6), m_figures, 13);
+    paintYearChart(painter, QRectF(rect()).adjusted(6, 6, -6, -6), m_figures, 13,
+                   palette().color(QPalette::Base).rgba());
 }

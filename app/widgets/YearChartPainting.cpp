@@ -18,7 +18,6 @@ constexpr quint32 BarColour = 0xFF5AA9D6;
 constexpr quint32 TargetColour = 0xFFE07B00;
 constexpr quint32 AccountColour = 0xFF2E7D32;
 constexpr quint32 AxisColour = 0xFF606060;
-constexpr quint32 GridColour = 0xFFDADADA;
 
 // A step between the axis labels of 1, 2 or 5 times a power of ten, so that about five labels fit the range.
 double axisStep(double range)
@@ -60,8 +59,17 @@ void drawLine(QPainter& painter, const std::array<double, 12>& values, const std
 
 } // namespace
 
-void paintYearChart(QPainter& painter, const QRectF& area, const YearFigures& figures, qreal fontPixels)
+void paintYearChart(QPainter& painter, const QRectF& area, const YearFigures& figures, qreal fontPixels,
+                    quint32 background)
 {
+    const QColor text = QColor::fromRgba(PlanColors::readableOn(PlanColors::NormalText, background));
+    const QColor axis =
+        QColor::fromRgba(PlanColors::readableOn(AxisColour, background, PlanColors::ReadableLargeContrast));
+    // The grid lines stay faint: 15 per cent of the way from the background to the text.
+    const QColor ground = QColor::fromRgba(background);
+    const QColor grid = QColor::fromRgbF(ground.redF() + (text.redF() - ground.redF()) * 0.15,
+                                         ground.greenF() + (text.greenF() - ground.greenF()) * 0.15,
+                                         ground.blueF() + (text.blueF() - ground.blueF()) * 0.15);
     std::array<double, 12> hours{};
     std::array<double, 12> target{};
     std::array<double, 12> account{};
@@ -108,9 +116,9 @@ void paintYearChart(QPainter& painter, const QRectF& area, const YearFigures& fi
 
     for (double value = low; value <= high + step / 2; value += step) {
         const qreal y = yOf(value);
-        painter.setPen(QPen(QColor::fromRgba(GridColour), thin));
+        painter.setPen(QPen(grid, thin));
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-        painter.setPen(QColor::fromRgba(PlanColors::NormalText));
+        painter.setPen(text);
         painter.drawText(QRectF(plot.left() - labelWidth - fontPixels * 0.4, y - line / 2, labelWidth, line),
                          Qt::AlignRight | Qt::AlignVCenter, axisNumber(value));
     }
@@ -126,7 +134,7 @@ void paintYearChart(QPainter& painter, const QRectF& area, const YearFigures& fi
     for (int month = 0; month < 12; ++month) {
         const qreal y = yOf(hours[size_t(month)]);
         painter.drawRect(QRectF(plot.left() + slot * (month + 0.2), std::min(y, zero), slot * 0.6, std::abs(zero - y)));
-        painter.setPen(QColor::fromRgba(PlanColors::NormalText));
+        painter.setPen(text);
         painter.drawText(QRectF(plot.left() + slot * month, plot.bottom() + fontPixels * 0.2, slot, line),
                          Qt::AlignHCenter | Qt::AlignTop, MonthNames[size_t(month) + 1].left(3));
         painter.setPen(Qt::NoPen);
@@ -135,7 +143,7 @@ void paintYearChart(QPainter& painter, const QRectF& area, const YearFigures& fi
         drawLine(painter, target, at, TargetColour, thin * 2);
         drawLine(painter, account, at, AccountColour, thin * 2);
     }
-    painter.setPen(QPen(QColor::fromRgba(AxisColour), thin));
+    painter.setPen(QPen(axis, thin));
     painter.setBrush(Qt::NoBrush);
     painter.drawLine(QPointF(plot.left(), zero), QPointF(plot.right(), zero));
     painter.drawLine(plot.topLeft(), plot.bottomLeft());
@@ -154,7 +162,7 @@ void paintYearChart(QPainter& painter, const QRectF& area, const YearFigures& fi
     for (const Series& series : legend) {
         painter.fillRect(QRectF(x, area.top() + line * 0.25, line * 0.5, line * 0.5), QColor::fromRgba(series.colour));
         x += line * 0.8;
-        painter.setPen(QColor::fromRgba(PlanColors::NormalText));
+        painter.setPen(text);
         painter.drawText(QPointF(x, area.top() + line * 0.25 + metrics.ascent() * 0.6), series.name);
         x += metrics.horizontalAdvance(series.name) + line;
     }
