@@ -340,7 +340,7 @@ QStringList accountMonthTexts(const AccountMonth& month)
 {
     return {
         QStringLiteral("Sollstunden: ") + accountHoursText(month.target),
-        QStringLiteral("Saldo: ") + signedAccountHoursText(month.balance),
+        QStringLiteral("Saldo bis heute: ") + signedAccountHoursText(month.balance),
         QStringLiteral("Arbeitszeitkonto: ") + signedAccountHoursText(month.account),
     };
 }
@@ -349,11 +349,11 @@ QStringList accountYearTexts(const AccountYear& year)
 {
     QStringList texts = {
         QStringLiteral("Sollstunden: ") + accountHoursText(year.target),
-        QStringLiteral("Saldo: ") + signedAccountHoursText(year.balance),
+        QStringLiteral("Saldo bis heute: ") + signedAccountHoursText(year.balance),
         QStringLiteral("Urlaubsanspruch: ") + vacationDaysText(year.entitlement),
         QStringLiteral("Resturlaub Vorjahr: ") + vacationDaysText(year.carried),
-        QStringLiteral("Urlaub genommen: ") + vacationDaysText(year.taken),
-        QStringLiteral("Urlaub geplant: ") + vacationDaysText(year.planned),
+        QStringLiteral("Urlaub genommen (angerechnete Tage): ") + vacationDaysText(year.taken),
+        QStringLiteral("Urlaub geplant (angerechnete Tage): ") + vacationDaysText(year.planned),
         QStringLiteral("Verfallen: ") + vacationDaysText(year.lapsed),
         QStringLiteral("Resturlaub: ") + vacationDaysText(year.left),
     };

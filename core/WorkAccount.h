@@ -186,9 +186,12 @@ QString vacationDaysText(double days);
 // lacks rows; empty when it lacks none.
 QString incompleteAccountText(const UnreadableAccountRows& rows);
 
-// The month's rows: "Sollstunden: 168,00", "Saldo: -8,00", "Arbeitszeitkonto: +12,50".
+// The month's rows: "Sollstunden: 168,00", "Saldo bis heute: -8,00", "Arbeitszeitkonto: +12,50". The target is
+// the whole month's, the balance only that of the counted days: the label says so. The vacation rows count the
+// days charged (a half day 0,5, a holiday nothing), not the "U" entries the counts above list: their labels say
+// that too.
 QStringList accountMonthTexts(const AccountMonth& month);
-// The year's rows: "Sollstunden: ...", "Saldo: ...", "Urlaubsanspruch: 30", "Resturlaub Vorjahr: 5",
-// "Urlaub genommen: 12", "Urlaub geplant: 3", "Verfallen: 0", "Resturlaub: 20", and "Urlaub an arbeitsfreien
-// Tagen: n" when n is not 0.
+// The year's rows: "Sollstunden: ...", "Saldo bis heute: ...", "Urlaubsanspruch: 30", "Resturlaub Vorjahr: 5",
+// "Urlaub genommen (angerechnete Tage): 12", "Urlaub geplant (angerechnete Tage): 3", "Verfallen: 0", "Resturlaub: 20",
+// and "Urlaub an arbeitsfreien Tagen: n" when n is not 0.
 QStringList accountYearTexts(const AccountYear& year);

@@ -452,13 +452,13 @@ private slots:
         QStringList expected = expectedRows({"19", "152,00", "0", "2", "0"}, {"19", "152,00", "0", "2", "0"}, 2014);
         expected.insert(7, QString());
         expected.insert(8, QStringLiteral("Sollstunden: 168,00"));
-        expected.insert(9, QStringLiteral("Saldo: -8,00"));
+        expected.insert(9, QStringLiteral("Saldo bis heute: -8,00"));
         expected.insert(10, QStringLiteral("Arbeitszeitkonto: +12,50"));
-        expected << QString() << QStringLiteral("Sollstunden: 1680,00") << QStringLiteral("Saldo: -1520,00")
+        expected << QString() << QStringLiteral("Sollstunden: 1680,00") << QStringLiteral("Saldo bis heute: -1520,00")
                  << QString() << QStringLiteral("Urlaubsanspruch: 30") << QStringLiteral("Resturlaub Vorjahr: 0")
-                 << QStringLiteral("Urlaub genommen: 1") << QStringLiteral("Urlaub geplant: 0")
-                 << QStringLiteral("Verfallen: 0") << QStringLiteral("Resturlaub: 29")
-                 << QStringLiteral("Urlaub an arbeitsfreien Tagen: 1");
+                 << QStringLiteral("Urlaub genommen (angerechnete Tage): 1")
+                 << QStringLiteral("Urlaub geplant (angerechnete Tage): 0") << QStringLiteral("Verfallen: 0")
+                 << QStringLiteral("Resturlaub: 29") << QStringLiteral("Urlaub an arbeitsfreien Tagen: 1");
         QCOMPARE(f.allRows(), expected);
         QVERIFY(f.f.dialogs.messages.isEmpty());
 
@@ -493,8 +493,8 @@ private slots:
 
         const QStringList rows = f.allRows();
         QCOMPARE(rows.mid(7, 4),
-                 QStringList({QString(), QStringLiteral("Sollstunden: 168,00"), QStringLiteral("Saldo: -8,00"),
-                              QStringLiteral("Arbeitszeitkonto: +12,50")}));
+                 QStringList({QString(), QStringLiteral("Sollstunden: 168,00"),
+                              QStringLiteral("Saldo bis heute: -8,00"), QStringLiteral("Arbeitszeitkonto: +12,50")}));
         QVERIFY2(rows.contains(QStringLiteral("Resturlaub: 29")), qPrintable(rows.join(QLatin1Char('\n'))));
         QCOMPARE(rows.last(), QStringLiteral("Arbeitszeitkonto unvollständig: 1 Buchung kann nicht gelesen werden."));
         const QStringList reported = {

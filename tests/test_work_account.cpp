@@ -341,19 +341,28 @@ private slots:
         QTest::addColumn<QStringList>("texts2025");
         QTest::addColumn<double>("carried2026");
         QTest::newRow("J, on 31 March") << true << QDate(2025, 3, 31)
-                                        << QStringList{"Urlaubsanspruch: 25", "Resturlaub Vorjahr: 5",
-                                                       "Urlaub genommen: 2",  "Urlaub geplant: 1",
-                                                       "Verfallen: 0",        "Resturlaub: 27"}
+                                        << QStringList{"Urlaubsanspruch: 25",
+                                                       "Resturlaub Vorjahr: 5",
+                                                       "Urlaub genommen (angerechnete Tage): 2",
+                                                       "Urlaub geplant (angerechnete Tage): 1",
+                                                       "Verfallen: 0",
+                                                       "Resturlaub: 27"}
                                         << 27.0;
         QTest::newRow("J, on 1 April") << true << QDate(2025, 4, 1)
-                                       << QStringList{"Urlaubsanspruch: 25", "Resturlaub Vorjahr: 5",
-                                                      "Urlaub genommen: 2",  "Urlaub geplant: 1",
-                                                      "Verfallen: 3",        "Resturlaub: 24"}
+                                       << QStringList{"Urlaubsanspruch: 25",
+                                                      "Resturlaub Vorjahr: 5",
+                                                      "Urlaub genommen (angerechnete Tage): 2",
+                                                      "Urlaub geplant (angerechnete Tage): 1",
+                                                      "Verfallen: 3",
+                                                      "Resturlaub: 24"}
                                        << 24.0;
         QTest::newRow("N, on 1 April") << false << QDate(2025, 4, 1)
-                                       << QStringList{"Urlaubsanspruch: 25", "Resturlaub Vorjahr: 5",
-                                                      "Urlaub genommen: 2",  "Urlaub geplant: 1",
-                                                      "Verfallen: 0",        "Resturlaub: 27"}
+                                       << QStringList{"Urlaubsanspruch: 25",
+                                                      "Resturlaub Vorjahr: 5",
+                                                      "Urlaub genommen (angerechnete Tage): 2",
+                                                      "Urlaub geplant (angerechnete Tage): 1",
+                                                      "Verfallen: 0",
+                                                      "Resturlaub: 27"}
                                        << 27.0;
     }
     void carryOverLapses()
@@ -394,7 +403,7 @@ private slots:
         QCOMPARE(may.balance, 23 * 8.5 - 160.0);
         QCOMPARE(may.account, 23 * 8.5 - 160.0 + 4.0);
         QCOMPARE(accountMonthTexts(may),
-                 (QStringList{"Sollstunden: 160,00", "Saldo: +35,50", "Arbeitszeitkonto: +39,50"}));
+                 (QStringList{"Sollstunden: 160,00", "Saldo bis heute: +35,50", "Arbeitszeitkonto: +39,50"}));
 
         // June up to the 11th: 7 working days with 0.5 h over each; the 12th without entry does not count yet.
         const AccountMonth june = account.month(2024, 6);
