@@ -246,7 +246,9 @@ AccountYearPass WorkAccount::yearPass(int year) const
             pass.usedByEndOfMarch += used;
     }
     const WorkModelVersion* marchVersion = versionOn(endOfMarch);
-    pass.carriedDaysLapse = marchVersion && marchVersion->carriedDaysLapse && m_today > endOfMarch;
+    const bool lapse = marchVersion && marchVersion->carriedDaysLapse;
+    pass.carriedDaysLapse = lapse && m_today > endOfMarch;
+    pass.carriedDaysLapseAhead = lapse && m_today <= endOfMarch;
     return pass;
 }
 
@@ -266,6 +268,9 @@ AccountYear vacationFigures(const AccountYearPass& pass, double carried, const s
         figures.lapsed = std::max(0.0, carried - pass.usedByEndOfMarch);
     figures.left =
         figures.entitlement + figures.carried + figures.booked - figures.taken - figures.planned - figures.lapsed;
+    // Until then the same days are still part of what is left, and never more than it.
+    if (pass.carriedDaysLapseAhead)
+        figures.lapsing = std::clamp(carried - pass.usedByEndOfMarch, 0.0, std::max(0.0, figures.left));
     return figures;
 }
 
@@ -357,6 +362,8 @@ QStringList accountYearTexts(const AccountYear& year)
         QStringLiteral("Verfallen: ") + vacationDaysText(year.lapsed),
         QStringLiteral("Resturlaub: ") + vacationDaysText(year.left),
     };
+    if (year.lapsing > 0.0)
+        texts.append(QStringLiteral("davon verfallen am 31.03.: ") + vacationDaysText(year.lapsing));
     if (year.vacationOnFreeDays != 0)
         texts.append(QStringLiteral("Urlaub an arbeitsfreien Tagen: ") + QString::number(year.vacationOnFreeDays));
     return texts;

@@ -69,6 +69,8 @@ struct AccountYear
     double lapsed = 0.0;  // "Verfallen": with Verfall "J" (the version valid on 31 March) the carried days not used
                           // from 1 January to 31 March lapse; counted once 1 April of the year has come
     double left = 0.0;    // "Resturlaub": entitlement + carried + booked - taken - planned - lapsed
+    double lapsing = 0.0; // "davon verfallen am 31.03.": with Verfall "J", up to 31 March, the part of "Resturlaub"
+                          // that lapses then: the carried days not used by that day, taken or planned
     int vacationOnFreeDays = 0; // "U" entries on days with S = 0
 };
 
@@ -88,12 +90,13 @@ struct AccountCarry
 struct AccountYearPass
 {
     int year = 0;
-    double balance = 0.0;          // G - S over the counted days of the year
-    double entitlement = 0.0;      // as AccountYear::entitlement
-    double taken = 0.0;            // days used up to and including today
-    double planned = 0.0;          // days used after today
-    double usedByEndOfMarch = 0.0; // days used from 1 January to 31 March
-    bool carriedDaysLapse = false; // Verfall "J" on 31 March, and 1 April of the year has come
+    double balance = 0.0;               // G - S over the counted days of the year
+    double entitlement = 0.0;           // as AccountYear::entitlement
+    double taken = 0.0;                 // days used up to and including today
+    double planned = 0.0;               // days used after today
+    double usedByEndOfMarch = 0.0;      // days used from 1 January to 31 March
+    bool carriedDaysLapse = false;      // Verfall "J" on 31 March, and 1 April of the year has come
+    bool carriedDaysLapseAhead = false; // Verfall "J" on 31 March, and 1 April of the year has not come yet
     int vacationOnFreeDays = 0;
 };
 
@@ -193,5 +196,6 @@ QString incompleteAccountText(const UnreadableAccountRows& rows);
 QStringList accountMonthTexts(const AccountMonth& month);
 // The year's rows: "Sollstunden: ...", "Saldo bis heute: ...", "Urlaubsanspruch: 30", "Resturlaub Vorjahr: 5",
 // "Urlaub genommen (angerechnete Tage): 12", "Urlaub geplant (angerechnete Tage): 3", "Verfallen: 0", "Resturlaub: 20",
-// and "Urlaub an arbeitsfreien Tagen: n" when n is not 0.
+// "davon verfallen am 31.03.: 2" while carried days are still to lapse, and "Urlaub an arbeitsfreien Tagen: n"
+// when n is not 0.
 QStringList accountYearTexts(const AccountYear& year);

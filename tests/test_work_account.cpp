@@ -332,8 +332,8 @@ private slots:
         QCOMPARE(account.year(2023).entitlement, 0.0);
     }
 
-    // Verfall "J": 5 days left on 31 December, 2 taken in February, the other 3 lapse on 1 April; with "N" they
-    // stay. The carry goes on into the year after.
+    // Verfall "J": 5 days left on 31 December, 2 taken (or planned) in February, the other 3 lapse on 1 April, and
+    // until then "Resturlaub" says so; with "N" they stay. The carry goes on into the year after.
     void carryOverLapses_data()
     {
         QTest::addColumn<bool>("lapse");
@@ -346,8 +346,18 @@ private slots:
                                                        "Urlaub genommen (angerechnete Tage): 2",
                                                        "Urlaub geplant (angerechnete Tage): 1",
                                                        "Verfallen: 0",
-                                                       "Resturlaub: 27"}
+                                                       "Resturlaub: 27",
+                                                       "davon verfallen am 31.03.: 3"}
                                         << 27.0;
+        QTest::newRow("J, on 1 January") << true << QDate(2025, 1, 1)
+                                         << QStringList{"Urlaubsanspruch: 25",
+                                                        "Resturlaub Vorjahr: 5",
+                                                        "Urlaub genommen (angerechnete Tage): 0",
+                                                        "Urlaub geplant (angerechnete Tage): 3",
+                                                        "Verfallen: 0",
+                                                        "Resturlaub: 27",
+                                                        "davon verfallen am 31.03.: 3"}
+                                         << 27.0;
         QTest::newRow("J, on 1 April") << true << QDate(2025, 4, 1)
                                        << QStringList{"Urlaubsanspruch: 25",
                                                       "Resturlaub Vorjahr: 5",
