@@ -26,7 +26,8 @@ double weekdaySum(const WorkModelVersion& version, const QDate& first, const QDa
     return sum;
 }
 
-// The entitlement of the first version's year.
+} // namespace
+
 double firstYearEntitlement(const WorkModelVersion& first)
 {
     const QDate from = first.validFrom;
@@ -36,8 +37,6 @@ double firstYearEntitlement(const WorkModelVersion& first)
     // At least one half rounds up to a whole day; the small tolerance keeps 7.4999999 from a division at 7.5.
     return std::floor(first.vacationDays * fullMonths / 12.0 + 0.5 + 1e-9);
 }
-
-} // namespace
 
 AccountEntry accountEntry(const QDate& date, const QString& kennung, const QString& stunden)
 {
@@ -304,6 +303,9 @@ AccountYear WorkAccount::year(int year) const
     AccountYear figures = vacationFigures(pass, carryInto(year).vacationLeft, m_bookings);
     figures.target = targetOfRange(QDate(year, 1, 1), QDate(year, 12, 31));
     figures.balance = pass.balance;
+    for (const AccountBooking& booking : m_bookings)
+        if (booking.kind == BookingKind::Hours && booking.date.year() == year)
+            figures.bookedHours += booking.value;
     return figures;
 }
 
@@ -322,6 +324,12 @@ QString signedAccountHoursText(double hours)
 QString vacationDaysText(double days)
 {
     return germanNumberText(days);
+}
+
+QString signedVacationDaysText(double days)
+{
+    const QString text = vacationDaysText(days);
+    return days > 0.0 && text != QLatin1String("0") ? QLatin1Char('+') + text : text;
 }
 
 QString incompleteAccountText(const UnreadableAccountRows& rows)
@@ -355,8 +363,10 @@ QStringList accountYearTexts(const AccountYear& year)
     QStringList texts = {
         QStringLiteral("Sollstunden: ") + accountHoursText(year.target),
         QStringLiteral("Saldo bis heute: ") + signedAccountHoursText(year.balance),
+        QStringLiteral("Buchungen Stunden: ") + signedAccountHoursText(year.bookedHours),
         QStringLiteral("Urlaubsanspruch: ") + vacationDaysText(year.entitlement),
         QStringLiteral("Resturlaub Vorjahr: ") + vacationDaysText(year.carried),
+        QStringLiteral("Buchungen Urlaub: ") + signedVacationDaysText(year.booked),
         QStringLiteral("Urlaub genommen (angerechnete Tage): ") + vacationDaysText(year.taken),
         QStringLiteral("Urlaub geplant (angerechnete Tage): ") + vacationDaysText(year.planned),
         QStringLiteral("Verfallen: ") + vacationDaysText(year.lapsed),

@@ -438,7 +438,8 @@ private slots:
     }
 
     // A model from 1 March 2014 (Mo-Fr 8 h, 30 days) in Berlin, where March has no holiday: 21 work days give
-    // 168 h; 18 worked, one of vacation and one empty give -8 h; "Übertrag" 20,5 h brings the account to +12,50.
+    // 168 h; 18 worked, one of vacation and one empty give -8 h; "Übertrag" 20,5 h, shown among the year's
+    // bookings, brings the account to +12,50.
     // From March to December the target is 1680 h (218 weekdays less 8 holidays): the year's balance is -8 h less
     // the 1512 h of April to December, which have no entry. The "U" on a Saturday uses no day.
     void accountRows()
@@ -455,7 +456,8 @@ private slots:
         expected.insert(9, QStringLiteral("Saldo bis heute: -8,00"));
         expected.insert(10, QStringLiteral("Arbeitszeitkonto: +12,50"));
         expected << QString() << QStringLiteral("Sollstunden: 1680,00") << QStringLiteral("Saldo bis heute: -1520,00")
-                 << QString() << QStringLiteral("Urlaubsanspruch: 30") << QStringLiteral("Resturlaub Vorjahr: 0")
+                 << QStringLiteral("Buchungen Stunden: +20,50") << QString() << QStringLiteral("Urlaubsanspruch: 30")
+                 << QStringLiteral("Resturlaub Vorjahr: 0") << QStringLiteral("Buchungen Urlaub: 0")
                  << QStringLiteral("Urlaub genommen (angerechnete Tage): 1")
                  << QStringLiteral("Urlaub geplant (angerechnete Tage): 0") << QStringLiteral("Verfallen: 0")
                  << QStringLiteral("Resturlaub: 29") << QStringLiteral("Urlaub an arbeitsfreien Tagen: 1");
@@ -469,6 +471,8 @@ private slots:
         QCOMPARE(f.paint(8, cell).fills.last().color, QColor::fromRgba(PlanColors::KennungA));
         QCOMPARE(f.paint(int(expected.indexOf("Resturlaub: 29")), cell).fills.last().color,
                  QColor::fromRgba(PlanColors::KennungU));
+        QCOMPARE(f.paint(int(expected.indexOf("Buchungen Stunden: +20,50")), cell).fills.last().color,
+                 QColor::fromRgba(PlanColors::KennungA));
         // All of it can be scrolled into the window.
         f.grid->scrollToBottom();
         const QRect lastRow = f.grid->visualRect(f.grid->model()->index(int(expected.size()) - 1, 0));
