@@ -20,12 +20,13 @@ double checkedValue(const QString& field, const QString& text, const QString& ki
     }
 }
 
-const AccountBooking* startBooking(const WorkModelVersion& first, const std::vector<AccountBooking>& bookings,
-                                   BookingKind kind)
+// The stored start booking of the kind, found by its text on any day: when the first version has moved since,
+// it moves with it.
+const AccountBooking* startBooking(const std::vector<AccountBooking>& bookings, BookingKind kind)
 {
     const QString& text = kind == BookingKind::Hours ? StartHoursBookingText : StartVacationBookingText;
     for (const AccountBooking& booking : bookings)
-        if (booking.date == first.validFrom && booking.kind == kind && booking.text == text)
+        if (booking.kind == kind && booking.text == text)
             return &booking;
     return nullptr;
 }
@@ -40,8 +41,8 @@ StartOfUse checkedStartOfUse(const QString& hours, const QString& vacationLeft)
 
 StartOfUse storedStartOfUse(const WorkModelVersion& first, const std::vector<AccountBooking>& bookings)
 {
-    const AccountBooking* hours = startBooking(first, bookings, BookingKind::Hours);
-    const AccountBooking* vacation = startBooking(first, bookings, BookingKind::VacationDays);
+    const AccountBooking* hours = startBooking(bookings, BookingKind::Hours);
+    const AccountBooking* vacation = startBooking(bookings, BookingKind::VacationDays);
     return {hours ? hours->value : 0.0, firstYearEntitlement(first) + (vacation ? vacation->value : 0.0)};
 }
 
@@ -50,7 +51,7 @@ std::vector<AccountBooking> startOfUseBookings(const WorkModelVersion& first, co
 {
     std::vector<AccountBooking> toStore;
     const auto add = [&](BookingKind kind, double value, const QString& text) {
-        const AccountBooking* stored = startBooking(first, bookings, kind);
+        const AccountBooking* stored = startBooking(bookings, kind);
         if (stored || value != 0.0)
             toStore.push_back({stored ? stored->id : 0, first.validFrom, kind, value, text});
     };

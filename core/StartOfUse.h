@@ -22,11 +22,10 @@ struct StartOfUse
 // Reads the two fields; an empty one is 0. Throws std::runtime_error naming the field that is wrong.
 StartOfUse checkedStartOfUse(const QString& hours, const QString& vacationLeft);
 
-// What the stored bookings on the first version's day say: its start bookings' hours, and the year's share
-// plus its start booking of vacation days.
+// What the stored start bookings say: their hours, and the first year's share plus their vacation days.
 StartOfUse storedStartOfUse(const WorkModelVersion& first, const std::vector<AccountBooking>& bookings);
 
 // The bookings to store for the start: dated on the first version's GueltigAb, a start booking already stored
-// there changed in its place (its id kept), one that would be 0 and is not stored left out.
+// changed in its place (its id kept, moved to that day), one that would be 0 and is not stored left out.
 std::vector<AccountBooking> startOfUseBookings(const WorkModelVersion& first, const StartOfUse& start,
                                                const std::vector<AccountBooking>& bookings);

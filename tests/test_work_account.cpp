@@ -392,6 +392,12 @@ private slots:
         QCOMPARE(again[0].value, 0.0);
         QCOMPARE(again[1].id, bookings.size() == 2 ? qint64(2) : qint64(0));
         QCOMPARE(again[1].value, vacationBooking + 1.0);
+
+        // When the first version moves, its start bookings move with it.
+        const WorkModelVersion later = version(from.addDays(1), FullWeek, days);
+        const std::vector<AccountBooking> moved = startOfUseBookings(later, {12.0, left}, bookings);
+        QCOMPARE(moved[0].id, qint64(1));
+        QCOMPARE(moved[0].date, later.validFrom);
     }
 
     // The fields read as the booking's value would, an empty one as 0; a wrong one is named.
