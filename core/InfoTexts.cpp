@@ -55,6 +55,17 @@ QStringList instructionLines()
         QStringLiteral("In den Einstellungen aktivieren Sie das Einblenden von Feiertagen und wählen das Bundesland. "
                        "Außerdem können hier die farbigen Kennungen ausgeschaltet werden."),
         QStringLiteral(
+            "Arbeitszeit und Urlaub: In den Einstellungen legen Sie unter \"Arbeitszeit und Urlaub\" das "
+            "Arbeitszeitmodell an, also ab welchem Tag an welchem Wochentag wie viele Sollstunden gelten und wie "
+            "viele Urlaubstage Ihnen im Jahr zustehen. Das Datum \"gültig ab\" der ersten Version ist Ihr Starttag. "
+            "Unter \"Beginn der Nutzung\" tragen Sie den Stunden-Übertrag aus der Zeit davor und den Resturlaub am "
+            "Starttag ein; \"Buchen\" legt die passenden Buchungen an. Die Auswertung zeigt dann die Sollstunden "
+            "des ganzen Monats, den Saldo bis heute und das Arbeitszeitkonto, für das Jahr auch die Buchungen. "
+            "Urlaubsanspruch, Resturlaub Vorjahr und Buchungen Urlaub, abzüglich des genommenen, geplanten und "
+            "verfallenen Urlaubs, ergeben den Resturlaub; gezählt werden die angerechneten Urlaubstage, ein halber "
+            "Tag am 24. und 31.12. als 0,5, ein Feiertag gar nicht. Verfällt der Resturlaub des Vorjahres, zeigt die "
+            "Auswertung bis zum 31.03., wie viel davon verfällt."),
+        QStringLiteral(
             "Die Datensicherung bietet Ihnen die Möglichkeit, die Datenbankdatei in ein anderes Verzeichnis "
             "zu kopieren und daraus wieder herzustellen. Zum Wiederherstellen wählen Sie das Verzeichnis der "
             "Datensicherung."),

@@ -7,8 +7,8 @@ namespace {
 
 // The last row of the month's counts ("Krank: ... Tage").
 constexpr int LastMonthCountRow = 6;
-// "Sollstunden" and "Saldo" open the year's account rows; the vacation rows follow.
-constexpr int YearHoursRows = 2;
+// "Sollstunden", "Saldo bis heute" and "Buchungen Stunden" open the year's account rows; the vacation rows follow.
+constexpr int YearHoursRows = 3;
 
 void insertLine(ReportLines& lines, int row, const QString& text, quint32 badge)
 {

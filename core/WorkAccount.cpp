@@ -26,7 +26,8 @@ double weekdaySum(const WorkModelVersion& version, const QDate& first, const QDa
     return sum;
 }
 
-// The entitlement of the first version's year.
+} // namespace
+
 double firstYearEntitlement(const WorkModelVersion& first)
 {
     const QDate from = first.validFrom;
@@ -36,8 +37,6 @@ double firstYearEntitlement(const WorkModelVersion& first)
     // At least one half rounds up to a whole day; the small tolerance keeps 7.4999999 from a division at 7.5.
     return std::floor(first.vacationDays * fullMonths / 12.0 + 0.5 + 1e-9);
 }
-
-} // namespace
 
 AccountEntry accountEntry(const QDate& date, const QString& kennung, const QString& stunden)
 {
@@ -246,7 +245,9 @@ AccountYearPass WorkAccount::yearPass(int year) const
             pass.usedByEndOfMarch += used;
     }
     const WorkModelVersion* marchVersion = versionOn(endOfMarch);
-    pass.carriedDaysLapse = marchVersion && marchVersion->carriedDaysLapse && m_today > endOfMarch;
+    const bool lapse = marchVersion && marchVersion->carriedDaysLapse;
+    pass.carriedDaysLapse = lapse && m_today > endOfMarch;
+    pass.carriedDaysLapseAhead = lapse && m_today <= endOfMarch;
     return pass;
 }
 
@@ -266,6 +267,9 @@ AccountYear vacationFigures(const AccountYearPass& pass, double carried, const s
         figures.lapsed = std::max(0.0, carried - pass.usedByEndOfMarch);
     figures.left =
         figures.entitlement + figures.carried + figures.booked - figures.taken - figures.planned - figures.lapsed;
+    // Until then the same days are still part of what is left, and never more than it.
+    if (pass.carriedDaysLapseAhead)
+        figures.lapsing = std::clamp(carried - pass.usedByEndOfMarch, 0.0, std::max(0.0, figures.left));
     return figures;
 }
 
@@ -299,6 +303,9 @@ AccountYear WorkAccount::year(int year) const
     AccountYear figures = vacationFigures(pass, carryInto(year).vacationLeft, m_bookings);
     figures.target = targetOfRange(QDate(year, 1, 1), QDate(year, 12, 31));
     figures.balance = pass.balance;
+    for (const AccountBooking& booking : m_bookings)
+        if (booking.kind == BookingKind::Hours && booking.date.year() == year)
+            figures.bookedHours += booking.value;
     return figures;
 }
 
@@ -317,6 +324,12 @@ QString signedAccountHoursText(double hours)
 QString vacationDaysText(double days)
 {
     return germanNumberText(days);
+}
+
+QString signedVacationDaysText(double days)
+{
+    const QString text = vacationDaysText(days);
+    return days > 0.0 && text != QLatin1String("0") ? QLatin1Char('+') + text : text;
 }
 
 QString incompleteAccountText(const UnreadableAccountRows& rows)
@@ -340,7 +353,7 @@ QStringList accountMonthTexts(const AccountMonth& month)
 {
     return {
         QStringLiteral("Sollstunden: ") + accountHoursText(month.target),
-        QStringLiteral("Saldo: ") + signedAccountHoursText(month.balance),
+        QStringLiteral("Saldo bis heute: ") + signedAccountHoursText(month.balance),
         QStringLiteral("Arbeitszeitkonto: ") + signedAccountHoursText(month.account),
     };
 }
@@ -349,14 +362,18 @@ QStringList accountYearTexts(const AccountYear& year)
 {
     QStringList texts = {
         QStringLiteral("Sollstunden: ") + accountHoursText(year.target),
-        QStringLiteral("Saldo: ") + signedAccountHoursText(year.balance),
+        QStringLiteral("Saldo bis heute: ") + signedAccountHoursText(year.balance),
+        QStringLiteral("Buchungen Stunden: ") + signedAccountHoursText(year.bookedHours),
         QStringLiteral("Urlaubsanspruch: ") + vacationDaysText(year.entitlement),
         QStringLiteral("Resturlaub Vorjahr: ") + vacationDaysText(year.carried),
-        QStringLiteral("Urlaub genommen: ") + vacationDaysText(year.taken),
-        QStringLiteral("Urlaub geplant: ") + vacationDaysText(year.planned),
+        QStringLiteral("Buchungen Urlaub: ") + signedVacationDaysText(year.booked),
+        QStringLiteral("Urlaub genommen (angerechnete Tage): ") + vacationDaysText(year.taken),
+        QStringLiteral("Urlaub geplant (angerechnete Tage): ") + vacationDaysText(year.planned),
         QStringLiteral("Verfallen: ") + vacationDaysText(year.lapsed),
         QStringLiteral("Resturlaub: ") + vacationDaysText(year.left),
     };
+    if (year.lapsing > 0.0)
+        texts.append(QStringLiteral("davon verfallen am 31.03.: ") + vacationDaysText(year.lapsing));
     if (year.vacationOnFreeDays != 0)
         texts.append(QStringLiteral("Urlaub an arbeitsfreien Tagen: ") + QString::number(year.vacationOnFreeDays));
     return texts;

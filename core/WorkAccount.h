@@ -55,22 +55,28 @@ struct AccountMonth
 // day and 0.5 on a half day; a "U" on a day with S = 0 uses nothing and is counted in vacationOnFreeDays.
 struct AccountYear
 {
-    double target = 0.0;  // "Sollstunden"
-    double balance = 0.0; // "Saldo"
+    double target = 0.0;      // "Sollstunden"
+    double balance = 0.0;     // "Saldo"
+    double bookedHours = 0.0; // "Buchungen Stunden": the "S" bookings dated in the year
     // "Urlaubsanspruch": the Urlaubstage of the version valid on 1 January. In the first version's year the full
     // Urlaubstage of that version when it begins on or before 1 July; otherwise a twelfth for each full calendar
     // month from GueltigAb to 31 December, a fraction of at least one half rounded up to a whole day and a
     // smaller one dropped (30 days from 1 October: 7.5 -> 8; 25 days from 2 July: 10.42 -> 10).
     double entitlement = 0.0;
     double carried = 0.0; // "Resturlaub Vorjahr": what was left on 31 December of the year before
-    double booked = 0.0;  // the "U" bookings dated in the year
+    double booked = 0.0;  // "Buchungen Urlaub": the "U" bookings dated in the year
     double taken = 0.0;   // "Urlaub genommen": days used up to and including today
     double planned = 0.0; // "Urlaub geplant": days used after today
     double lapsed = 0.0;  // "Verfallen": with Verfall "J" (the version valid on 31 March) the carried days not used
                           // from 1 January to 31 March lapse; counted once 1 April of the year has come
     double left = 0.0;    // "Resturlaub": entitlement + carried + booked - taken - planned - lapsed
+    double lapsing = 0.0; // "davon verfallen am 31.03.": with Verfall "J", up to 31 March, the part of "Resturlaub"
+                          // that lapses then: the carried days not used by that day, taken or planned
     int vacationOnFreeDays = 0; // "U" entries on days with S = 0
 };
+
+// "Urlaubsanspruch" of the first version's year, as AccountYear::entitlement tells.
+double firstYearEntitlement(const WorkModelVersion& first);
 
 // What the days before 1 January of a year leave to it, so that an account of that year and later ones needs
 // no entries of the decades before: the day balances of the counted days before it (without the bookings) and
@@ -88,12 +94,13 @@ struct AccountCarry
 struct AccountYearPass
 {
     int year = 0;
-    double balance = 0.0;          // G - S over the counted days of the year
-    double entitlement = 0.0;      // as AccountYear::entitlement
-    double taken = 0.0;            // days used up to and including today
-    double planned = 0.0;          // days used after today
-    double usedByEndOfMarch = 0.0; // days used from 1 January to 31 March
-    bool carriedDaysLapse = false; // Verfall "J" on 31 March, and 1 April of the year has come
+    double balance = 0.0;               // G - S over the counted days of the year
+    double entitlement = 0.0;           // as AccountYear::entitlement
+    double taken = 0.0;                 // days used up to and including today
+    double planned = 0.0;               // days used after today
+    double usedByEndOfMarch = 0.0;      // days used from 1 January to 31 March
+    bool carriedDaysLapse = false;      // Verfall "J" on 31 March, and 1 April of the year has come
+    bool carriedDaysLapseAhead = false; // Verfall "J" on 31 March, and 1 April of the year has not come yet
     int vacationOnFreeDays = 0;
 };
 
@@ -181,14 +188,21 @@ QString accountHoursText(double hours);
 QString signedAccountHoursText(double hours);
 // Days whole or with their fraction: "30", "27,5", "-2".
 QString vacationDaysText(double days);
+// The same with a sign unless it is zero: "+4,5", "-2", "0".
+QString signedVacationDaysText(double days);
 
 // "Arbeitszeitkonto unvollständig: 1 Buchung kann nicht gelesen werden.", the one line that says an account
 // lacks rows; empty when it lacks none.
 QString incompleteAccountText(const UnreadableAccountRows& rows);
 
-// The month's rows: "Sollstunden: 168,00", "Saldo: -8,00", "Arbeitszeitkonto: +12,50".
+// The month's rows: "Sollstunden: 168,00", "Saldo bis heute: -8,00", "Arbeitszeitkonto: +12,50". The target is
+// the whole month's, the balance only that of the counted days: the label says so. The vacation rows count the
+// days charged (a half day 0,5, a holiday nothing), not the "U" entries the counts above list: their labels say
+// that too.
 QStringList accountMonthTexts(const AccountMonth& month);
-// The year's rows: "Sollstunden: ...", "Saldo: ...", "Urlaubsanspruch: 30", "Resturlaub Vorjahr: 5",
-// "Urlaub genommen: 12", "Urlaub geplant: 3", "Verfallen: 0", "Resturlaub: 20", and "Urlaub an arbeitsfreien
-// Tagen: n" when n is not 0.
+// The year's rows: "Sollstunden: ...", "Saldo bis heute: ...", "Buchungen Stunden: +12,00", "Urlaubsanspruch: 30",
+// "Resturlaub Vorjahr: 5", "Buchungen Urlaub: +4,5",
+// "Urlaub genommen (angerechnete Tage): 12", "Urlaub geplant (angerechnete Tage): 3", "Verfallen: 0", "Resturlaub: 20",
+// "davon verfallen am 31.03.: 2" while carried days are still to lapse, and "Urlaub an arbeitsfreien Tagen: n"
+// when n is not 0.
 QStringList accountYearTexts(const AccountYear& year);

@@ -379,6 +379,56 @@ private slots:
 
     // A booking another program wrote with a decimal point is listed, marked, with its stored texts in the
     // fields; corrected, it is saved in its own place and the account counts it.
+    // The start of use waits for a version; then it books the hours and the days left on the version's first day,
+    // lists the bookings and changes them in their place when booked again. A wrong value is named and stores
+    // nothing.
+    void startOfUseBooked()
+    {
+        AccountPageFixture f;
+        QVERIFY(!f.find<QPushButton>("StartOfUseBook")->isEnabled());
+        f.find<QDateEdit>("WorkModelValidFrom")->setDate(QDate(2026, 12, 1));
+        f.find<QPushButton>("WorkModelSave")->click();
+        QVERIFY(f.find<QPushButton>("StartOfUseBook")->isEnabled());
+        QVERIFY2(f.find<QLabel>("StartOfUseDay")->text().contains(QStringLiteral("01.12.2026")),
+                 qPrintable(f.find<QLabel>("StartOfUseDay")->text()));
+        // 30 days from 1 December grant 3 (2,5 rounded up): that is what is left until something is booked.
+        QCOMPARE(f.find<QLineEdit>("StartOfUseVacationLeft")->text(), QStringLiteral("3"));
+
+        f.type("StartOfUseHours", QStringLiteral("12,5"));
+        f.type("StartOfUseVacationLeft", QStringLiteral("5"));
+        f.find<QPushButton>("StartOfUseBook")->click();
+        QVERIFY(f.dialogs.messages.isEmpty());
+        std::vector<AccountBooking> stored = readAccountBookings(f.db());
+        QCOMPARE(stored.size(), size_t(2));
+        for (const AccountBooking& booking : stored)
+            QCOMPARE(booking.date, QDate(2026, 12, 1));
+        QCOMPARE(stored[0].kind, BookingKind::Hours);
+        QCOMPARE(stored[0].value, 12.5);
+        QCOMPARE(stored[0].text, QStringLiteral("Stunden-Übertrag"));
+        QCOMPARE(stored[1].kind, BookingKind::VacationDays);
+        QCOMPARE(stored[1].value, 2.0);
+        QCOMPARE(stored[1].text, QStringLiteral("Resturlaub am Starttag"));
+        QCOMPARE(f.find<QTableWidget>("BookingList")->rowCount(), 2);
+
+        f.type("StartOfUseVacationLeft", QStringLiteral("4,5"));
+        f.find<QPushButton>("StartOfUseBook")->click();
+        stored = readAccountBookings(f.db());
+        QCOMPARE(stored.size(), size_t(2));
+        QCOMPARE(stored[0].value, 12.5);
+        QCOMPARE(stored[1].value, 1.5);
+
+        f.type("StartOfUseHours", QStringLiteral("12.5"));
+        f.find<QPushButton>("StartOfUseBook")->click();
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QVERIFY2(f.dialogs.messages[0].startsWith(QStringLiteral("Feld \"Stunden-Übertrag\"")),
+                 qPrintable(f.dialogs.messages[0]));
+        QCOMPARE(readAccountBookings(f.db()).size(), size_t(2));
+
+        f.reenter();
+        QCOMPARE(f.find<QLineEdit>("StartOfUseHours")->text(), QStringLiteral("12,5"));
+        QCOMPARE(f.find<QLineEdit>("StartOfUseVacationLeft")->text(), QStringLiteral("4,5"));
+    }
+
     void unreadableBookingListedAndCorrected()
     {
         AccountPageFixture f;

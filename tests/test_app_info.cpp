@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 
@@ -101,7 +102,7 @@ private slots:
         for (int round = 0; round < 2; ++round) {
             form.helpText->click();
             QCOMPARE(form.title->text(), QStringLiteral("Anleitung"));
-            QCOMPARE(form.memo->document()->blockCount(), 19);
+            QCOMPARE(form.memo->document()->blockCount(), 21);
             QCOMPARE(form.memo->toPlainText().split(QLatin1Char('\n')), instructionLines());
             QVERIFY(firstLineLeft(form.memo) <= 10);
 
@@ -110,6 +111,20 @@ private slots:
             QCOMPARE(form.memo->toPlainText().split(QLatin1Char('\n')), informationLines());
             QVERIFY(firstLineLeft(form.memo) > form.memo->viewport()->width() / 3);
         }
+    }
+
+    // The instructions explain the account: where the start of use is typed and how the report's figures add up,
+    // in the words the page and the report use.
+    void instructionsExplainTheAccount()
+    {
+        const QStringList lines = instructionLines();
+        const auto paragraph = std::find_if(lines.begin(), lines.end(), [](const QString& line) {
+            return line.startsWith(QStringLiteral("Arbeitszeit und Urlaub: "));
+        });
+        QVERIFY(paragraph != lines.end());
+        for (const char* words : {"Beginn der Nutzung", "Stunden-Übertrag", "Resturlaub am Starttag", "Buchen",
+                                  "Saldo bis heute", "Buchungen Urlaub", "31.03."})
+            QVERIFY2(paragraph->contains(QString::fromUtf8(words)), words);
     }
 
     void reentryShowsTheInformation_data()
@@ -132,7 +147,7 @@ private slots:
             form.close->click();
             QCOMPARE(requests.size(), 1);
             QCOMPARE(requests.at(0).at(0).value<PageId>(), PageId::Start);
-            QCOMPARE(form.memo->document()->blockCount(), 19);
+            QCOMPARE(form.memo->document()->blockCount(), 21);
         }
         form.page.enter();
         QCOMPARE(form.title->text(), QStringLiteral("Information"));

@@ -379,7 +379,7 @@ private slots:
         QVERIFY2(line > 0, qPrintable(all));
         line = lineWithTexts(lines, line + 1, {"Arbeitstage: 19", "Sollstunden: 168,00", "Arbeitstage: 19"});
         QVERIFY2(line > 0, qPrintable(all));
-        for (const char* text : {"Saldo: -8,00", "Arbeitszeitkonto: +12,50", "Resturlaub: 29"}) {
+        for (const char* text : {"Saldo bis heute: -8,00", "Arbeitszeitkonto: +12,50", "Resturlaub: 29"}) {
             const int next = lineWithTexts(lines, line + 1, {QString::fromUtf8(text)});
             QVERIFY2(next > line, qPrintable(QString::fromUtf8(text) + QLatin1Char('\n') + all));
             line = next;

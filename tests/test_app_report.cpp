@@ -439,7 +439,8 @@ private slots:
     }
 
     // A model from 1 March 2014 (Mo-Fr 8 h, 30 days) in Berlin, where March has no holiday: 21 work days give
-    // 168 h; 18 worked, one of vacation and one empty give -8 h; "Übertrag" 20,5 h brings the account to +12,50.
+    // 168 h; 18 worked, one of vacation and one empty give -8 h; "Übertrag" 20,5 h, shown among the year's
+    // bookings, brings the account to +12,50.
     // From March to December the target is 1680 h (218 weekdays less 8 holidays): the year's balance is -8 h less
     // the 1512 h of April to December, which have no entry. The "U" on a Saturday uses no day.
     void accountRows()
@@ -453,13 +454,14 @@ private slots:
         QStringList expected = expectedRows({"19", "152,00", "0", "2", "0"}, {"19", "152,00", "0", "2", "0"}, 2014);
         expected.insert(7, QString());
         expected.insert(8, QStringLiteral("Sollstunden: 168,00"));
-        expected.insert(9, QStringLiteral("Saldo: -8,00"));
+        expected.insert(9, QStringLiteral("Saldo bis heute: -8,00"));
         expected.insert(10, QStringLiteral("Arbeitszeitkonto: +12,50"));
-        expected << QString() << QStringLiteral("Sollstunden: 1680,00") << QStringLiteral("Saldo: -1520,00")
-                 << QString() << QStringLiteral("Urlaubsanspruch: 30") << QStringLiteral("Resturlaub Vorjahr: 0")
-                 << QStringLiteral("Urlaub genommen: 1") << QStringLiteral("Urlaub geplant: 0")
-                 << QStringLiteral("Verfallen: 0") << QStringLiteral("Resturlaub: 29")
-                 << QStringLiteral("Urlaub an arbeitsfreien Tagen: 1");
+        expected << QString() << QStringLiteral("Sollstunden: 1680,00") << QStringLiteral("Saldo bis heute: -1520,00")
+                 << QStringLiteral("Buchungen Stunden: +20,50") << QString() << QStringLiteral("Urlaubsanspruch: 30")
+                 << QStringLiteral("Resturlaub Vorjahr: 0") << QStringLiteral("Buchungen Urlaub: 0")
+                 << QStringLiteral("Urlaub genommen (angerechnete Tage): 1")
+                 << QStringLiteral("Urlaub geplant (angerechnete Tage): 0") << QStringLiteral("Verfallen: 0")
+                 << QStringLiteral("Resturlaub: 29") << QStringLiteral("Urlaub an arbeitsfreien Tagen: 1");
         QCOMPARE(f.allRows(), expected);
         QVERIFY(f.f.dialogs.messages.isEmpty());
 
@@ -470,6 +472,8 @@ private slots:
         QCOMPARE(f.paint(8, cell).fills.last().color, QColor::fromRgba(PlanColors::KennungA));
         QCOMPARE(f.paint(int(expected.indexOf("Resturlaub: 29")), cell).fills.last().color,
                  QColor::fromRgba(PlanColors::KennungU));
+        QCOMPARE(f.paint(int(expected.indexOf("Buchungen Stunden: +20,50")), cell).fills.last().color,
+                 QColor::fromRgba(PlanColors::KennungA));
         // All of it can be scrolled into the window.
         f.grid->scrollToBottom();
         const QRect lastRow = f.grid->visualRect(f.grid->model()->index(int(expected.size()) - 1, 0));
@@ -494,8 +498,8 @@ private slots:
 
         const QStringList rows = f.allRows();
         QCOMPARE(rows.mid(7, 4),
-                 QStringList({QString(), QStringLiteral("Sollstunden: 168,00"), QStringLiteral("Saldo: -8,00"),
-                              QStringLiteral("Arbeitszeitkonto: +12,50")}));
+                 QStringList({QString(), QStringLiteral("Sollstunden: 168,00"),
+                              QStringLiteral("Saldo bis heute: -8,00"), QStringLiteral("Arbeitszeitkonto: +12,50")}));
         QVERIFY2(rows.contains(QStringLiteral("Resturlaub: 29")), qPrintable(rows.join(QLatin1Char('\n'))));
         QCOMPARE(rows.last(), QStringLiteral("Arbeitszeitkonto unvollständig: 1 Buchung kann nicht gelesen werden."));
         const QStringList reported = {

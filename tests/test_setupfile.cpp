@@ -340,8 +340,8 @@ private slots:
     void helpText()
     {
         const QStringList lines = instructionLines();
-        QCOMPARE(lines.size(), 19);
-        // Ten paragraphs with one empty line between each two.
+        QCOMPARE(lines.size(), 21);
+        // Eleven paragraphs with one empty line between each two.
         for (int i = 0; i < lines.size(); ++i) {
             QCOMPARE(lines.at(i).isEmpty(), i % 2 == 1);
             QVERIFY(!lines.at(i).contains(u'\n'));
@@ -351,7 +351,7 @@ private slots:
         QCOMPARE(lines.at(10), QStringLiteral("In der Übersicht werden nur die vorhandenen Eintragungen aufgelistet "
                                               "und mit den ensprechenden Farben gekennzeichnet. Das Bearbeiten ist "
                                               "hier nicht möglich."));
-        QVERIFY(lines.at(16).endsWith(QStringLiteral("wählen Sie das Verzeichnis der Datensicherung.")));
+        QVERIFY(lines.at(18).endsWith(QStringLiteral("wählen Sie das Verzeichnis der Datensicherung.")));
         // The last names the keys.
         for (const char* key : {"Strg+Bild auf", "Strg+Bild ab", "Alt+Links", "Alt+Rechts", "Strg+Pos1", "Eingabe",
                                 "F2", "Strg+C", "Strg+V", "Entf", "Menütaste", "Umschalt+F10", "Strg+Z", "Strg+Y",

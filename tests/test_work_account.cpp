@@ -5,6 +5,7 @@
 #include "calendar/Holidays.h"
 #include "core/DayId.h"
 #include "core/ReportHours.h"
+#include "core/StartOfUse.h"
 #include "core/WorkAccount.h"
 #include "storage/PlanBackup.h"
 #include "storage/WorkAccountReading.h"
@@ -18,6 +19,8 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <stdexcept>
+#include <tuple>
 
 namespace {
 
@@ -360,8 +363,93 @@ private slots:
         QCOMPARE(account.year(2023).entitlement, 0.0);
     }
 
-    // Verfall "J": 5 days left on 31 December, 2 taken in February, the other 3 lapse on 1 April; with "N" they
-    // stay. The carry goes on into the year after.
+    // The start of use books what the user knows: the hours over and the days left on the first day. The year's
+    // "Resturlaub" is then the days left, whatever share of the year the program grants from that day, and the
+    // year's rows show the bookings, so that they add up.
+    void startOfUse_data()
+    {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<double>("days");
+        QTest::addColumn<double>("left");
+        QTest::addColumn<double>("vacationBooking");
+        QTest::addColumn<QString>("bookingRow");
+        QTest::newRow("1 December, the share 2,5 rounded up")
+            << QDate(2026, 12, 1) << 30.0 << 3.0 << 0.0 << QStringLiteral("Buchungen Urlaub: 0");
+        QTest::newRow("1 December, 5 left")
+            << QDate(2026, 12, 1) << 30.0 << 5.0 << 2.0 << QStringLiteral("Buchungen Urlaub: +2");
+        QTest::newRow("1 September") << QDate(2026, 9, 1) << 30.0 << 12.0 << 2.0
+                                     << QStringLiteral("Buchungen Urlaub: +2");
+        QTest::newRow("2 July, fewer left than granted")
+            << QDate(2026, 7, 2) << 25.0 << 4.5 << -5.5 << QStringLiteral("Buchungen Urlaub: -5,5");
+        QTest::newRow("1 March, the whole year granted")
+            << QDate(2026, 3, 1) << 30.0 << 34.5 << 4.5 << QStringLiteral("Buchungen Urlaub: +4,5");
+    }
+    void startOfUse()
+    {
+        QFETCH(QDate, from);
+        QFETCH(double, days);
+        QFETCH(double, left);
+        QFETCH(double, vacationBooking);
+        QFETCH(QString, bookingRow);
+        const WorkModelVersion first = version(from, FullWeek, days);
+        std::vector<AccountBooking> bookings = startOfUseBookings(first, {12.0, left}, {});
+        QCOMPARE(bookings.size(), vacationBooking == 0.0 ? size_t(1) : size_t(2));
+        QCOMPARE(bookings[0].kind, BookingKind::Hours);
+        QCOMPARE(bookings[0].value, 12.0);
+        if (bookings.size() == 2)
+            QCOMPARE(bookings[1].value, vacationBooking);
+        for (size_t i = 0; i < bookings.size(); ++i) {
+            QCOMPARE(bookings[i].date, from);
+            bookings[i].id = qint64(i) + 1;
+        }
+        QCOMPARE(storedStartOfUse(first, bookings).vacationLeft, left);
+        QCOMPARE(storedStartOfUse(first, bookings).hours, 12.0);
+
+        const WorkAccount account({first}, bookings, {}, holidaysOf(Berlin), from);
+        const AccountYear year = account.year(from.year());
+        QCOMPARE(year.left, left);
+        QCOMPARE(account.month(from.year(), from.month()).account, 12.0);
+        const QStringList texts = accountYearTexts(year);
+        QVERIFY(texts.contains(QStringLiteral("Buchungen Stunden: +12,00")));
+        QVERIFY(texts.contains(bookingRow));
+
+        // Booked again, the stored start bookings change in their place; one that becomes 0 stays, at 0.
+        const std::vector<AccountBooking> again = startOfUseBookings(first, {0.0, left + 1.0}, bookings);
+        QCOMPARE(again.size(), size_t(2));
+        QCOMPARE(again[0].id, qint64(1));
+        QCOMPARE(again[0].value, 0.0);
+        QCOMPARE(again[1].id, bookings.size() == 2 ? qint64(2) : qint64(0));
+        QCOMPARE(again[1].value, vacationBooking + 1.0);
+
+        // When the first version moves, its start bookings move with it.
+        const WorkModelVersion later = version(from.addDays(1), FullWeek, days);
+        const std::vector<AccountBooking> moved = startOfUseBookings(later, {12.0, left}, bookings);
+        QCOMPARE(moved[0].id, qint64(1));
+        QCOMPARE(moved[0].date, later.validFrom);
+    }
+
+    // The fields read as the booking's value would, an empty one as 0; a wrong one is named.
+    void startOfUseFields()
+    {
+        const StartOfUse read = checkedStartOfUse(QStringLiteral("-8,5"), QString());
+        QCOMPARE(read.hours, -8.5);
+        QCOMPARE(read.vacationLeft, 0.0);
+        QCOMPARE(checkedStartOfUse(QString(), QStringLiteral("4,5")).vacationLeft, 4.5);
+        for (const auto& [hours, days, field] :
+             {std::tuple{"8.5", "", "Stunden-Übertrag"}, std::tuple{"", "zwei", "Resturlaub am Starttag"}}) {
+            try {
+                checkedStartOfUse(QString::fromUtf8(hours), QString::fromUtf8(days));
+                QFAIL("a wrong field was read");
+            } catch (const std::runtime_error& error) {
+                QVERIFY2(QString::fromUtf8(error.what())
+                             .startsWith(QStringLiteral("Feld \"%1\"").arg(QString::fromUtf8(field))),
+                         error.what());
+            }
+        }
+    }
+
+    // Verfall "J": 5 days left on 31 December, 2 taken (or planned) in February, the other 3 lapse on 1 April, and
+    // until then "Resturlaub" says so; with "N" they stay. The carry goes on into the year after.
     void carryOverLapses_data()
     {
         QTest::addColumn<bool>("lapse");
@@ -369,19 +457,42 @@ private slots:
         QTest::addColumn<QStringList>("texts2025");
         QTest::addColumn<double>("carried2026");
         QTest::newRow("J, on 31 March") << true << QDate(2025, 3, 31)
-                                        << QStringList{"Urlaubsanspruch: 25", "Resturlaub Vorjahr: 5",
-                                                       "Urlaub genommen: 2",  "Urlaub geplant: 1",
-                                                       "Verfallen: 0",        "Resturlaub: 27"}
+                                        << QStringList{"Urlaubsanspruch: 25",
+                                                       "Resturlaub Vorjahr: 5",
+                                                       "Buchungen Urlaub: 0",
+                                                       "Urlaub genommen (angerechnete Tage): 2",
+                                                       "Urlaub geplant (angerechnete Tage): 1",
+                                                       "Verfallen: 0",
+                                                       "Resturlaub: 27",
+                                                       "davon verfallen am 31.03.: 3"}
                                         << 27.0;
+        QTest::newRow("J, on 1 January") << true << QDate(2025, 1, 1)
+                                         << QStringList{"Urlaubsanspruch: 25",
+                                                        "Resturlaub Vorjahr: 5",
+                                                        "Buchungen Urlaub: 0",
+                                                        "Urlaub genommen (angerechnete Tage): 0",
+                                                        "Urlaub geplant (angerechnete Tage): 3",
+                                                        "Verfallen: 0",
+                                                        "Resturlaub: 27",
+                                                        "davon verfallen am 31.03.: 3"}
+                                         << 27.0;
         QTest::newRow("J, on 1 April") << true << QDate(2025, 4, 1)
-                                       << QStringList{"Urlaubsanspruch: 25", "Resturlaub Vorjahr: 5",
-                                                      "Urlaub genommen: 2",  "Urlaub geplant: 1",
-                                                      "Verfallen: 3",        "Resturlaub: 24"}
+                                       << QStringList{"Urlaubsanspruch: 25",
+                                                      "Resturlaub Vorjahr: 5",
+                                                      "Buchungen Urlaub: 0",
+                                                      "Urlaub genommen (angerechnete Tage): 2",
+                                                      "Urlaub geplant (angerechnete Tage): 1",
+                                                      "Verfallen: 3",
+                                                      "Resturlaub: 24"}
                                        << 24.0;
         QTest::newRow("N, on 1 April") << false << QDate(2025, 4, 1)
-                                       << QStringList{"Urlaubsanspruch: 25", "Resturlaub Vorjahr: 5",
-                                                      "Urlaub genommen: 2",  "Urlaub geplant: 1",
-                                                      "Verfallen: 0",        "Resturlaub: 27"}
+                                       << QStringList{"Urlaubsanspruch: 25",
+                                                      "Resturlaub Vorjahr: 5",
+                                                      "Buchungen Urlaub: 0",
+                                                      "Urlaub genommen (angerechnete Tage): 2",
+                                                      "Urlaub geplant (angerechnete Tage): 1",
+                                                      "Verfallen: 0",
+                                                      "Resturlaub: 27"}
                                        << 27.0;
     }
     void carryOverLapses()
@@ -397,7 +508,7 @@ private slots:
         const WorkAccount account({version(QDate(2024, 1, 1), FullWeek, 25, 1, lapse)}, {}, entries, holidaysOf(Berlin),
                                   today);
         QCOMPARE(account.year(2024).left, 5.0);
-        const QStringList texts = accountYearTexts(account.year(2025)).mid(2);
+        const QStringList texts = accountYearTexts(account.year(2025)).mid(3);
         QCOMPARE(texts, texts2025);
         QCOMPARE(account.year(2026).carried, carried2026);
     }
@@ -422,7 +533,7 @@ private slots:
         QCOMPARE(may.balance, 23 * 8.5 - 160.0);
         QCOMPARE(may.account, 23 * 8.5 - 160.0 + 4.0);
         QCOMPARE(accountMonthTexts(may),
-                 (QStringList{"Sollstunden: 160,00", "Saldo: +35,50", "Arbeitszeitkonto: +39,50"}));
+                 (QStringList{"Sollstunden: 160,00", "Saldo bis heute: +35,50", "Arbeitszeitkonto: +39,50"}));
 
         // June up to the 11th: 7 working days with 0.5 h over each; the 12th without entry does not count yet.
         const AccountMonth june = account.month(2024, 6);

@@ -1,6 +1,7 @@
 #include "AccountSettingsPage.h"
 
 #include "AccountBookingEditor.h"
+#include "StartOfUseEditor.h"
 #include "WorkModelEditor.h"
 #include "app/session/ErrorReport.h"
 #include "app/widgets/ToolBar.h"
@@ -41,8 +42,14 @@ AccountSettingsPage::AccountSettingsPage(Session& session, QWidget* parent)
 
     m_workModel = new WorkModelEditor(session.database(), session.dialogs(), content);
     column->addWidget(m_workModel);
+    m_startOfUse = new StartOfUseEditor(session.database(), session.dialogs(), content);
+    column->addWidget(m_startOfUse);
     m_bookings = new AccountBookingEditor(session.database(), session.dialogs(), content);
     column->addWidget(m_bookings);
+    // The start of use follows the first version and the bookings; its bookings show in the list.
+    connect(m_workModel, &WorkModelEditor::recordsChanged, m_startOfUse, &StartOfUseEditor::reload);
+    connect(m_bookings, &AccountBookingEditor::recordsChanged, m_startOfUse, &StartOfUseEditor::reload);
+    connect(m_startOfUse, &StartOfUseEditor::bookingsChanged, m_bookings, &AccountBookingEditor::reload);
     column->addStretch(1);
     m_scrollBox->setWidget(content);
     page->addWidget(m_scrollBox, 1);
@@ -69,6 +76,7 @@ void AccountSettingsPage::enter()
             FailureText::AsThrown);
     }
     m_workModel->reload();
+    m_startOfUse->reload();
     m_bookings->reload();
     m_workModel->focusList();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-// Page 7, "Arbeitszeit und Urlaub", reached from the settings: the versions of the work model, the account's
-// bookings and the check of the working-time law. Each change is stored when it is saved; the back key and the
-// button below return to the settings.
+// Page 7, "Arbeitszeit und Urlaub", reached from the settings: the versions of the work model, the start of use,
+// the account's bookings and the check of the working-time law. Each change is stored when it is saved; the back key
+// and the button below return to the settings.
 
 #include "Page.h"
 
@@ -11,6 +11,7 @@ class QCheckBox;
 class QLabel;
 class QScrollArea;
 class QToolButton;
+class StartOfUseEditor;
 class WorkModelEditor;
 
 class AccountSettingsPage : public Page
@@ -31,6 +32,7 @@ private:
     QScrollArea* m_scrollBox = nullptr;
     QCheckBox* m_lawCheck = nullptr;
     WorkModelEditor* m_workModel = nullptr;
+    StartOfUseEditor* m_startOfUse = nullptr;
     AccountBookingEditor* m_bookings = nullptr;
     QToolButton* m_closeButton = nullptr;
 };
