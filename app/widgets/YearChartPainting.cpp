@@ -67,9 +67,9 @@ void paintYearChart(QPainter& painter, const QRectF& area, const YearFigures& fi
         QColor::fromRgba(PlanColors::readableOn(AxisColour, background, PlanColors::ReadableLargeContrast));
     // The grid lines stay faint: 15 per cent of the way from the background to the text.
     const QColor ground = QColor::fromRgba(background);
-    const QColor grid = QColor::fromRgbF(ground.redF() + (text.redF() - ground.redF()) * 0.15,
-                                         ground.greenF() + (text.greenF() - ground.greenF()) * 0.15,
-                                         ground.blueF() + (text.blueF() - ground.blueF()) * 0.15);
+    const auto faint = [](float from, float to) { return from + (to - from) * 0.15F; };
+    const QColor grid = QColor::fromRgbF(faint(ground.redF(), text.redF()), faint(ground.greenF(), text.greenF()),
+                                         faint(ground.blueF(), text.blueF()));
     std::array<double, 12> hours{};
     std::array<double, 12> target{};
     std::array<double, 12> account{};
