@@ -166,15 +166,17 @@ void YearPage::createContent()
     connect(m_calendar, &QAbstractItemView::clicked, this,
             [this](const QModelIndex& index) { runAction(session().dialogs(), [&] { chooseDay(index); }); });
     // Enter on the chosen day opens it as a click does.
-    hookEvents(m_calendar, [this](QEvent* event) {
-        if (leavesByControlTab(m_calendar, event))
-            return true;
+    // The hooks see the events the tables get while the page is destroyed, too: they touch the page only for a
+    // key press, and name their table by a pointer of their own.
+    hookEvents(m_calendar, [this, calendar = m_calendar](QEvent* event) {
         if (event->type() != QEvent::KeyPress)
             return false;
+        if (leavesByControlTab(calendar, event))
+            return true;
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key != Qt::Key_Return && key != Qt::Key_Enter)
             return false;
-        chooseDay(m_calendar->currentIndex());
+        chooseDay(calendar->currentIndex());
         return true;
     });
     fitHeightToRows(m_calendar);
@@ -184,7 +186,7 @@ void YearPage::createContent()
     m_figures = makeTable(content, QStringLiteral("StringGrid_YearFigures"), FiguresRowHeight);
     m_figures->setModel(m_figuresModel);
     m_figures->setSelectionMode(QAbstractItemView::NoSelection);
-    hookEvents(m_figures, [this](QEvent* event) { return leavesByControlTab(m_figures, event); });
+    hookEvents(m_figures, [figures = m_figures](QEvent* event) { return leavesByControlTab(figures, event); });
     m_figures->setAccessibleName(QStringLiteral("Zahlen der Monate"));
     m_figures->verticalHeader()->setFixedWidth(MonthColumnWidth);
     m_figures->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
