@@ -9,6 +9,7 @@
 #include "storage/StoredSettings.h"
 #include "storage/WorkModelStore.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -427,6 +428,29 @@ private slots:
         f.reenter();
         QCOMPARE(f.find<QLineEdit>("StartOfUseHours")->text(), QStringLiteral("12,5"));
         QCOMPARE(f.find<QLineEdit>("StartOfUseVacationLeft")->text(), QStringLiteral("4,5"));
+    }
+
+    // "Buchen" is a button of the keyboard as every other: a frame shows its focus, Return books.
+    void startOfUseBookedByKeyboard()
+    {
+        AccountPageFixture f;
+        QApplication::setActiveWindow(f.form.get());
+        f.find<QDateEdit>("WorkModelValidFrom")->setDate(QDate(2026, 12, 1));
+        f.find<QPushButton>("WorkModelSave")->click();
+        f.type("StartOfUseHours", QStringLiteral("12,5"));
+        auto* book = f.find<QPushButton>("StartOfUseBook");
+        book->clearFocus();
+        const QImage before = book->grab().toImage();
+        book->setFocus(Qt::TabFocusReason);
+        QVERIFY(book->hasFocus());
+        QVERIFY(book->grab().toImage() != before);
+        QTest::keyClick(book, Qt::Key_Return);
+        QVERIFY(f.dialogs.messages.isEmpty());
+        // The days left are what the year grants from 1 December: only the hours are booked.
+        const std::vector<AccountBooking> stored = readAccountBookings(f.db());
+        QCOMPARE(stored.size(), size_t(1));
+        QCOMPARE(stored[0].kind, BookingKind::Hours);
+        QCOMPARE(stored[0].value, 12.5);
     }
 
     void unreadableBookingListedAndCorrected()

@@ -1,6 +1,7 @@
 #include "StartOfUseEditor.h"
 
 #include "app/session/ErrorReport.h"
+#include "app/widgets/KeyboardButton.h"
 #include "core/StartOfUse.h"
 #include "core/WorkAccount.h"
 #include "storage/WorkModelStore.h"
@@ -60,6 +61,8 @@ StartOfUseEditor::StartOfUseEditor(PlanDatabase& database, DialogSeam& dialogs, 
     m_bookButton = new QPushButton(QStringLiteral("Buchen"), this);
     m_bookButton->setObjectName(QStringLiteral("StartOfUseBook"));
     m_bookButton->setAccessibleName(m_bookButton->text());
+    // Return takes it and a frame shows its focus, as on every button of the program.
+    makeKeyboardButton(m_bookButton);
     grid->addWidget(m_bookButton, 2, 2, Qt::AlignLeft);
     grid->setColumnStretch(2, 1);
 
