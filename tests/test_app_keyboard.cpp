@@ -181,9 +181,20 @@ private slots:
         auto* grid = f.find<QTableView>("StringGrid_Plan");
         QCOMPARE(QApplication::focusWidget(), grid);
         QCOMPARE(currentDay(grid), TestToday);
+        // Today's row is not selected, but its outline shows where the arrows start, and only there.
+        QVERIFY(grid->selectionModel()->selectedRows().isEmpty());
+        const QColor highlight = grid->palette().color(QPalette::Active, QPalette::Highlight);
+        auto outlined = [&](int row) {
+            const QRect activity = grid->visualRect(grid->model()->index(row, int(PlanColumn::Taetigkeit)));
+            return grid->viewport()->grab().toImage().pixelColor(activity.center().x(), activity.top()) == highlight;
+        };
+        const int today = grid->currentIndex().row();
+        QVERIFY(outlined(today));
+        QVERIFY(!outlined(today == 0 ? 1 : today - 1));
         pressOnFocused(Qt::Key_Down);
         QCOMPARE(currentDay(grid), TestToday.addDays(1));
         QCOMPARE(grid->selectionModel()->selectedRows().value(0).row(), grid->currentIndex().row());
+        QVERIFY(!outlined(today));
 
         pressOnFocused(Qt::Key_Return);
         QCOMPARE(current(f), PageId::Edit);

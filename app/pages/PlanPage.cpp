@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTableView>
@@ -64,9 +65,20 @@ PlanPage::PlanPage(Session& session, QWidget* parent) : Page(session, QStringLit
     m_grid->horizontalHeader()->setFont(arialFont(14));
     for (int col = 0; col < PlanMonthModel::ColumnCount; ++col)
         m_grid->setColumnWidth(col, DesignWidths[col]);
-    m_grid->setItemDelegate(new CellPaintDelegate([this](QPainter* canvas, int column, const QRect& bounds,
-                                                         int row) { paintDayCell(canvas, column, bounds, row); },
-                                                  m_grid));
+    m_grid->setItemDelegate(new CellPaintDelegate(
+        [this](QPainter* canvas, int column, const QRect& bounds, int row) {
+            paintDayCell(canvas, column, bounds, row);
+            paintCurrentRowMark(canvas, column, bounds, row);
+        },
+        m_grid));
+    // The mark of the current row spans the row, while the view repaints only the cell that was current.
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current, const QModelIndex& previous) {
+                for (const QModelIndex& index : {current, previous})
+                    if (index.isValid())
+                        m_grid->viewport()->update(0, m_grid->rowViewportPosition(index.row()),
+                                                   m_grid->viewport()->width(), m_grid->rowHeight(index.row()));
+            });
     showCutTextsAsToolTips(m_grid);
     onResize(m_grid, [this] { fitColumnsToWidth(); });
     // New texts may need wider columns.

@@ -90,6 +90,7 @@ private:
     // The width the column's widest text of the month needs.
     int widestText(PlanColumn column) const;
     void paintDayCell(QPainter* painter, int columnIndex, const QRect& bounds, int row);
+    void paintCurrentRowMark(QPainter* painter, int columnIndex, const QRect& bounds, int row);
 
     // The selected row, or -1 when no row is selected.
     int selectedRow() const;

@@ -1,6 +1,7 @@
 // Painting of the month plan over the grid's own cell drawing: weekends, today and holidays in the day
 // column, holiday names in empty remark cells and the identifier colours, each as the model's day look says,
-// and the mark in the hours cell of a day that breaks a rule of the working-time law.
+// the mark in the hours cell of a day that breaks a rule of the working-time law, and the outline of the
+// keyboard's current row while it is not selected.
 
 #include "PlanPage.h"
 
@@ -85,4 +86,21 @@ void PlanPage::paintDayCell(QPainter* painter, int columnIndex, const QRect& bou
         painter->setPen(QColor::fromRgba(PlanColors::NormalText));
         painter->drawText(bounds, Qt::AlignCenter | Qt::TextSingleLine, m_model->text(row, PlanColumn::Kennung));
     }
+}
+
+// The plan takes the keyboard on today without selecting it (edit and delete wait for a day the user chose), so the
+// row the arrows start from gets an outline in the highlight colour while the grid has the keyboard.
+void PlanPage::paintCurrentRowMark(QPainter* painter, int columnIndex, const QRect& bounds, int row)
+{
+    if (!m_grid->hasFocus() || row != m_grid->currentIndex().row() ||
+        m_grid->selectionModel()->isRowSelected(row, QModelIndex()))
+        return;
+    constexpr int Width = 2;
+    const QColor color = m_grid->palette().color(QPalette::Active, QPalette::Highlight);
+    painter->fillRect(bounds.left(), bounds.top(), bounds.width(), Width, color);
+    painter->fillRect(bounds.left(), bounds.bottom() - Width + 1, bounds.width(), Width, color);
+    if (columnIndex == 0)
+        painter->fillRect(bounds.left(), bounds.top(), Width, bounds.height(), color);
+    if (columnIndex == PlanMonthModel::ColumnCount - 1)
+        painter->fillRect(bounds.right() - Width + 1, bounds.top(), Width, bounds.height(), color);
 }
