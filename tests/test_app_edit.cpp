@@ -7,11 +7,13 @@
 #include "core/PlanColors.h"
 #include "storage/StoredSettings.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTestEventList>
@@ -20,6 +22,31 @@
 #include <SQLiteCpp/Database.h>
 
 namespace {
+
+const QString NoHintsLeft = QStringLiteral("Keine Hinweise zum Arbeitszeitgesetz mehr");
+
+// What a screen reader reads of a label each time it shows: its accessible name at that moment.
+class ShowsHeard : public QObject
+{
+public:
+    explicit ShowsHeard(QWidget* label) : m_label(label) { label->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            names << QAccessible::queryAccessibleInterface(m_label)->text(QAccessible::Name);
+        return false;
+    }
+    QStringList names;
+
+private:
+    QWidget* m_label;
+};
+
+// The rules the line of hints names: none while it is hidden or says that the last one went.
+QString namedHints(const QLabel* line)
+{
+    return line->isHidden() || line->text() == NoHintsLeft ? QString() : line->text();
+}
 
 // The page in a window of the program's size, on a fresh session; every request it signals and every change of
 // a day the session reports is recorded in order.
@@ -761,10 +788,11 @@ private slots:
         e.bis->setTime(bis);
         e.stunden->clear();
         QTest::keyClicks(e.stunden, typed);
-        QCOMPARE(line->text(), hints.join(QLatin1Char('\n')));
-        QCOMPARE(line->isHidden(), hints.isEmpty());
+        // Where a value on the way broke a rule, the line says that no hint is left.
+        QCOMPARE(namedHints(line), hints.join(QLatin1Char('\n')));
+        QCOMPARE(line->isHidden(), line->text().isEmpty());
         // The whole line shows below the panel, which keeps its size.
-        QCOMPARE(line->height(), hints.isEmpty() ? 0 : line->sizeHint().height());
+        QCOMPARE(line->height(), line->isHidden() ? 0 : line->sizeHint().height());
         QCOMPARE(line->y(), e.panel->geometry().bottom() + 1);
         QCOMPARE(e.panel->size(), QSize(241, 217));
 
@@ -781,6 +809,40 @@ private slots:
         // Opened again on what was stored, the line names the same rules at once.
         e.page.editDay(QDate(2014, 5, 15));
         QCOMPARE(line->text(), hints.join(QLatin1Char('\n')));
+    }
+
+    // A screen reader hears the line whenever it changes while the user edits: it is a notification, which a
+    // reader reads out when it shows, and it shows anew with each change, also when the correction took the last
+    // hint away. Opening a day tells nothing of the day shown before.
+    void workingTimeHintsAreHeardAsTheyComeAndGo()
+    {
+        EditFixture e;
+        e.f.store(QDate(2014, 5, 15), QStringLiteral("A"), QString(), QStringLiteral("6"));
+        QLabel* line = child<QLabel>(&e.page, "Label_EditHinweise");
+        QCOMPARE(QAccessible::queryAccessibleInterface(line)->role(), QAccessible::Notification);
+        ShowsHeard heard(line);
+        e.page.editDay(QDate(2014, 5, 15));
+        e.von->setTime(QTime(8, 0));
+        e.bis->setTime(QTime(14, 31));
+        e.stunden->setFocus();
+        e.stunden->selectAll();
+        QTest::keyClicks(e.stunden, QStringLiteral("6,5"));
+        QTest::keyClick(e.stunden, Qt::Key_Backspace);
+        QTest::keyClick(e.stunden, Qt::Key_Backspace);
+        QTest::keyClicks(e.stunden, QStringLiteral(",5"));
+        const QString break30 = QStringLiteral("Pause unter 30 Minuten bei mehr als 6 Stunden Arbeit");
+        QCOMPARE(heard.names, (QStringList{break30, NoHintsLeft, break30}));
+        QCOMPARE(line->palette().color(QPalette::WindowText), QColor::fromRgba(PlanColors::WarningText));
+
+        heard.names.clear();
+        QTest::keyClick(e.stunden, Qt::Key_Backspace);
+        QTest::keyClick(e.stunden, Qt::Key_Backspace);
+        QTest::keyClick(e.stunden, Qt::Key_Backspace);
+        QCOMPARE(heard.names, QStringList{NoHintsLeft});
+        QCOMPARE(line->palette().color(QPalette::WindowText), e.page.palette().color(QPalette::WindowText));
+        e.page.editDay(QDate(2014, 5, 16));
+        QVERIFY(line->isHidden());
+        QCOMPARE(heard.names, QStringList{NoHintsLeft});
     }
 
     // "Arbeitszeitgesetz prüfen" switched off: the line stays hidden, read anew whenever the editor opens.

@@ -4,6 +4,7 @@
 #include "app/session/DialogSeam.h"
 #include "app/session/ErrorReport.h"
 #include "app/widgets/AccessibleNames.h"
+#include "app/widgets/NotificationLabel.h"
 #include "app/widgets/ShortcutHint.h"
 #include "app/widgets/ToolBar.h"
 #include "app/widgets/TypedDateTime.h"
@@ -45,6 +46,8 @@ constexpr int KennungArbeit = 1;
 
 // The line of working-time hints under the panel: wide enough for the longest rule's text on one line.
 constexpr int HintsWidth = 380;
+// The line in place of the hints after the user's correction took the last one away.
+constexpr QLatin1String NoHintsLeft("Keine Hinweise zum Arbeitszeitgesetz mehr");
 
 // The letter an item stores: none for "Ohne", and none while no item is chosen (index -1).
 QString kennungLetter(int index)
@@ -194,13 +197,10 @@ EditPage::EditPage(Session& session, QWidget* parent) : Page(session, QStringLit
     setTabOrder(m_remark, m_identifier);
 
     // Under the panel, whose size stays as it is; shown only while the values on screen break a rule.
-    m_workingTimeHints = new QLabel(content);
+    m_workingTimeHints = new NotificationLabel(content);
     m_workingTimeHints->setObjectName(QStringLiteral("Label_EditHinweise"));
     m_workingTimeHints->setFont(arialFont(12));
     m_workingTimeHints->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QPalette hintsPalette = m_workingTimeHints->palette();
-    hintsPalette.setColor(QPalette::WindowText, QColor::fromRgba(PlanColors::WarningText));
-    m_workingTimeHints->setPalette(hintsPalette);
     m_workingTimeHints->hide();
 
     m_scrollBox->setWidget(content);
@@ -270,6 +270,7 @@ void EditPage::editDay(const QDate& date)
         return;
 
     m_day = date;
+    m_opening = true;
     m_previousDay = previousDay ? std::optional(workingTimeDay(*previousDay)) : std::nullopt;
     m_nextDay = nextDay ? std::optional(workingTimeDay(*nextDay)) : std::nullopt;
     m_workingTimeLawChecked = lawChecked;
@@ -293,6 +294,7 @@ void EditPage::editDay(const QDate& date)
     m_remark->setText(values.bemerkung);
 
     showWorkingTimeHints();
+    m_opening = false;
 
     emit pageRequested(PageId::Edit);
     centrePanel();
@@ -391,22 +393,35 @@ void EditPage::centrePanel()
 
 void EditPage::showWorkingTimeHints()
 {
-    const WorkingTimeDay day{kennungLetter(m_identifier->currentIndex()), m_fromTime->time(), m_toTime->time(),
-                             m_hours->text()};
+    const QString kennung = kennungLetter(m_identifier->currentIndex());
+    const WorkingTimeDay day{kennung, m_fromTime->time(), m_toTime->time(), m_hours->text()};
     const QStringList texts = m_workingTimeLawChecked
                                   ? workingTimeRuleTexts(brokenWorkingTimeRulesBetween(m_previousDay, day, m_nextDay))
                                   : QStringList();
-    const QString text = texts.join(QLatin1Char('\n'));
-    const bool changed = text != m_workingTimeHints->text();
-    m_workingTimeHints->setText(text);
-    m_workingTimeHints->setVisible(!texts.isEmpty());
-    // The hints come and go while the user types elsewhere: a screen reader is told as an alert, which it reads
-    // out at once.
-    if (changed && !texts.isEmpty()) {
-        QAccessibleEvent alert(m_workingTimeHints, QAccessible::Alert);
-        QAccessible::updateAccessibility(&alert);
+    // Changes while the user edits the shown day are told; opening a day only shows what it has.
+    const bool editing = isVisible() && !m_opening;
+    QString line = texts.join(QLatin1Char('\n'));
+    // The last hint going while the user corrects a work day's values is said too, until the day is opened again;
+    // another identifier says itself.
+    const bool checked = m_workingTimeLawChecked && kennung == QLatin1String("A");
+    if (line.isEmpty() && checked && editing && !m_workingTimeHints->text().isEmpty())
+        line = NoHintsLeft;
+    const bool changed = line != m_workingTimeHints->text();
+    m_workingTimeHints->setText(line);
+    QPalette palette = m_workingTimeHints->palette();
+    palette.setColor(QPalette::WindowText, line == NoHintsLeft ? this->palette().color(QPalette::WindowText)
+                                                               : QColor::fromRgba(PlanColors::WarningText));
+    m_workingTimeHints->setPalette(palette);
+    // A screen reader reads the line out when it shows, so a changed line shows anew; the alert sounds on Windows.
+    if (changed && editing && !line.isEmpty()) {
+        m_workingTimeHints->hide();
+        if (!texts.isEmpty()) {
+            QAccessibleEvent alert(m_workingTimeHints, QAccessible::Alert);
+            QAccessible::updateAccessibility(&alert);
+        }
     }
-    m_workingTimeHints->resize(HintsWidth, texts.isEmpty() ? 0 : m_workingTimeHints->sizeHint().height());
+    m_workingTimeHints->setVisible(!line.isEmpty());
+    m_workingTimeHints->resize(HintsWidth, line.isEmpty() ? 0 : m_workingTimeHints->sizeHint().height());
     // The scroll box reaches the last line when the on-screen keyboard leaves little room.
     m_workingTimeHints->parentWidget()->setMinimumHeight(m_panel->height() + m_workingTimeHints->height());
 }

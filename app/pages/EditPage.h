@@ -82,6 +82,8 @@ private:
     std::optional<WorkingTimeDay> m_nextDay;
     // "Arbeitszeitgesetz prüfen", read when the editor opens.
     bool m_workingTimeLawChecked = true;
+    // While a day opens, its values change without the user.
+    bool m_opening = false;
     // The hours last proposed, while the field still holds them untouched by the user.
     QString m_proposedHours;
     bool m_keyboardShown = false;
