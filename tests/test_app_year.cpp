@@ -53,11 +53,11 @@ struct YearFixture : FormFixture
     QModelIndex cell(const QDate& day) const { return calendar()->model()->index(day.month() - 1, day.day() - 1); }
     QString title() const { return find<QLabel>("LabelYearTitle")->text(); }
 
-    // What a screen reader hears for a cell.
+    // What a screen reader hears for a cell: the calendar is a list of its cells, month by month.
     QString accessibleName(const QModelIndex& index) const
     {
-        auto* table = QAccessible::queryAccessibleInterface(calendar())->tableInterface();
-        QAccessibleInterface* item = table->cellAt(index.row(), index.column());
+        QAccessibleInterface* item =
+            QAccessible::queryAccessibleInterface(calendar())->child(index.row() * 31 + index.column());
         return item ? item->text(QAccessible::Name) : QString();
     }
 
@@ -149,6 +149,33 @@ private slots:
     }
 
     // A cell names the day's remark and the rules of the working-time law it breaks after its entry.
+    // A screen reader knows the calendar as a list of its 372 cells, not as a table whose row of 31 days it would
+    // read out whole on entry: the keyboard's cell alone is said, and it names its day.
+    void calendarIsReadCellByCell()
+    {
+        YearFixture f;
+        f.clock.pin(QDate(2024, 5, 15));
+        f.storeEntry(QDate(2024, 5, 15), QStringLiteral("A"));
+        f.form->session().setMonth(2024, 5);
+        f.enterYearPage();
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(f.calendar());
+        QCOMPARE(face->role(), QAccessible::List);
+        QVERIFY(!face->tableInterface());
+        QCOMPARE(face->childCount(), 12 * 31);
+        QAccessibleInterface* focused = face->focusChild();
+        QVERIFY(focused);
+        QCOMPARE(focused->role(), QAccessible::ListItem);
+        QVERIFY(focused->state().focused);
+        QCOMPARE(focused->text(QAccessible::Name),
+                 QStringLiteral("Mittwoch, 15.05.2024, A - Arbeit 08:00-16:30 8,0 Projekt"));
+        QCOMPARE(face->indexOfChild(focused), 4 * 31 + 14);
+        QCOMPARE(face->childAt(focused->rect().center().x(), focused->rect().center().y()), focused);
+
+        QTest::keyClick(f.calendar(), Qt::Key_Down);
+        focused = face->focusChild();
+        QCOMPARE(focused->text(QAccessible::Name), QStringLiteral("Samstag, 15.06.2024"));
+    }
+
     void cellNamesItsRemarkAndLawHints_data()
     {
         QTest::addColumn<QString>("remark");

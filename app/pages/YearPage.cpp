@@ -3,6 +3,7 @@
 #include "app/models/YearCalendarModel.h"
 #include "app/models/YearFiguresModel.h"
 #include "app/session/ErrorReport.h"
+#include "app/widgets/CellListTableView.h"
 #include "app/widgets/CellPaintDelegate.h"
 #include "app/widgets/FocusFrame.h"
 #include "app/widgets/KeyboardButton.h"
@@ -47,9 +48,9 @@ void fitHeightToRows(QTableView* table)
     table->setFixedHeight(height);
 }
 
-QTableView* makeTable(QWidget* parent, const QString& name, int rowHeight)
+template <typename View = QTableView> View* makeTable(QWidget* parent, const QString& name, int rowHeight)
 {
-    auto* table = new QTableView(parent);
+    auto* table = new View(parent);
     table->setObjectName(name);
     table->setFont(arialFont(14));
     table->horizontalHeader()->setFont(arialFont(13));
@@ -150,7 +151,7 @@ void YearPage::createContent()
     m_calendarModel = new YearCalendarModel(this);
     m_calendarModel->setSetup(session().setup());
     connect(&session(), &Session::setupChanged, this, [this] { m_calendarModel->setSetup(session().setup()); });
-    m_calendar = makeTable(content, QStringLiteral("StringGrid_YearCalendar"), CalendarRowHeight);
+    m_calendar = makeTable<CellListTableView>(content, QStringLiteral("StringGrid_YearCalendar"), CalendarRowHeight);
     m_calendar->setModel(m_calendarModel);
     m_calendar->setSelectionMode(QAbstractItemView::SingleSelection);
     m_calendar->setSelectionBehavior(QAbstractItemView::SelectItems);

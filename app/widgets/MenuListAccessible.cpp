@@ -1,10 +1,10 @@
 #include "MenuListAccessible.h"
 
+#include "AccessibleChildren.h"
 #include "MenuList.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QHash>
 #include <QPointer>
 
 namespace {
@@ -76,12 +76,6 @@ class MenuListFace : public QAccessibleWidget
 {
 public:
     explicit MenuListFace(QListWidget* menu) : QAccessibleWidget(menu, QAccessible::PopupMenu) {}
-    // The items' interfaces live in Qt's cache; they go with the menu's.
-    ~MenuListFace() override
-    {
-        for (const QAccessible::Id id : std::as_const(m_items))
-            QAccessible::deleteAccessibleInterface(id);
-    }
 
     int childCount() const override { return menu()->count(); }
 
@@ -89,19 +83,10 @@ public:
     {
         if (index < 0 || index >= childCount())
             return nullptr;
-        QAccessible::Id& id = m_items[index];
-        if (!id)
-            id = QAccessible::registerAccessibleInterface(new MenuItemFace(menu(), index));
-        return QAccessible::accessibleInterface(id);
+        return m_children.at(index, [&] { return new MenuItemFace(menu(), index); });
     }
 
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        for (auto it = m_items.cbegin(); it != m_items.cend(); ++it)
-            if (QAccessible::accessibleInterface(it.value()) == child)
-                return it.key();
-        return -1;
-    }
+    int indexOfChild(const QAccessibleInterface* child) const override { return m_children.indexOf(child); }
 
     QAccessibleInterface* childAt(int x, int y) const override
     {
@@ -117,7 +102,7 @@ public:
 private:
     QListWidget* menu() const { return static_cast<QListWidget*>(widget()); }
 
-    mutable QHash<int, QAccessible::Id> m_items;
+    AccessibleChildren m_children;
 };
 
 QAccessibleInterface* menuListFace(const QString&, QObject* object)
