@@ -99,6 +99,8 @@ void RecordListEditor::addFieldBelow(int column, const QString& label, QWidget* 
     takeField(caption, field, name, explanation);
     // Before the stretch that keeps the line to the left.
     m_fieldsBelow->insertWidget(m_fieldsBelow->count() - 1, caption);
+    // The field stands clear of its label, as the fields above stand clear of each other.
+    m_fieldsBelow->insertSpacing(m_fieldsBelow->count() - 1, 6);
     m_fieldsBelow->insertWidget(m_fieldsBelow->count() - 1, field);
 }
 
