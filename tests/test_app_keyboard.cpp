@@ -206,6 +206,23 @@ private slots:
         QCOMPARE(currentDay(grid), TestToday.addDays(2));
     }
 
+    // Another month keeps the keyboard's row, outlined, while no day is selected; the 31st becomes the month's last.
+    void monthSwitchKeepsTheKeyboardsRow()
+    {
+        FormFixture f;
+        f.clock.pin(QDate(2026, 12, 31));
+        openOn(f, PageId::Start);
+        QVERIFY(tabTo(QStringLiteral("btn_StartPlan")));
+        pressOnFocused(Qt::Key_Return);
+        auto* grid = f.find<QTableView>("StringGrid_Plan");
+        QCOMPARE(currentDay(grid), QDate(2026, 12, 31));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+        QCOMPARE(currentDay(grid), QDate(2026, 11, 30));
+        QVERIFY(grid->selectionModel()->selectedRows().isEmpty());
+        pressOnFocused(Qt::Key_Up);
+        QCOMPARE(currentDay(grid), QDate(2026, 11, 29));
+    }
+
     // The year calendar takes the keyboard on today.
     void yearCalendarTakesTheKeyboardOnToday()
     {

@@ -149,13 +149,17 @@ void PlanPage::showMonth()
     m_grid->setAccessibleName(m_title->text());
 
     // The grid's selected row stays selected while the new month has it, as it does in a grid whose rows
-    // are only rewritten.
+    // are only rewritten. Without a selection the keyboard's row stays where it was, within the month.
     const int selected = selectedRow();
-    const int currentColumn = m_grid->currentIndex().column();
+    const QModelIndex current = m_grid->currentIndex();
     loadMonth(first);
     if (selected >= 0 && selected < m_model->rowCount())
-        m_grid->selectionModel()->setCurrentIndex(m_model->index(selected, std::max(0, currentColumn)),
+        m_grid->selectionModel()->setCurrentIndex(m_model->index(selected, std::max(0, current.column())),
                                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    else if (selected < 0 && current.isValid() && m_model->rowCount() > 0)
+        m_grid->selectionModel()->setCurrentIndex(
+            m_model->index(std::min(current.row(), m_model->rowCount() - 1), current.column()),
+            QItemSelectionModel::NoUpdate);
     // Resetting the model clears its selection without reporting it.
     updateActions();
 
