@@ -57,12 +57,26 @@ void enter(QDateTimeEdit* field, const QString& entry)
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
 }
 
+// Types the text as a German keyboard does: the colon is Shift and the full stop, Shift pressed first on its own.
+void typeOnKeyboard(QWidget* field, const QString& typed)
+{
+    for (const QChar c : typed) {
+        if (c != QLatin1Char(':')) {
+            QTest::keyClicks(field, QString(c));
+            continue;
+        }
+        QTest::keyPress(field, Qt::Key_Shift);
+        QTest::keyClick(field, ':', Qt::ShiftModifier);
+        QTest::keyRelease(field, Qt::Key_Shift, Qt::ShiftModifier);
+    }
+}
+
 // Types the text into the field entered so and leaves it by the key; Tab takes the keyboard to the next control.
 void typeInto(QDateTimeEdit* field, const QString& entry, const QString& typed, Qt::Key leave)
 {
     enter(field, entry);
     QVERIFY(field->hasFocus());
-    QTest::keyClicks(field, typed);
+    typeOnKeyboard(field, typed);
     QTest::keyClick(field, leave);
     if (leave == Qt::Key_Tab)
         QVERIFY(!field->hasFocus());

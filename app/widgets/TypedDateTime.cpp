@@ -76,6 +76,22 @@ std::optional<QDate> typedDate(const QString& typed)
     return date.isValid() ? std::optional(date) : std::nullopt;
 }
 
+bool isModifierKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Watches the field and its line edit; the typed text is shown in the line edit with its signals held back, so
 // that Qt's section logic neither reads nor corrects it while the entry lasts.
 class TypedEntry : public QObject
@@ -97,6 +113,10 @@ protected:
             const auto* key = static_cast<const QKeyEvent*>(event);
             if (takeKey(*key))
                 return true;
+            // Shift or AltGr pressed on its own comes before a separator on many keyboards (the German colon is
+            // Shift and the full stop): it goes on with the entry.
+            if (isModifierKey(key->key()))
+                break;
             const bool wasTyping = typing();
             finishEntry();
             // Tab walks Qt's sections and leaves the field from the last one; after a whole value it leaves at
