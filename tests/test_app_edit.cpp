@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QScopeGuard>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTestEventList>
@@ -41,12 +40,6 @@ public:
 private:
     QWidget* m_label;
 };
-
-// The rules the line of hints names: none while it is hidden or says that the last one went.
-QString namedHints(const QLabel* line)
-{
-    return line->isHidden() || line->text() == NoHintsLeft ? QString() : line->text();
-}
 
 // The page in a window of the program's size, on a fresh session; every request it signals and every change of
 // a day the session reports is recorded in order.
@@ -788,11 +781,10 @@ private slots:
         e.bis->setTime(bis);
         e.stunden->clear();
         QTest::keyClicks(e.stunden, typed);
-        // Where a value on the way broke a rule, the line says that no hint is left.
-        QCOMPARE(namedHints(line), hints.join(QLatin1Char('\n')));
-        QCOMPARE(line->isHidden(), line->text().isEmpty());
+        QCOMPARE(line->text(), hints.join(QLatin1Char('\n')));
+        QCOMPARE(line->isHidden(), hints.isEmpty());
         // The whole line shows below the panel, which keeps its size.
-        QCOMPARE(line->height(), line->isHidden() ? 0 : line->sizeHint().height());
+        QCOMPARE(line->height(), hints.isEmpty() ? 0 : line->sizeHint().height());
         QCOMPARE(line->y(), e.panel->geometry().bottom() + 1);
         QCOMPARE(e.panel->size(), QSize(241, 217));
 
@@ -811,38 +803,50 @@ private slots:
         QCOMPARE(line->text(), hints.join(QLatin1Char('\n')));
     }
 
-    // A screen reader hears the line whenever it changes while the user edits: it is a notification, which a
-    // reader reads out when it shows, and it shows anew with each change, also when the correction took the last
-    // hint away. Opening a day tells nothing of the day shown before.
+    // A screen reader is told of the line of hints when it changed and the typing pauses, by a notification that
+    // shows anew, also when the correction took the last hint away. Values passed on the way, and the day shown
+    // before the editor opens, are not told.
     void workingTimeHintsAreHeardAsTheyComeAndGo()
     {
         EditFixture e;
         e.f.store(QDate(2014, 5, 15), QStringLiteral("A"), QString(), QStringLiteral("6"));
         QLabel* line = child<QLabel>(&e.page, "Label_EditHinweise");
-        QCOMPARE(QAccessible::queryAccessibleInterface(line)->role(), QAccessible::Notification);
-        ShowsHeard heard(line);
+        QLabel* notice = child<QLabel>(&e.page, "Label_EditHinweiseAnsage");
+        QCOMPARE(QAccessible::queryAccessibleInterface(notice)->role(), QAccessible::Notification);
+        ShowsHeard heard(notice);
         e.page.editDay(QDate(2014, 5, 15));
         e.von->setTime(QTime(8, 0));
         e.bis->setTime(QTime(14, 31));
         e.stunden->setFocus();
         e.stunden->selectAll();
-        QTest::keyClicks(e.stunden, QStringLiteral("6,5"));
-        QTest::keyClick(e.stunden, Qt::Key_Backspace);
-        QTest::keyClick(e.stunden, Qt::Key_Backspace);
-        QTest::keyClicks(e.stunden, QStringLiteral(",5"));
         const QString break30 = QStringLiteral("Pause unter 30 Minuten bei mehr als 6 Stunden Arbeit");
-        QCOMPARE(heard.names, (QStringList{break30, NoHintsLeft, break30}));
-        QCOMPARE(line->palette().color(QPalette::WindowText), QColor::fromRgba(PlanColors::WarningText));
-
-        heard.names.clear();
-        QTest::keyClick(e.stunden, Qt::Key_Backspace);
-        QTest::keyClick(e.stunden, Qt::Key_Backspace);
-        QTest::keyClick(e.stunden, Qt::Key_Backspace);
-        QCOMPARE(heard.names, QStringList{NoHintsLeft});
-        QCOMPARE(line->palette().color(QPalette::WindowText), e.page.palette().color(QPalette::WindowText));
-        e.page.editDay(QDate(2014, 5, 16));
+        // Typed and taken back at a typist's pace: nothing to tell.
+        QTest::keyClicks(e.stunden, QStringLiteral("6,5"), Qt::NoModifier, 100);
+        QVERIFY(!line->isHidden());
+        QTest::keyClick(e.stunden, Qt::Key_Backspace, Qt::NoModifier, 100);
+        QTest::keyClick(e.stunden, Qt::Key_Backspace, Qt::NoModifier, 100);
+        QTest::qWait(1000);
+        QCOMPARE(heard.names, QStringList());
         QVERIFY(line->isHidden());
-        QCOMPARE(heard.names, QStringList{NoHintsLeft});
+
+        QTest::keyClicks(e.stunden, QStringLiteral(",5"));
+        QTRY_COMPARE(heard.names, QStringList{break30});
+        QTest::keyClick(e.stunden, Qt::Key_Backspace);
+        QTest::keyClick(e.stunden, Qt::Key_Backspace);
+        QTRY_COMPARE(heard.names, (QStringList{break30, NoHintsLeft}));
+        QVERIFY(line->isHidden());
+        QTest::keyClicks(e.stunden, QStringLiteral(",5"));
+        QTRY_COMPARE(heard.names, (QStringList{break30, NoHintsLeft, break30}));
+
+        // Another identifier takes the hints away and says so itself.
+        e.kennung->setCurrentIndex(2);
+        QTest::qWait(1000);
+        QCOMPARE(heard.names.size(), 3);
+        e.kennung->setCurrentIndex(1);
+        QTRY_COMPARE(heard.names.size(), 4);
+        e.page.editDay(QDate(2014, 5, 16));
+        QTest::qWait(1000);
+        QCOMPARE(heard.names.size(), 4);
     }
 
     // "Arbeitszeitgesetz prüfen" switched off: the line stays hidden, read anew whenever the editor opens.

@@ -31,6 +31,7 @@
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QTimeEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtMath>
@@ -46,8 +47,10 @@ constexpr int KennungArbeit = 1;
 
 // The line of working-time hints under the panel: wide enough for the longest rule's text on one line.
 constexpr int HintsWidth = 380;
-// The line in place of the hints after the user's correction took the last one away.
+// What a screen reader is told when the user's correction took the last hint away.
 constexpr QLatin1String NoHintsLeft("Keine Hinweise zum Arbeitszeitgesetz mehr");
+// How long the values rest before a screen reader is told of the hints they raise: a pause in the typing.
+constexpr int HintsHeardDelayMs = 600;
 
 // The letter an item stores: none for "Ohne", and none while no item is chosen (index -1).
 QString kennungLetter(int index)
@@ -197,11 +200,24 @@ EditPage::EditPage(Session& session, QWidget* parent) : Page(session, QStringLit
     setTabOrder(m_remark, m_identifier);
 
     // Under the panel, whose size stays as it is; shown only while the values on screen break a rule.
-    m_workingTimeHints = new NotificationLabel(content);
+    m_workingTimeHints = new QLabel(content);
     m_workingTimeHints->setObjectName(QStringLiteral("Label_EditHinweise"));
     m_workingTimeHints->setFont(arialFont(12));
     m_workingTimeHints->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QPalette hintsPalette = m_workingTimeHints->palette();
+    hintsPalette.setColor(QPalette::WindowText, QColor::fromRgba(PlanColors::WarningText));
+    m_workingTimeHints->setPalette(hintsPalette);
     m_workingTimeHints->hide();
+    // What a screen reader is told of the hints: a notification of no size, which the reader reads out when it
+    // shows, as the line itself would be read too early, while a time is still being typed.
+    m_hintsNotice = new NotificationLabel(content);
+    m_hintsNotice->setObjectName(QStringLiteral("Label_EditHinweiseAnsage"));
+    m_hintsNotice->setFixedSize(0, 0);
+    m_hintsNotice->hide();
+    m_hintsHeardTimer = new QTimer(this);
+    m_hintsHeardTimer->setSingleShot(true);
+    m_hintsHeardTimer->setInterval(HintsHeardDelayMs);
+    connect(m_hintsHeardTimer, &QTimer::timeout, this, &EditPage::tellWorkingTimeHints);
 
     m_scrollBox->setWidget(content);
     page->addWidget(m_scrollBox, 1);
@@ -393,37 +409,45 @@ void EditPage::centrePanel()
 
 void EditPage::showWorkingTimeHints()
 {
-    const QString kennung = kennungLetter(m_identifier->currentIndex());
-    const WorkingTimeDay day{kennung, m_fromTime->time(), m_toTime->time(), m_hours->text()};
+    const WorkingTimeDay day{kennungLetter(m_identifier->currentIndex()), m_fromTime->time(), m_toTime->time(),
+                             m_hours->text()};
     const QStringList texts = m_workingTimeLawChecked
                                   ? workingTimeRuleTexts(brokenWorkingTimeRulesBetween(m_previousDay, day, m_nextDay))
                                   : QStringList();
-    // Changes while the user edits the shown day are told; opening a day only shows what it has.
-    const bool editing = isVisible() && !m_opening;
-    QString line = texts.join(QLatin1Char('\n'));
-    // The last hint going while the user corrects a work day's values is said too, until the day is opened again;
-    // another identifier says itself.
-    const bool checked = m_workingTimeLawChecked && kennung == QLatin1String("A");
-    if (line.isEmpty() && checked && editing && !m_workingTimeHints->text().isEmpty())
-        line = NoHintsLeft;
-    const bool changed = line != m_workingTimeHints->text();
-    m_workingTimeHints->setText(line);
-    QPalette palette = m_workingTimeHints->palette();
-    palette.setColor(QPalette::WindowText, line == NoHintsLeft ? this->palette().color(QPalette::WindowText)
-                                                               : QColor::fromRgba(PlanColors::WarningText));
-    m_workingTimeHints->setPalette(palette);
-    // A screen reader reads the line out when it shows, so a changed line shows anew; the alert sounds on Windows.
-    if (changed && editing && !line.isEmpty()) {
-        m_workingTimeHints->hide();
-        if (!texts.isEmpty()) {
-            QAccessibleEvent alert(m_workingTimeHints, QAccessible::Alert);
-            QAccessible::updateAccessibility(&alert);
-        }
-    }
-    m_workingTimeHints->setVisible(!line.isEmpty());
-    m_workingTimeHints->resize(HintsWidth, line.isEmpty() ? 0 : m_workingTimeHints->sizeHint().height());
+    const QString text = texts.join(QLatin1Char('\n'));
+    m_workingTimeHints->setText(text);
+    m_workingTimeHints->setVisible(!texts.isEmpty());
+    m_workingTimeHints->resize(HintsWidth, texts.isEmpty() ? 0 : m_workingTimeHints->sizeHint().height());
     // The scroll box reaches the last line when the on-screen keyboard leaves little room.
     m_workingTimeHints->parentWidget()->setMinimumHeight(m_panel->height() + m_workingTimeHints->height());
+    // A screen reader is told once the typing pauses: a time typed digit by digit passes through values ("1" on the
+    // way to "16:30") whose hints the user never meant. Opening a day tells nothing.
+    if (isVisible() && !m_opening) {
+        m_hintsHeardTimer->start();
+    } else {
+        m_hintsHeardTimer->stop();
+        m_hintsHeard = text;
+    }
+}
+
+void EditPage::tellWorkingTimeHints()
+{
+    const QString hints = m_workingTimeHints->text();
+    if (!isVisible() || hints == m_hintsHeard)
+        return;
+    // The hints going is told as well, unless another identifier took them, which the reader says itself.
+    const bool lawChecked =
+        m_workingTimeLawChecked && kennungLetter(m_identifier->currentIndex()) == QLatin1String("A");
+    const QString notice = !hints.isEmpty() ? hints : lawChecked ? NoHintsLeft : QString();
+    m_hintsHeard = hints;
+    if (notice.isEmpty())
+        return;
+    // A screen reader reads a notification out when it shows; the alert sounds on Windows.
+    m_hintsNotice->hide();
+    m_hintsNotice->setText(notice);
+    m_hintsNotice->show();
+    QAccessibleEvent alert(m_hintsNotice, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 void EditPage::proposeHours()

@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QScrollArea;
 class QTimeEdit;
+class QTimer;
 class QToolButton;
 
 class EditPage : public Page
@@ -51,6 +52,8 @@ private:
     void centrePanel();
     // The line under the fields: the rules of the working-time law the values on screen break, if any.
     void showWorkingTimeHints();
+    // Tells a screen reader of the line of hints when it differs from what it heard last.
+    void tellWorkingTimeHints();
     // Proposes hours for the working time on screen while the hours field is empty or holds the last proposal.
     void proposeHours();
     // "Vorschlag" as the hours field's tooltip and description while it holds the last proposal untouched.
@@ -84,6 +87,10 @@ private:
     bool m_workingTimeLawChecked = true;
     // While a day opens, its values change without the user.
     bool m_opening = false;
+    // The hints a screen reader was last told of, and the pause in the typing after which it is told anew.
+    QString m_hintsHeard;
+    QTimer* m_hintsHeardTimer = nullptr;
+    QLabel* m_hintsNotice = nullptr;
     // The hours last proposed, while the field still holds them untouched by the user.
     QString m_proposedHours;
     bool m_keyboardShown = false;
