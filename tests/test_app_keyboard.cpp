@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTableView>
@@ -221,6 +222,25 @@ private slots:
         QVERIFY(grid->selectionModel()->selectedRows().isEmpty());
         pressOnFocused(Qt::Key_Up);
         QCOMPARE(currentDay(grid), QDate(2026, 11, 29));
+    }
+
+    // The report opens on its beginning each time, wherever the keyboard left it the last time.
+    void reportOpensOnItsBeginning()
+    {
+        FormFixture f;
+        openOn(f, PageId::Start);
+        QVERIFY(tabTo(QStringLiteral("btnStartReport")));
+        pressOnFocused(Qt::Key_Return);
+        auto* grid = f.find<QTableView>("StringGrid_Report");
+        QCOMPARE(QApplication::focusWidget(), grid);
+        pressOnFocused(Qt::Key_PageDown);
+        pressOnFocused(Qt::Key_PageDown);
+        QVERIFY(grid->verticalScrollBar()->value() > 0);
+        pressOnFocused(Qt::Key_Escape);
+        QVERIFY(tabTo(QStringLiteral("btnStartReport")));
+        pressOnFocused(Qt::Key_Return);
+        QCOMPARE(grid->verticalScrollBar()->value(), 0);
+        QCOMPARE(grid->currentIndex().row(), 0);
     }
 
     // The year calendar takes the keyboard on today.

@@ -59,6 +59,9 @@ void ReportPage::enter()
 {
     m_unreadableNotice.rearm();
     showReport();
+    // Each entry reads the report from its beginning, wherever the last one was left.
+    m_grid->setCurrentIndex(m_rows->index(0));
+    m_grid->scrollToTop();
     m_grid->setFocus(Qt::OtherFocusReason);
 }
 
