@@ -1,6 +1,7 @@
 #include "MonthSheetDrawing.h"
 
 #include "MonthSheet.h"
+#include "SheetHeading.h"
 #include "core/GermanFormat.h"
 #include "core/PlanColors.h"
 #include "core/ReportHours.h"
@@ -25,6 +26,12 @@ constexpr qreal TopBottomMargin = 12.0;
 // Vertical layout, in points from the top of the printable area. The report stands below room for 31 days,
 // so that it is at the same place in every month.
 constexpr qreal HeadingHeight = 26.0;
+// With personal details the title takes a narrower band and their block stands under it, its lines as high as the
+// type and a tenth more, the table a gap below; everything below moves down by what the block adds, so that the
+// notes keep room for four lines in their smallest type.
+constexpr qreal DetailsHeadingHeight = 18.0;
+constexpr qreal DetailsLineHeight = 10.0;
+constexpr qreal DetailsGap = 4.0;
 constexpr qreal TableTop = 32.0;
 constexpr qreal HeaderHeight = 18.0;
 constexpr qreal RowHeight = 17.0;
@@ -65,6 +72,7 @@ constexpr qreal SmallestTableSize = 7.0;
 constexpr qreal ReportHeadingSize = 11.0;
 constexpr qreal ReportSize = 10.0;
 constexpr qreal FootSize = 9.0;
+constexpr qreal DetailsSize = 8.5;
 
 constexpr quint32 GridLine = 0xFF9A9A9A;
 constexpr qreal GridLineWidth = 0.5;
@@ -83,6 +91,13 @@ QFont sheetFont(qreal points, bool bold = false)
 QSizeF sheetSize()
 {
     return monthSheetPageLayout().paintRect(QPageLayout::Point).size() * Pt;
+}
+
+// How far the table, the report and the notes stand lower than on a sheet without personal details, in points.
+qreal detailsShift(const MonthSheet& sheet)
+{
+    const int lines = personalDetailsLineCount(sheet.personalDetails);
+    return lines == 0 ? 0 : DetailsHeadingHeight + lines * DetailsLineHeight + DetailsGap - TableTop;
 }
 
 // One printed line of the notes: its text and how far in from the left it starts.
@@ -136,7 +151,7 @@ struct NoteLayout
 
 NoteLayout noteLayout(const MonthSheet& sheet)
 {
-    const qreal room = sheetSize().height() / Pt - FootHeight - NotesTop;
+    const qreal room = sheetSize().height() / Pt - FootHeight - NotesTop - detailsShift(sheet);
     for (qreal size = NotesSize;; size -= 0.5) {
         NoteLayout layout{sheetFont(size), size * NoteLineFactor, {}};
         layout.lines = noteLines(sheet, layout.font);
@@ -183,7 +198,10 @@ FittedText fitText(const QString& text, qreal width, const QPaintDevice* device)
 class SheetPainter
 {
 public:
-    SheetPainter(QPainter& painter, const MonthSheet& sheet) : p(painter), sheet(sheet), size(sheetSize()) {}
+    SheetPainter(QPainter& painter, const MonthSheet& sheet)
+        : p(painter), sheet(sheet), size(sheetSize()), shift(detailsShift(sheet))
+    {
+    }
 
     void paint()
     {
@@ -206,9 +224,11 @@ private:
 
     void paintHeading()
     {
-        p.setFont(sheetFont(HeadingSize, true));
-        setPen(PlanColors::NormalText);
-        p.drawText(QRectF(0, 0, size.width(), HeadingHeight * Pt), Qt::AlignCenter | Qt::TextSingleLine, sheet.title);
+        paintSheetHeading(p,
+                          {HeadingHeight * Pt, DetailsHeadingHeight * Pt, DetailsLineHeight * Pt,
+                           sheetFont(HeadingSize, true), sheetFont(DetailsSize)},
+                          size.width(), sheet.title, sheet.personalDetails,
+                          QPen(QColor::fromRgba(PlanColors::NormalText)));
     }
 
     // The left edges of the six columns and the table's right edge; the outer lines stay inside the sheet.
@@ -247,7 +267,7 @@ private:
         const auto edges = columnEdges();
         const qreal left = edges.front();
         const qreal right = edges.back();
-        const qreal headerTop = TableTop * Pt;
+        const qreal headerTop = (TableTop + shift) * Pt;
         const qreal rowsTop = headerTop + HeaderHeight * Pt;
         const qreal bottom = rowsTop + sheet.rows.size() * RowHeight * Pt;
 
@@ -307,11 +327,11 @@ private:
     {
         p.setFont(sheetFont(ReportHeadingSize, true));
         setPen(PlanColors::TodayText);
-        p.drawText(QRectF(left, ReportTop * Pt, width, ReportHeadingHeight * Pt),
+        p.drawText(QRectF(left, (ReportTop + shift) * Pt, width, ReportHeadingHeight * Pt),
                    Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, heading);
 
         const QFont font = sheetFont(ReportSize);
-        qreal top = (ReportTop + ReportHeadingHeight) * Pt;
+        qreal top = (ReportTop + shift + ReportHeadingHeight) * Pt;
         for (int row = 0; row < rows.size(); ++row) {
             const QString& text = rows[row];
             if (text.isEmpty()) {
@@ -367,7 +387,7 @@ private:
         setPen(PlanColors::NormalText);
         for (int line = 0; line < notes.lines.size(); ++line) {
             const NoteLine& note = notes.lines[line];
-            const qreal lineTop = (NotesTop + line * notes.lineHeight) * Pt;
+            const qreal lineTop = (NotesTop + shift + line * notes.lineHeight) * Pt;
             p.drawText(QPointF(note.indent, baseline(notes.font, lineTop, notes.lineHeight * Pt)),
                        metrics.elidedText(note.text, Qt::ElideRight, size.width() - note.indent));
         }
@@ -391,6 +411,8 @@ private:
     QPainter& p;
     const MonthSheet& sheet;
     const QSizeF size;
+    // detailsShift of the sheet.
+    const qreal shift;
 };
 
 } // namespace
