@@ -325,7 +325,8 @@ private slots:
         const int foot =
             std::max(lineWithTexts(lines, line + 1, {created[0]}), lineWithTexts(lines, line + 1, {created[1]}));
         QVERIFY2(foot > line, qPrintable(all));
-        QVERIFY(lineWithTexts(lines, foot, {"Datum, Unterschrift"}) >= foot);
+        QVERIFY(lineWithTexts(lines, foot,
+                              {"Datum, Unterschrift Arbeitnehmer/in", "Datum, Unterschrift Vorgesetzte/r"}) > foot);
         // Without personal details the sheet has no block for them.
         QVERIFY2(!all.contains(QStringLiteral("Name:")) && !all.contains(QStringLiteral("Personalnummer")),
                  qPrintable(all));
@@ -386,6 +387,11 @@ private slots:
         QVERIFY2(lineWithTexts(lines, header, {"Tag", "Arbeitszeit", "Tätigkeit", "Bemerkung"}) == header,
                  qPrintable(all));
         QVERIFY(lineWithTexts(lines, header, {"02 Fr", "A", "08:00-16:30", "8,5", "Büro"}) == header + 2);
+        // The foot ends the page: the day it was made, then the two lines to sign side by side.
+        QVERIFY2(lineWithTexts(lines, header, {"Erstellt am"}) == lines.size() - 2, qPrintable(all));
+        QVERIFY2(lines.last().contains(QRegularExpression(
+                     QStringLiteral("^ *Datum, Unterschrift Arbeitnehmer/in {2,}Datum, Unterschrift Vorgesetzte/r$"))),
+                 qPrintable(all));
         QVERIFY(runPoppler(QStringLiteral("pdfinfo"), {path})
                     .contains(QRegularExpression(QStringLiteral("^Pages: +1$"), QRegularExpression::MultilineOption)));
     }
@@ -575,7 +581,8 @@ private slots:
         QCOMPARE(drawn.textsOf(QStringLiteral("Arbeitsstunden: 99999,75")).size(), 1);
         QCOMPARE(drawn.textsOf(QStringLiteral("Krank: 0 Tage")).size(), 2);
         QCOMPARE(drawn.textsOf(QStringLiteral("Erstellt am 31.12.2014")).size(), 1);
-        QCOMPARE(drawn.textsOf(QStringLiteral("Datum, Unterschrift")).size(), 1);
+        QCOMPARE(drawn.textsOf(QStringLiteral("Datum, Unterschrift Arbeitnehmer/in")).size(), 1);
+        QCOMPARE(drawn.textsOf(QStringLiteral("Datum, Unterschrift Vorgesetzte/r")).size(), 1);
         // The block's four labels, above the table's header; its values cut short within their column.
         const QList<RecordedText> header = drawn.textsOf(QStringLiteral("Tag"));
         QCOMPARE(header.size(), 1);
@@ -711,7 +718,7 @@ private slots:
         QVERIFY(runPoppler(QStringLiteral("pdfinfo"), {path})
                     .contains(QRegularExpression(QStringLiteral("^Pages: +1$"), QRegularExpression::MultilineOption)));
         const QString all = pdfLines(path).join(QLatin1Char('\n'));
-        QVERIFY2(all.contains(QStringLiteral("Datum, Unterschrift")), qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral("Datum, Unterschrift Vorgesetzte/r")), qPrintable(all));
 
         saveLawCheckEnabled(f.session.database(), false);
         f.showMonth(2014, 5);

@@ -1,6 +1,7 @@
 // The year page driven through the window: the start page's button, the calendar's cells by their model data,
 // accessible names and painted colours, a day opening the month plan, the year's moves and keys, the figures and
-// the chart, and the year on paper and as PDF read back by a PDF reader, with the personal details.
+// the chart, and the year on paper and as PDF read back by a PDF reader, with the personal details and the lines to
+// sign.
 
 #include "FormFixture.h"
 #include "OtherProgramLock.h"
@@ -517,8 +518,8 @@ private slots:
         QVERIFY(hasRow(QStringLiteral("Gesamt 2 16,00 0 0 0")));
     }
 
-    // The personal details stand under the title and above the calendar: each word where a PDF reader finds it on
-    // the page, none over another part.
+    // The personal details stand under the title, the two lines to sign under the table of the figures, above the
+    // foot: each word where a PDF reader finds it on the page, none over another part.
     void yearSheetNamesWhoAndForWhom()
     {
         REQUIRE_POPPLER();
@@ -545,9 +546,12 @@ private slots:
         QVERIFY2(lines.value(2).contains(
                      QRegularExpression(QStringLiteral("^ *Arbeitgeber: Muster & Söhne GmbH +Abteilung: Einkauf$"))),
                  qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression(
+                     QStringLiteral("Datum, Unterschrift Arbeitnehmer/in {2,}Datum, Unterschrift Vorgesetzte/r"))),
+                 qPrintable(text));
 
-        // Each word's box as the reader gives it: the block below the title and above the calendar, everything on the
-        // page.
+        // Each word's box as the reader gives it: the block below the title and above the calendar, the captions
+        // below the table's last row and above the foot, everything on the page.
         const QString boxes =
             runPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
         const QRegularExpression word(QStringLiteral(
@@ -565,7 +569,7 @@ private slots:
                 qFatal("%s found %d times", name, int(found.size()));
             return found.first();
         };
-        // "Januar" heads the calendar's first row and the table's.
+        // "Januar" heads the calendar's first row and the table's; "Gesamt" ends the table.
         const QList<QRectF> january = at.values(QStringLiteral("Januar"));
         QVERIFY(!january.isEmpty());
         const qreal calendarTop =
@@ -574,6 +578,10 @@ private slots:
             })->top();
         QVERIFY(only("Jahresübersicht").bottom() <= only("Name:").top());
         QVERIFY(only("Abteilung:").bottom() <= calendarTop);
+        const QRectF employee = only("Arbeitnehmer/in");
+        QVERIFY(only("Gesamt").bottom() < employee.top());
+        QVERIFY(employee.bottom() <= only("Erstellt").top());
+        QCOMPARE(only("Vorgesetzte/r").top(), employee.top());
     }
 
     void printOpensThePreviewOfTheYear()

@@ -2,6 +2,7 @@
 
 #include "MonthSheet.h"
 #include "SheetHeading.h"
+#include "SignatureLines.h"
 #include "core/GermanFormat.h"
 #include "core/PlanColors.h"
 #include "core/ReportHours.h"
@@ -54,9 +55,10 @@ constexpr qreal NotesTop = ReportTop + ReportHeadingHeight + ReportRowsPerColumn
 constexpr qreal NotesSize = 7.5;
 constexpr qreal SmallestNotesSize = 5.0;
 constexpr qreal NoteLineFactor = 4.0 / 3.0;
-// The foot: "Erstellt am" at the left, the line to sign at the right with its caption below.
+// The foot: "Erstellt am" at the left, the two lines to sign at the right with their captions below.
 constexpr qreal SignatureLineFromBottom = 16.0;
-constexpr qreal SignatureWidth = 220.0;
+constexpr qreal SignatureWidth = 185.0;
+constexpr qreal SignatureGap = 20.0;
 // Room kept above the signature line for "Erstellt am".
 constexpr qreal FootHeight = SignatureLineFromBottom + 14.0;
 
@@ -398,14 +400,14 @@ private:
         const QFont font = sheetFont(FootSize);
         const QFontMetricsF metrics(font, p.device());
         const qreal lineY = size.height() - SignatureLineFromBottom * Pt;
-        const qreal lineLeft = size.width() - SignatureWidth * Pt;
         p.setFont(font);
         setPen(PlanColors::NormalText);
         p.drawText(QPointF(0, lineY - metrics.descent() - 1 * Pt),
                    QStringLiteral("Erstellt am ") + GermanFormat::shortDate(sheet.created));
-        p.drawText(QPointF(lineLeft, lineY + 2 * Pt + metrics.ascent()), QStringLiteral("Datum, Unterschrift"));
-        setPen(PlanColors::NormalText, StrongLineWidth);
-        p.drawLine(QLineF(lineLeft, lineY, size.width() - StrongLineWidth * Pt / 2, lineY));
+        const QColor text = QColor::fromRgba(PlanColors::NormalText);
+        const qreal right = size.width() - StrongLineWidth * Pt / 2;
+        paintSignatureLines(p, right - (2 * SignatureWidth + SignatureGap) * Pt, right, lineY, SignatureGap * Pt, font,
+                            QPen(text), QPen(text, StrongLineWidth * Pt));
     }
 
     QPainter& p;

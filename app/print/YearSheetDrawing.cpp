@@ -1,6 +1,7 @@
 #include "YearSheetDrawing.h"
 
 #include "SheetHeading.h"
+#include "SignatureLines.h"
 #include "YearSheet.h"
 #include "app/widgets/YearChartPainting.h"
 #include "core/GermanFormat.h"
@@ -38,6 +39,10 @@ constexpr qreal TableHeaderHeight = 12.0;
 constexpr qreal TableRowHeight = 14.0;
 constexpr qreal ChartGap = 14.0;
 constexpr qreal ChartHeight = 300.0;
+// The two lines to sign stand under the table of the figures, above the foot.
+constexpr qreal SignatureLineFromBottom = 32.0;
+constexpr qreal SignatureGap = 20.0;
+constexpr qreal SignatureLineWidth = 0.8;
 
 constexpr qreal HeadingSize = 14.0;
 constexpr qreal CellSize = 7.0;
@@ -91,6 +96,8 @@ public:
         const qreal chartLeft = (TableWidth + ChartGap) * Pt;
         paintYearChart(p, QRectF(chartLeft, (LowerTop + shift) * Pt, size.width() - chartLeft, ChartHeight * Pt),
                        sheet.figures, CellSize * Pt);
+        paintSignatureLines(p, 0, TableWidth * Pt, size.height() - SignatureLineFromBottom * Pt, SignatureGap * Pt,
+                            sheetFont(FootSize), QPen(text), QPen(text, SignatureLineWidth * Pt));
         p.setFont(sheetFont(FootSize));
         p.setPen(QColor::fromRgba(PlanColors::NormalText));
         p.drawText(QRectF(0, size.height() - 12 * Pt, size.width(), 12 * Pt), Qt::AlignLeft | Qt::AlignBottom,
