@@ -636,6 +636,24 @@ private slots:
         QCOMPARE(readPersonalDetails(f.db()).name, QStringLiteral("Erika Schmidt"));
     }
 
+    // Details that cannot be read when the page is entered again leave the fields as they were, typed text and all.
+    void personalDetailsKeptWhileUnreadable()
+    {
+        REQUIRE_LOCK_THAT_BLOCKS_READS();
+        AccountPageFixture f;
+        auto* name = f.find<QLineEdit>("PersonalDetailsName");
+        name->setText(QStringLiteral("Erika Schulz"));
+        f.form->session().database().connection().setBusyTimeout(0);
+        SQLite::Database other(f.form->session().databasePath().toStdString(), SQLite::OPEN_READWRITE);
+        lockAgainstEveryone(other);
+        f.reenter();
+        QVERIFY(!f.dialogs.messages.isEmpty());
+        QCOMPARE(name->text(), QStringLiteral("Erika Schulz"));
+        releaseLock(other);
+        f.reenter();
+        QCOMPARE(name->text(), QString());
+    }
+
     // Every control of the page carries its label as accessible name and lies in the Tab chain.
     void controlsNamedAndReachedByTab()
     {

@@ -46,8 +46,10 @@ PersonalDetailsEditor::PersonalDetailsEditor(PlanDatabase& database, DialogSeam&
 void PersonalDetailsEditor::reload()
 {
     PersonalDetails stored;
-    runAction(
-        m_dialogs, [&] { stored = readPersonalDetails(m_database); }, FailureText::AsThrown);
+    // What cannot be read leaves the fields as they are: the message says so, and nothing typed is lost.
+    if (!runAction(
+            m_dialogs, [&] { stored = readPersonalDetails(m_database); }, FailureText::AsThrown))
+        return;
     m_name->setText(stored.name);
     m_personnelNumber->setText(stored.personnelNumber);
     m_employer->setText(stored.employer);

@@ -18,7 +18,7 @@ class PersonalDetailsEditor : public QGroupBox
 public:
     PersonalDetailsEditor(PlanDatabase& database, DialogSeam& dialogs, QWidget* parent = nullptr);
 
-    // Shows what is stored now.
+    // Shows what is stored now; when it cannot be read, the message shows and the fields stay as they are.
     void reload();
 
 private:
