@@ -12,6 +12,10 @@ namespace PlanCsv {
 // "Plan_05-2014.csv"
 QString defaultFileName(int month, int year);
 
+// The file dialog's filter: what the file is, so that nobody expects UTF-8, and its pattern, without which the
+// dialog would take the words in parentheses for one and list no CSV file.
+inline const QString FileDialogFilter = QStringLiteral("CSV für Excel (Windows-1252, Semikolon) (*.csv)");
+
 // The name with ".csv" in place of the text after the last dot of its file name, or with ".csv" appended
 // when the file name has no dot.
 QString withCsvExtension(const QString& fileName);

@@ -1,8 +1,8 @@
 // The page "Arbeitszeit und Urlaub": reached from the settings and left back to them, the version valid today
 // shown on entry, the versions of the work model and the bookings added, changed and deleted through the
 // fields, the coded fields explained, Wochenstunden filling the weekdays, wrong values refused with the field's
-// name while the typed text stays, the law's check box stored in the database, and every control named and
-// reached by Tab.
+// name while the typed text stays, the law's check box and the personal details stored in the database, and every
+// control named and reached by Tab.
 
 #include "FormFixture.h"
 #include "OtherProgramLock.h"
@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -597,6 +598,62 @@ private slots:
         QVERIFY(!readLawCheckEnabled(f.db()));
     }
 
+    // "Angaben zur Person": the fields show what is stored on every entry, Return in a field stores the four at once
+    // as kept (trimmed, on one line), and a save that cannot be stored shows the message and keeps what was typed.
+    void personalDetailsStored()
+    {
+        AccountPageFixture f;
+        QApplication::setActiveWindow(f.form.get());
+        QCOMPARE(f.find<QGroupBox>("PersonalDetails")->title(), QStringLiteral("Angaben zur Person"));
+        auto* name = f.find<QLineEdit>("PersonalDetailsName");
+        auto* department = f.find<QLineEdit>("PersonalDetailsDepartment");
+        QVERIFY(name->text().isEmpty());
+        QTest::keyClicks(name, QStringLiteral(" Erika  Schulz "));
+        QTest::keyClicks(f.find<QLineEdit>("PersonalDetailsNumber"), QStringLiteral("4711"));
+        QTest::keyClicks(f.find<QLineEdit>("PersonalDetailsEmployer"), QStringLiteral("Muster & Co. GmbH"));
+        QTest::keyClicks(department, QStringLiteral("Einkauf"));
+        QTest::keyClick(department, Qt::Key_Return);
+        QVERIFY(f.dialogs.messages.isEmpty());
+        const PersonalDetails stored = readPersonalDetails(f.db());
+        QCOMPARE((QStringList{stored.name, stored.personnelNumber, stored.employer, stored.department}),
+                 (QStringList{"Erika Schulz", "4711", "Muster & Co. GmbH", "Einkauf"}));
+        QCOMPARE(name->text(), QStringLiteral("Erika Schulz"));
+
+        f.execElsewhere("UPDATE Einstellung SET Wert = 'Vertrieb' WHERE Name = 'Abteilung'");
+        department->setText(QStringLiteral("ungespeichert"));
+        f.reenter();
+        QCOMPARE(department->text(), QStringLiteral("Vertrieb"));
+
+        SQLite::Database other(f.form->session().databasePath().toStdString(), SQLite::OPEN_READWRITE);
+        lockAgainstEveryone(other);
+        name->setText(QStringLiteral("Erika Schmidt"));
+        f.find<QPushButton>("PersonalDetailsSave")->click();
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QCOMPARE(name->text(), QStringLiteral("Erika Schmidt"));
+        releaseLock(other);
+        QCOMPARE(readPersonalDetails(f.db()).name, QStringLiteral("Erika Schulz"));
+        f.find<QPushButton>("PersonalDetailsSave")->click();
+        QCOMPARE(readPersonalDetails(f.db()).name, QStringLiteral("Erika Schmidt"));
+    }
+
+    // Details that cannot be read when the page is entered again leave the fields as they were, typed text and all.
+    void personalDetailsKeptWhileUnreadable()
+    {
+        REQUIRE_LOCK_THAT_BLOCKS_READS();
+        AccountPageFixture f;
+        auto* name = f.find<QLineEdit>("PersonalDetailsName");
+        name->setText(QStringLiteral("Erika Schulz"));
+        f.form->session().database().connection().setBusyTimeout(0);
+        SQLite::Database other(f.form->session().databasePath().toStdString(), SQLite::OPEN_READWRITE);
+        lockAgainstEveryone(other);
+        f.reenter();
+        QVERIFY(!f.dialogs.messages.isEmpty());
+        QCOMPARE(name->text(), QStringLiteral("Erika Schulz"));
+        releaseLock(other);
+        f.reenter();
+        QCOMPARE(name->text(), QString());
+    }
+
     // Every control of the page carries its label as accessible name and lies in the Tab chain.
     void controlsNamedAndReachedByTab()
     {
@@ -622,8 +679,9 @@ private slots:
             ++checked;
         }
         // 11 version fields with Wochenstunden and Arbeitstage below them, 4 booking fields, 2 lists, "Neu" and
-        // "Speichern" twice ("Löschen" waits for a choice), the check box and the back button.
-        QCOMPARE(checked, 25);
+        // "Speichern" twice ("Löschen" waits for a choice), the check box, the 4 personal details with their button
+        // and the back button.
+        QCOMPARE(checked, 30);
 
         // Tab goes as the controls stand: each list, its fields from left to right, then its buttons.
         const auto reachedInOrder = [&](const QStringList& names) {
@@ -644,6 +702,10 @@ private slots:
             reachedInOrder({QStringLiteral("BookingList"), QStringLiteral("BookingDate"), QStringLiteral("BookingKind"),
                             QStringLiteral("BookingValue"), QStringLiteral("BookingText"), QStringLiteral("BookingNew"),
                             QStringLiteral("BookingSave")}));
+        QVERIFY(reachedInOrder({QStringLiteral("BookingSave"), QStringLiteral("PersonalDetailsName"),
+                                QStringLiteral("PersonalDetailsNumber"), QStringLiteral("PersonalDetailsEmployer"),
+                                QStringLiteral("PersonalDetailsDepartment"), QStringLiteral("PersonalDetailsSave"),
+                                QStringLiteral("ButtonAccountClose")}));
     }
 };
 

@@ -3,9 +3,12 @@
 #include "PlanPageFixture.h"
 #include "ScratchMount.h"
 #include "core/GermanNames.h"
+#include "core/PlanCsv.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QListWidget>
 #include <QToolButton>
 #include <stdexcept>
@@ -196,6 +199,18 @@ private slots:
                          : QStringLiteral("Der Plan wurde nicht exportiert!")});
     }
 
+    // The dialog's filter says what the file is, and Qt's file dialog still lists the CSV files by it, and only them.
+    void dialogFilterListsCsvFiles()
+    {
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setNameFilter(PlanCsv::FileDialogFilter);
+        QCOMPARE(dialog.nameFilters(), QStringList{QStringLiteral("CSV für Excel (Windows-1252, Semikolon) (*.csv)")});
+        auto* listed = dialog.findChild<QFileSystemModel*>();
+        QVERIFY(listed);
+        QCOMPARE(listed->nameFilters(), QStringList{QStringLiteral("*.csv")});
+    }
+
     void exportStartsFromTheMenu()
     {
         PlanPageFixture f;
@@ -203,8 +218,10 @@ private slots:
         f.f.dialogs.saveAnswers.enqueue(f.f.home.filePath(QStringLiteral("Plan_11-2014.csv")));
         chooseExport(f.page);
         // The dialog opens in the documents folder with the proposed name.
-        QCOMPARE(f.f.dialogs.saveRequests,
-                 QStringList{QStringLiteral("Export|*.csv|%1/Plan_11-2014.csv").arg(f.f.documents())});
+        QCOMPARE(
+            f.f.dialogs.saveRequests,
+            QStringList{QStringLiteral("Export|CSV für Excel (Windows-1252, Semikolon) (*.csv)|%1/Plan_11-2014.csv")
+                            .arg(f.f.documents())});
         QVERIFY(QFileInfo::exists(f.f.home.filePath(QStringLiteral("Plan_11-2014.csv"))));
         QCOMPARE(f.f.dialogs.messages.size(), 1);
         QVERIFY(f.f.dialogs.messages.first().startsWith(QStringLiteral("Der Plan wurden nach \"")));

@@ -570,8 +570,10 @@ private slots:
         KeyFixture f;
         f.showPlan(2014, 5);
         press(f.window(), QKeyCombination(Qt::CTRL, Qt::Key_E));
-        QCOMPARE(f.dialogs.saveRequests,
-                 QStringList{QStringLiteral("Export|*.csv|%1/Plan_05-2014.csv").arg(f.documents())});
+        QCOMPARE(
+            f.dialogs.saveRequests,
+            QStringList{QStringLiteral("Export|CSV für Excel (Windows-1252, Semikolon) (*.csv)|%1/Plan_05-2014.csv")
+                            .arg(f.documents())});
         QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("Der Plan wurde nicht exportiert!")});
         QVERIFY(f.dialogs.printPreviews.isEmpty());
         press(f.window(), QKeyCombination(Qt::CTRL, Qt::Key_P));

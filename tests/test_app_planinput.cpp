@@ -442,8 +442,10 @@ private slots:
 
         clickItem(f.menu, f.menu->item(0));
         QVERIFY(f.menu->isHidden());
-        QCOMPARE(f.f.dialogs.saveRequests,
-                 QStringList{QStringLiteral("Export|*.csv|%1/Plan_05-2014.csv").arg(f.f.documents())});
+        QCOMPARE(
+            f.f.dialogs.saveRequests,
+            QStringList{QStringLiteral("Export|CSV für Excel (Windows-1252, Semikolon) (*.csv)|%1/Plan_05-2014.csv")
+                            .arg(f.f.documents())});
         QCOMPARE(f.f.dialogs.messages, QStringList{QStringLiteral("Der Plan wurde nicht exportiert!")});
     }
 

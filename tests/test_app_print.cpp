@@ -162,6 +162,8 @@ RecordedSheet recordSheet(const MonthSheet& sheet, const QRectF& area)
 
 } // namespace
 
+Q_DECLARE_METATYPE(PersonalDetails)
+
 class TestAppPrint : public QObject
 {
     Q_OBJECT
@@ -323,7 +325,11 @@ private slots:
         const int foot =
             std::max(lineWithTexts(lines, line + 1, {created[0]}), lineWithTexts(lines, line + 1, {created[1]}));
         QVERIFY2(foot > line, qPrintable(all));
-        QVERIFY(lineWithTexts(lines, foot, {"Datum, Unterschrift"}) >= foot);
+        QVERIFY(lineWithTexts(lines, foot,
+                              {"Datum, Unterschrift Arbeitnehmer/in", "Datum, Unterschrift Vorgesetzte/r"}) > foot);
+        // Without personal details the sheet has no block for them.
+        QVERIFY2(!all.contains(QStringLiteral("Name:")) && !all.contains(QStringLiteral("Personalnummer")),
+                 qPrintable(all));
 
         const QString info = runPoppler(QStringLiteral("pdfinfo"), {path});
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("^Pages: +1$"), QRegularExpression::MultilineOption)),
@@ -345,6 +351,49 @@ private slots:
         const QStringList images = runPoppler(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path})
                                        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(images.size(), 2); // the two header lines of the list
+    }
+
+    // The personal details stand under the title in two columns, Name and Personalnummer, then Arbeitgeber and
+    // Abteilung, each on the line a reader gives them; details that are not set leave their place to the next one.
+    void pdfNamesWhoAndForWhom_data()
+    {
+        QTest::addColumn<PersonalDetails>("details");
+        QTest::addColumn<QList<QStringList>>("blockLines");
+        QTest::newRow("all four") << PersonalDetails{"Erika Müller", "4711", "Muster & Söhne GmbH", "Einkauf"}
+                                  << QList<QStringList>{{"Name: Erika Müller", "Personalnummer: 4711"},
+                                                        {"Arbeitgeber: Muster & Söhne GmbH", "Abteilung: Einkauf"}};
+        QTest::newRow("name and department") << PersonalDetails{"Erika Müller", "", "", "Einkauf"}
+                                             << QList<QStringList>{{"Name: Erika Müller", "Abteilung: Einkauf"}};
+    }
+    void pdfNamesWhoAndForWhom()
+    {
+        REQUIRE_POPPLER();
+        QFETCH(PersonalDetails, details);
+        QFETCH(QList<QStringList>, blockLines);
+        PrintFixture f;
+        savePersonalDetails(f.session.database(), details);
+        f.f.store(QDate(2014, 5, 2), QStringLiteral("A"), QStringLiteral("Büro"), QStringLiteral("8,5"));
+        f.page.enter();
+        const QString path = f.f.home.filePath(QStringLiteral("Dienstbogen_05-2014.pdf"));
+        f.savePdf(path);
+
+        QStringList lines = pdfLines(path);
+        lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
+        const QString all = lines.join(QLatin1Char('\n'));
+        QCOMPARE(lines.value(0).trimmed(), QStringLiteral("Dienstbogen Mai 2014"));
+        for (int i = 0; i < blockLines.size(); ++i)
+            QVERIFY2(lineWithTexts(lines, 1 + i, blockLines[i]) == 1 + i, qPrintable(all));
+        const int header = 1 + int(blockLines.size());
+        QVERIFY2(lineWithTexts(lines, header, {"Tag", "Arbeitszeit", "Tätigkeit", "Bemerkung"}) == header,
+                 qPrintable(all));
+        QVERIFY(lineWithTexts(lines, header, {"02 Fr", "A", "08:00-16:30", "8,5", "Büro"}) == header + 2);
+        // The foot ends the page: the day it was made, then the two lines to sign side by side.
+        QVERIFY2(lineWithTexts(lines, header, {"Erstellt am"}) == lines.size() - 2, qPrintable(all));
+        QVERIFY2(lines.last().contains(QRegularExpression(
+                     QStringLiteral("^ *Datum, Unterschrift Arbeitnehmer/in {2,}Datum, Unterschrift Vorgesetzte/r$"))),
+                 qPrintable(all));
+        QVERIFY(runPoppler(QStringLiteral("pdfinfo"), {path})
+                    .contains(QRegularExpression(QStringLiteral("^Pages: +1$"), QRegularExpression::MultilineOption)));
     }
 
     // With a work model the account stands between the month's and the year's counts, beside the month's: the
@@ -472,19 +521,22 @@ private slots:
     }
 
     // However long the texts, the table of 28, 30 or 31 days, the report and the foot stay inside the printable
-    // area of the A4 page.
+    // area of the A4 page, also under a block of personal details as long as they are kept.
     void sheetFitsThePrintableArea_data()
     {
         QTest::addColumn<int>("year");
         QTest::addColumn<int>("month");
-        QTest::newRow("28 days") << 2015 << 2;
-        QTest::newRow("30 days") << 2014 << 6;
-        QTest::newRow("31 days") << 2014 << 5;
+        QTest::addColumn<bool>("withDetails");
+        QTest::newRow("28 days") << 2015 << 2 << false;
+        QTest::newRow("30 days") << 2014 << 6 << false;
+        QTest::newRow("31 days") << 2014 << 5 << false;
+        QTest::newRow("31 days with details") << 2014 << 5 << true;
     }
     void sheetFitsThePrintableArea()
     {
         QFETCH(int, year);
         QFETCH(int, month);
+        QFETCH(bool, withDetails);
         PrintFixture f;
         f.setSetup(true, true, true, 17);
         const QString longText = QStringLiteral("Sehr lange Bemerkung mit Überlänge ").repeated(8);
@@ -498,7 +550,10 @@ private slots:
         MonthAndYearTotals totals;
         totals.year.workDays = 365;
         totals.year.hours = 99999.75;
-        const MonthSheet sheet = monthSheet(*f.model, f.session.setup(), totals, QDate(2014, 12, 31));
+        MonthSheet sheet = monthSheet(*f.model, f.session.setup(), totals, QDate(2014, 12, 31));
+        const QString longest(PersonalDetailMaxLength, QChar(0x00C4));
+        if (withDetails)
+            sheet.personalDetails = {longest, longest, longest, longest};
 
         const QRectF area = printableArea();
         const RecordedSheet drawn = recordSheet(sheet, area);
@@ -526,7 +581,29 @@ private slots:
         QCOMPARE(drawn.textsOf(QStringLiteral("Arbeitsstunden: 99999,75")).size(), 1);
         QCOMPARE(drawn.textsOf(QStringLiteral("Krank: 0 Tage")).size(), 2);
         QCOMPARE(drawn.textsOf(QStringLiteral("Erstellt am 31.12.2014")).size(), 1);
-        QCOMPARE(drawn.textsOf(QStringLiteral("Datum, Unterschrift")).size(), 1);
+        QCOMPARE(drawn.textsOf(QStringLiteral("Datum, Unterschrift Arbeitnehmer/in")).size(), 1);
+        QCOMPARE(drawn.textsOf(QStringLiteral("Datum, Unterschrift Vorgesetzte/r")).size(), 1);
+        // The block's four labels, above the table's header; its values cut short within their column.
+        const QList<RecordedText> header = drawn.textsOf(QStringLiteral("Tag"));
+        QCOMPARE(header.size(), 1);
+        const qreal headerTop = header.first().baseline.y() - QFontMetricsF(header.first().font).ascent();
+        for (const char* label : {"Name:", "Personalnummer:", "Arbeitgeber:", "Abteilung:"}) {
+            const QList<RecordedText> drawnLabel = drawn.textsOf(QString::fromUtf8(label));
+            QCOMPARE(drawnLabel.size(), withDetails ? 1 : 0);
+            if (withDetails)
+                QVERIFY2(drawnLabel.first().baseline.y() + QFontMetricsF(drawnLabel.first().font).descent() < headerTop,
+                         label);
+        }
+        if (withDetails) {
+            const RecordedText name = drawn.textsOf(QStringLiteral("Name:")).first();
+            const RecordedText number = drawn.textsOf(QStringLiteral("Personalnummer:")).first();
+            for (const RecordedText& text : drawn.texts)
+                if (text.text.startsWith(QChar(0x00C4)) && text.baseline.x() < number.baseline.x() &&
+                    text.baseline.y() == name.baseline.y())
+                    QVERIFY2(text.baseline.x() + QFontMetricsF(text.font).horizontalAdvance(text.text) <
+                                 number.baseline.x(),
+                             qPrintable(text.text));
+        }
     }
 
     // Each rule of the working-time law the plan names gets one note below the report with the days that break it,
@@ -607,6 +684,14 @@ private slots:
         for (const QString& rule : rules)
             QVERIFY2(printed.contains(rule + QStringLiteral("01., 02.,")), qPrintable(rule));
         QCOMPARE(printed.count(QStringLiteral("31.05.")), 4);
+        // Under a block of all four personal details the notes still fit, all of them.
+        MonthSheet fullWithDetails = full;
+        fullWithDetails.personalDetails = {"Erika Müller", "4711", "Muster GmbH", "Einkauf"};
+        const QString printedWithDetails = notesOf(fullWithDetails, pixelSize).join(QLatin1Char('\n'));
+        QVERIFY2(!printedWithDetails.contains(QStringLiteral("outside: ")) &&
+                     !printedWithDetails.contains(QStringLiteral("…")),
+                 qPrintable(printedWithDetails));
+        QCOMPARE(printedWithDetails.count(QStringLiteral("31.05.")), 4);
 
         // What even the smallest type cannot hold is left out: the last line shown ends in an ellipsis, above the
         // foot.
@@ -619,6 +704,13 @@ private slots:
         QVERIFY2(crowdedLines.last().endsWith(QStringLiteral(" …")), qPrintable(crowdedLines.last()));
         QVERIFY2(!crowdedLines.join(QLatin1Char('\n')).contains(QStringLiteral("outside: ")),
                  qPrintable(crowdedLines.join(QLatin1Char('\n'))));
+        // Under the block of personal details as many lines as still fit, none over the foot.
+        crowded.personalDetails = fullWithDetails.personalDetails;
+        const QStringList crowdedUnderDetails = notesOf(crowded, pixelSize);
+        QVERIFY2(crowdedUnderDetails.size() > 1 && crowdedUnderDetails.size() < crowdedLines.size(),
+                 qPrintable(crowdedUnderDetails.join(QLatin1Char('\n'))));
+        QVERIFY2(!crowdedUnderDetails.join(QLatin1Char('\n')).contains(QStringLiteral("outside: ")),
+                 qPrintable(crowdedUnderDetails.join(QLatin1Char('\n'))));
 
         // The PDF is one page that ends with the line to sign.
         const QString path = f.f.home.filePath(QStringLiteral("Dienstbogen_05-2014.pdf"));
@@ -626,7 +718,7 @@ private slots:
         QVERIFY(runPoppler(QStringLiteral("pdfinfo"), {path})
                     .contains(QRegularExpression(QStringLiteral("^Pages: +1$"), QRegularExpression::MultilineOption)));
         const QString all = pdfLines(path).join(QLatin1Char('\n'));
-        QVERIFY2(all.contains(QStringLiteral("Datum, Unterschrift")), qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral("Datum, Unterschrift Vorgesetzte/r")), qPrintable(all));
 
         saveLawCheckEnabled(f.session.database(), false);
         f.showMonth(2014, 5);

@@ -1,6 +1,7 @@
 // The year page driven through the window: the start page's button, the calendar's cells by their model data,
 // accessible names and painted colours, a day opening the month plan, the year's moves and keys, the figures and
-// the chart, and the year on paper and as PDF read back by a PDF reader.
+// the chart, and the year on paper and as PDF read back by a PDF reader, with the personal details and the lines to
+// sign.
 
 #include "FormFixture.h"
 #include "OtherProgramLock.h"
@@ -15,8 +16,10 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMultiHash>
 #include <QProcess>
 #include <QPushButton>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTableView>
@@ -540,6 +543,72 @@ private slots:
         QVERIFY(hasRow(QStringLiteral("Mai 1 8,00 0 0 0")));
         QVERIFY(hasRow(QStringLiteral("Dezember 1 8,00 0 0 0")));
         QVERIFY(hasRow(QStringLiteral("Gesamt 2 16,00 0 0 0")));
+    }
+
+    // The personal details stand under the title, the two lines to sign under the table of the figures, above the
+    // foot: each word where a PDF reader finds it on the page, none over another part.
+    void yearSheetNamesWhoAndForWhom()
+    {
+        REQUIRE_POPPLER();
+        YearFixture f;
+        saveWorkModelVersion(
+            f.form->session().database(),
+            checkedWorkModelVersion({QDate(2024, 1, 1), {"8,0", "8,0", "8,0", "8,0", "8,0", "", ""}, "30", "1", "N"}));
+        savePersonalDetails(f.form->session().database(),
+                            {QStringLiteral("Erika Müller"), QStringLiteral("4711"),
+                             QStringLiteral("Muster & Söhne GmbH"), QStringLiteral("Einkauf")});
+        f.enterYearPage();
+        const QString path = f.home.filePath(QStringLiteral("jahr.pdf"));
+        f.dialogs.saveAnswers.enqueue(path);
+        f.find<QToolButton>("ButtonYearPdf")->click();
+
+        const QString text =
+            runPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        QStringList lines = text.split(QLatin1Char('\n'));
+        lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
+        QCOMPARE(lines.value(0).trimmed(), QStringLiteral("Jahresübersicht 2024"));
+        QVERIFY2(
+            lines.value(1).contains(QRegularExpression(QStringLiteral("^ *Name: Erika Müller +Personalnummer: 4711$"))),
+            qPrintable(text));
+        QVERIFY2(lines.value(2).contains(
+                     QRegularExpression(QStringLiteral("^ *Arbeitgeber: Muster & Söhne GmbH +Abteilung: Einkauf$"))),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression(
+                     QStringLiteral("Datum, Unterschrift Arbeitnehmer/in {2,}Datum, Unterschrift Vorgesetzte/r"))),
+                 qPrintable(text));
+
+        // Each word's box as the reader gives it: the block below the title and above the calendar, the captions
+        // below the table's last row and above the foot, everything on the page.
+        const QString boxes =
+            runPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+        const QRegularExpression word(QStringLiteral(
+            "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+        QMultiHash<QString, QRectF> at;
+        for (const QRegularExpressionMatch& m : word.globalMatch(boxes)) {
+            const QRectF box(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                             QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+            QVERIFY2(QRectF(0, 0, 842, 596).contains(box), qPrintable(m.captured(5)));
+            at.insert(m.captured(5), box);
+        }
+        const auto only = [&](const char* name) {
+            const QList<QRectF> found = at.values(QString::fromUtf8(name));
+            if (found.size() != 1)
+                qFatal("%s found %d times", name, int(found.size()));
+            return found.first();
+        };
+        // "Januar" heads the calendar's first row and the table's; "Gesamt" ends the table.
+        const QList<QRectF> january = at.values(QStringLiteral("Januar"));
+        QVERIFY(!january.isEmpty());
+        const qreal calendarTop =
+            std::min_element(january.cbegin(), january.cend(), [](const QRectF& a, const QRectF& b) {
+                return a.top() < b.top();
+            })->top();
+        QVERIFY(only("Jahresübersicht").bottom() <= only("Name:").top());
+        QVERIFY(only("Abteilung:").bottom() <= calendarTop);
+        const QRectF employee = only("Arbeitnehmer/in");
+        QVERIFY(only("Gesamt").bottom() < employee.top());
+        QVERIFY(employee.bottom() <= only("Erstellt").top());
+        QCOMPARE(only("Vorgesetzte/r").top(), employee.top());
     }
 
     void printOpensThePreviewOfTheYear()

@@ -349,6 +349,55 @@ private slots:
         QVERIFY(!readWorkAccount(*m_db, HolidayRegion::Berlin, 2024, QDate(2024, 6, 1)).hasModel());
     }
 
+    // Name, Personalnummer, Arbeitgeber and Abteilung: none in a new file or one without the table; stored at once
+    // and kept in the file, on one line, without blanks at the ends and cut to their length; an emptied detail
+    // leaves no row; a save that fails halfway keeps what was stored.
+    void personalDetailsSetting()
+    {
+        const auto fields = [](const PersonalDetails& d) {
+            return QStringList{d.name, d.personnelNumber, d.employer, d.department};
+        };
+        QCOMPARE(fields(readPersonalDetails(*m_db)), QStringList(4));
+        savePersonalDetails(*m_db, {QStringLiteral("  Erika   Müller "), QStringLiteral("4711"),
+                                    QStringLiteral("Muster & Söhne GmbH"), QStringLiteral("Einkauf")});
+        saveLawCheckEnabled(*m_db, false);
+        QCOMPARE(fields(readPersonalDetails(*std::make_unique<PlanDatabase>(m_path))),
+                 (QStringList{"Erika Müller", "4711", "Muster & Söhne GmbH", "Einkauf"}));
+
+        // What another program stored over two lines or too long is read as the program keeps it: a character
+        // beyond the basic plane at the cut goes whole.
+        const QString longName = QString(PersonalDetailMaxLength - 1, QLatin1Char('a')) + QStringLiteral("😀 b");
+        other().exec(QStringLiteral("UPDATE Einstellung SET Wert = CASE Name WHEN 'Abteilung' THEN "
+                                    "'Lager' || char(10) || char(9) || 'Nord' WHEN 'Name' THEN '%1' ELSE Wert END")
+                         .arg(longName)
+                         .toStdString());
+        QCOMPARE(fields(readPersonalDetails(*m_db)), (QStringList{longName.left(PersonalDetailMaxLength - 1), "4711",
+                                                                  "Muster & Söhne GmbH", "Lager Nord"}));
+        savePersonalDetails(*m_db, {QString(70, QLatin1Char('x')), QString(), QStringLiteral("Muster"), QString()});
+        QCOMPARE(fields(readPersonalDetails(*m_db)),
+                 (QStringList{QString(PersonalDetailMaxLength, QLatin1Char('x')), "", "Muster", ""}));
+        {
+            SQLite::Database db = other();
+            QCOMPARE(db.execAndGet("SELECT COUNT(*) FROM Einstellung WHERE Name IN ('Personalnummer', 'Abteilung')")
+                         .getInt(),
+                     0);
+        }
+
+        // The third detail stored refuses: the two before it are not kept either.
+        other().exec("CREATE TRIGGER Refuse BEFORE INSERT ON Einstellung WHEN NEW.Name = 'Arbeitgeber' "
+                     "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        QVERIFY(!messageOf([&] {
+                     savePersonalDetails(*m_db, {QStringLiteral("Max"), QStringLiteral("1"), QStringLiteral("Neu"),
+                                                 QStringLiteral("Vertrieb")});
+                 }).isEmpty());
+        QCOMPARE(fields(readPersonalDetails(*m_db)),
+                 (QStringList{QString(PersonalDetailMaxLength, QLatin1Char('x')), "", "Muster", ""}));
+        QVERIFY(!readLawCheckEnabled(*m_db));
+
+        other().exec("DROP TABLE Einstellung");
+        QCOMPARE(fields(readPersonalDetails(*m_db)), QStringList(4));
+    }
+
     // A row of the model or the bookings that cannot be read is left out of the account and named; the reading
     // of one account and the session's reader that keeps the years agree.
     void accountWithoutItsUnreadableRows()

@@ -1,6 +1,7 @@
 #include "AccountSettingsPage.h"
 
 #include "AccountBookingEditor.h"
+#include "PersonalDetailsEditor.h"
 #include "StartOfUseEditor.h"
 #include "WorkModelEditor.h"
 #include "app/session/ErrorReport.h"
@@ -50,6 +51,8 @@ AccountSettingsPage::AccountSettingsPage(Session& session, QWidget* parent)
     connect(m_workModel, &WorkModelEditor::recordsChanged, m_startOfUse, &StartOfUseEditor::reload);
     connect(m_bookings, &AccountBookingEditor::recordsChanged, m_startOfUse, &StartOfUseEditor::reload);
     connect(m_startOfUse, &StartOfUseEditor::bookingsChanged, m_bookings, &AccountBookingEditor::reload);
+    m_personalDetails = new PersonalDetailsEditor(session.database(), session.dialogs(), content);
+    column->addWidget(m_personalDetails);
     column->addStretch(1);
     m_scrollBox->setWidget(content);
     page->addWidget(m_scrollBox, 1);
@@ -78,6 +81,7 @@ void AccountSettingsPage::enter()
     m_workModel->reload();
     m_startOfUse->reload();
     m_bookings->reload();
+    m_personalDetails->reload();
     m_workModel->focusList();
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
 // Page 7, "Arbeitszeit und Urlaub", reached from the settings: the versions of the work model, the start of use,
-// the account's bookings and the check of the working-time law. Each change is stored when it is saved; the back key
-// and the button below return to the settings.
+// the account's bookings, the check of the working-time law and the personal details the sheets print. Each change
+// is stored when it is saved; the back key and the button below return to the settings.
 
 #include "Page.h"
 
 class AccountBookingEditor;
+class PersonalDetailsEditor;
 class QCheckBox;
 class QLabel;
 class QScrollArea;
@@ -34,5 +35,6 @@ private:
     WorkModelEditor* m_workModel = nullptr;
     StartOfUseEditor* m_startOfUse = nullptr;
     AccountBookingEditor* m_bookings = nullptr;
+    PersonalDetailsEditor* m_personalDetails = nullptr;
     QToolButton* m_closeButton = nullptr;
 };

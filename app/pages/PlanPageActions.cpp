@@ -116,7 +116,7 @@ bool PlanPage::exportCsv(bool showMessages)
     const QString proposed =
         DataPaths::combine(session().documentsFolder(), PlanCsv::defaultFileName(month.month, month.year));
     const QString chosen =
-        session().dialogs().saveFileName(QStringLiteral("Export"), QStringLiteral("*.csv"), proposed);
+        session().dialogs().saveFileName(QStringLiteral("Export"), PlanCsv::FileDialogFilter, proposed);
     QString fileName;
     bool exported = false;
     if (!chosen.isEmpty()) {

@@ -38,6 +38,7 @@ MonthSheet PlanPage::planMonthSheet() const
     const WorkAccount account = session().readWorkAccount(first.year());
     sheet.accountRows = monthSheetAccountRows(account, first.year(), first.month());
     sheet.accountNote = incompleteAccountText(account.unreadableRows());
+    sheet.personalDetails = readPersonalDetails(session().database());
     return sheet;
 }
 

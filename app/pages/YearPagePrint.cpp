@@ -11,6 +11,7 @@
 #include "app/session/DialogSeam.h"
 #include "core/Clock.h"
 #include "storage/PlanYearReading.h"
+#include "storage/StoredSettings.h"
 
 #include <QPrinter>
 #include <stdexcept>
@@ -20,11 +21,13 @@ YearSheet YearPage::yearSheet() const
     // The sheet holds the year as stored now, never a page that failed to read it or has changed since.
     PlanYearEntries read;
     QString accountNote;
+    PersonalDetails details;
     try {
         read = readPlanYear(session().database(), m_year);
         const WorkAccount account = session().readWorkAccount(m_year);
         addAccountFigures(read.figures, account, m_year);
         accountNote = incompleteAccountText(account.unreadableRows());
+        details = readPersonalDetails(session().database());
     } catch (const std::exception& error) {
         throw std::runtime_error(
             QStringLiteral("Das Jahr %1 kann nicht gelesen werden, es wurde nichts geschrieben: %2")
@@ -36,6 +39,7 @@ YearSheet YearPage::yearSheet() const
     days.setYear(m_year, std::move(read.days));
     YearSheet sheet = ::yearSheet(days, read.figures, session().setup(), Clock::today());
     sheet.accountNote = accountNote;
+    sheet.personalDetails = details;
     return sheet;
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
-// The month plan as a sheet to hand in: the plan's title, one row per day with the plan's cell texts and the
-// marks the plan shows on screen, the month's and the year's report, and the day the sheet was made. It is
-// what MonthSheetDrawing puts on paper; nothing here knows about pages or painters.
+// The month plan as a sheet to hand in: the plan's title, who keeps it and for whom, one row per day with the plan's
+// cell texts and the marks the plan shows on screen, the month's and the year's report, and the day the sheet was
+// made. It is what MonthSheetDrawing puts on paper; nothing here knows about pages or painters.
 
 #include "app/models/PlanMonthModel.h"
 #include "calendar/DayLook.h"
+#include "core/PersonalDetails.h"
 #include "core/PlanSetup.h"
 #include "core/WorkAccount.h"
 #include "storage/PlanReport.h"
@@ -38,6 +39,8 @@ struct MonthSheet
 {
     // "Dienstbogen Mai 2014", the plan's title; also the document's title.
     QString title;
+    // Who keeps the record and for whom, in a block under the title; none while no detail is set.
+    PersonalDetails personalDetails;
     std::array<QString, PlanMonthModel::ColumnCount> headers;
     QList<MonthSheetRow> rows;
     // "Auswertung Mai 2014", the report's title, over the month's counts.

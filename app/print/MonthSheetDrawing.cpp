@@ -1,6 +1,8 @@
 #include "MonthSheetDrawing.h"
 
 #include "MonthSheet.h"
+#include "SheetHeading.h"
+#include "SignatureLines.h"
 #include "core/GermanFormat.h"
 #include "core/PlanColors.h"
 #include "core/ReportHours.h"
@@ -25,6 +27,12 @@ constexpr qreal TopBottomMargin = 12.0;
 // Vertical layout, in points from the top of the printable area. The report stands below room for 31 days,
 // so that it is at the same place in every month.
 constexpr qreal HeadingHeight = 26.0;
+// With personal details the title takes a narrower band and their block stands under it, its lines as high as the
+// type and a tenth more, the table a gap below; everything below moves down by what the block adds, so that the
+// notes keep room for four lines in their smallest type.
+constexpr qreal DetailsHeadingHeight = 18.0;
+constexpr qreal DetailsLineHeight = 10.0;
+constexpr qreal DetailsGap = 4.0;
 constexpr qreal TableTop = 32.0;
 constexpr qreal HeaderHeight = 18.0;
 constexpr qreal RowHeight = 17.0;
@@ -47,9 +55,10 @@ constexpr qreal NotesTop = ReportTop + ReportHeadingHeight + ReportRowsPerColumn
 constexpr qreal NotesSize = 7.5;
 constexpr qreal SmallestNotesSize = 5.0;
 constexpr qreal NoteLineFactor = 4.0 / 3.0;
-// The foot: "Erstellt am" at the left, the line to sign at the right with its caption below.
+// The foot: "Erstellt am" at the left, the two lines to sign at the right with their captions below.
 constexpr qreal SignatureLineFromBottom = 16.0;
-constexpr qreal SignatureWidth = 220.0;
+constexpr qreal SignatureWidth = 185.0;
+constexpr qreal SignatureGap = 20.0;
 // Room kept above the signature line for "Erstellt am".
 constexpr qreal FootHeight = SignatureLineFromBottom + 14.0;
 
@@ -65,6 +74,7 @@ constexpr qreal SmallestTableSize = 7.0;
 constexpr qreal ReportHeadingSize = 11.0;
 constexpr qreal ReportSize = 10.0;
 constexpr qreal FootSize = 9.0;
+constexpr qreal DetailsSize = 8.5;
 
 constexpr quint32 GridLine = 0xFF9A9A9A;
 constexpr qreal GridLineWidth = 0.5;
@@ -83,6 +93,13 @@ QFont sheetFont(qreal points, bool bold = false)
 QSizeF sheetSize()
 {
     return monthSheetPageLayout().paintRect(QPageLayout::Point).size() * Pt;
+}
+
+// How far the table, the report and the notes stand lower than on a sheet without personal details, in points.
+qreal detailsShift(const MonthSheet& sheet)
+{
+    const int lines = personalDetailsLineCount(sheet.personalDetails);
+    return lines == 0 ? 0 : DetailsHeadingHeight + lines * DetailsLineHeight + DetailsGap - TableTop;
 }
 
 // One printed line of the notes: its text and how far in from the left it starts.
@@ -136,7 +153,7 @@ struct NoteLayout
 
 NoteLayout noteLayout(const MonthSheet& sheet)
 {
-    const qreal room = sheetSize().height() / Pt - FootHeight - NotesTop;
+    const qreal room = sheetSize().height() / Pt - FootHeight - NotesTop - detailsShift(sheet);
     for (qreal size = NotesSize;; size -= 0.5) {
         NoteLayout layout{sheetFont(size), size * NoteLineFactor, {}};
         layout.lines = noteLines(sheet, layout.font);
@@ -183,7 +200,10 @@ FittedText fitText(const QString& text, qreal width, const QPaintDevice* device)
 class SheetPainter
 {
 public:
-    SheetPainter(QPainter& painter, const MonthSheet& sheet) : p(painter), sheet(sheet), size(sheetSize()) {}
+    SheetPainter(QPainter& painter, const MonthSheet& sheet)
+        : p(painter), sheet(sheet), size(sheetSize()), shift(detailsShift(sheet))
+    {
+    }
 
     void paint()
     {
@@ -206,9 +226,11 @@ private:
 
     void paintHeading()
     {
-        p.setFont(sheetFont(HeadingSize, true));
-        setPen(PlanColors::NormalText);
-        p.drawText(QRectF(0, 0, size.width(), HeadingHeight * Pt), Qt::AlignCenter | Qt::TextSingleLine, sheet.title);
+        paintSheetHeading(p,
+                          {HeadingHeight * Pt, DetailsHeadingHeight * Pt, DetailsLineHeight * Pt,
+                           sheetFont(HeadingSize, true), sheetFont(DetailsSize)},
+                          size.width(), sheet.title, sheet.personalDetails,
+                          QPen(QColor::fromRgba(PlanColors::NormalText)));
     }
 
     // The left edges of the six columns and the table's right edge; the outer lines stay inside the sheet.
@@ -247,7 +269,7 @@ private:
         const auto edges = columnEdges();
         const qreal left = edges.front();
         const qreal right = edges.back();
-        const qreal headerTop = TableTop * Pt;
+        const qreal headerTop = (TableTop + shift) * Pt;
         const qreal rowsTop = headerTop + HeaderHeight * Pt;
         const qreal bottom = rowsTop + sheet.rows.size() * RowHeight * Pt;
 
@@ -307,11 +329,11 @@ private:
     {
         p.setFont(sheetFont(ReportHeadingSize, true));
         setPen(PlanColors::TodayText);
-        p.drawText(QRectF(left, ReportTop * Pt, width, ReportHeadingHeight * Pt),
+        p.drawText(QRectF(left, (ReportTop + shift) * Pt, width, ReportHeadingHeight * Pt),
                    Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, heading);
 
         const QFont font = sheetFont(ReportSize);
-        qreal top = (ReportTop + ReportHeadingHeight) * Pt;
+        qreal top = (ReportTop + shift + ReportHeadingHeight) * Pt;
         for (int row = 0; row < rows.size(); ++row) {
             const QString& text = rows[row];
             if (text.isEmpty()) {
@@ -367,7 +389,7 @@ private:
         setPen(PlanColors::NormalText);
         for (int line = 0; line < notes.lines.size(); ++line) {
             const NoteLine& note = notes.lines[line];
-            const qreal lineTop = (NotesTop + line * notes.lineHeight) * Pt;
+            const qreal lineTop = (NotesTop + shift + line * notes.lineHeight) * Pt;
             p.drawText(QPointF(note.indent, baseline(notes.font, lineTop, notes.lineHeight * Pt)),
                        metrics.elidedText(note.text, Qt::ElideRight, size.width() - note.indent));
         }
@@ -378,19 +400,21 @@ private:
         const QFont font = sheetFont(FootSize);
         const QFontMetricsF metrics(font, p.device());
         const qreal lineY = size.height() - SignatureLineFromBottom * Pt;
-        const qreal lineLeft = size.width() - SignatureWidth * Pt;
         p.setFont(font);
         setPen(PlanColors::NormalText);
         p.drawText(QPointF(0, lineY - metrics.descent() - 1 * Pt),
                    QStringLiteral("Erstellt am ") + GermanFormat::shortDate(sheet.created));
-        p.drawText(QPointF(lineLeft, lineY + 2 * Pt + metrics.ascent()), QStringLiteral("Datum, Unterschrift"));
-        setPen(PlanColors::NormalText, StrongLineWidth);
-        p.drawLine(QLineF(lineLeft, lineY, size.width() - StrongLineWidth * Pt / 2, lineY));
+        const QColor text = QColor::fromRgba(PlanColors::NormalText);
+        const qreal right = size.width() - StrongLineWidth * Pt / 2;
+        paintSignatureLines(p, right - (2 * SignatureWidth + SignatureGap) * Pt, right, lineY, SignatureGap * Pt, font,
+                            QPen(text), QPen(text, StrongLineWidth * Pt));
     }
 
     QPainter& p;
     const MonthSheet& sheet;
     const QSizeF size;
+    // detailsShift of the sheet.
+    const qreal shift;
 };
 
 } // namespace

@@ -1,8 +1,8 @@
 #pragma once
 
-// The drawing of the month sheet: one A4 page in portrait with the heading, the table of the days, the report's
-// counts, the notes on the working-time law and the foot with the date and a line to sign. Printer, print preview and
-// PDF writer all get this drawing, as text and filled rectangles, never as a picture.
+// The drawing of the month sheet: one A4 page in portrait with the heading and the personal details, the table of
+// the days, the report's counts, the notes on the working-time law and the foot with the date and the two lines to
+// sign. Printer, print preview and PDF writer all get this drawing, as text and filled rectangles, never as a picture.
 
 #include <QPageLayout>
 #include <QRectF>

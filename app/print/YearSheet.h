@@ -1,10 +1,11 @@
 #pragma once
 
-// The year as a sheet: its title, the calendar's cells with the marks the page shows, the figures of each month
-// and the day the sheet was made. It is what YearSheetDrawing puts on paper; nothing here knows about pages or
-// painters.
+// The year as a sheet: its title, who keeps it and for whom, the calendar's cells with the marks the page shows,
+// the figures of each month and the day the sheet was made. It is what YearSheetDrawing puts on paper; nothing here
+// knows about pages or painters.
 
 #include "calendar/DayLook.h"
+#include "core/PersonalDetails.h"
 #include "core/PlanSetup.h"
 #include "core/YearFigures.h"
 
@@ -28,6 +29,8 @@ struct YearSheet
 {
     // "Jahresübersicht 2024", the page's title; also the document's title.
     QString title;
+    // Who keeps the record and for whom, in a block under the title; none while no detail is set.
+    PersonalDetails personalDetails;
     // [month - 1][day - 1]
     std::array<std::array<YearSheetDay, 31>, 12> days;
     YearFigures figures;

@@ -1,5 +1,7 @@
 #include "YearSheetDrawing.h"
 
+#include "SheetHeading.h"
+#include "SignatureLines.h"
 #include "YearSheet.h"
 #include "app/widgets/YearChartPainting.h"
 #include "core/GermanFormat.h"
@@ -22,6 +24,11 @@ constexpr qreal SideMargin = 12.0;
 constexpr qreal TopBottomMargin = 10.0;
 
 constexpr qreal HeadingHeight = 22.0;
+// With personal details the title takes a narrower band and their block stands under it, the calendar a gap below;
+// everything below moves down by what the block adds.
+constexpr qreal DetailsHeadingHeight = 18.0;
+constexpr qreal DetailsLineHeight = 10.0;
+constexpr qreal DetailsGap = 4.0;
 constexpr qreal CalendarTop = 26.0;
 constexpr qreal CalendarHeaderHeight = 11.0;
 constexpr qreal CalendarRowHeight = 12.0;
@@ -32,11 +39,16 @@ constexpr qreal TableHeaderHeight = 12.0;
 constexpr qreal TableRowHeight = 14.0;
 constexpr qreal ChartGap = 14.0;
 constexpr qreal ChartHeight = 300.0;
+// The two lines to sign stand under the table of the figures, above the foot.
+constexpr qreal SignatureLineFromBottom = 32.0;
+constexpr qreal SignatureGap = 20.0;
+constexpr qreal SignatureLineWidth = 0.8;
 
 constexpr qreal HeadingSize = 14.0;
 constexpr qreal CellSize = 7.0;
 constexpr qreal TableSize = 7.5;
 constexpr qreal FootSize = 8.0;
+constexpr qreal DetailsSize = 8.0;
 
 constexpr quint32 GridLine = 0xFF9A9A9A;
 constexpr qreal GridLineWidth = 0.4;
@@ -58,21 +70,34 @@ QSizeF sheetSize()
     return yearSheetPageLayout().paintRect(QPageLayout::Point).size() * Pt;
 }
 
+// How far the calendar, the table and the chart stand lower than on a sheet without personal details, in points.
+qreal detailsShift(const YearSheet& sheet)
+{
+    const int lines = personalDetailsLineCount(sheet.personalDetails);
+    return lines == 0 ? 0 : DetailsHeadingHeight + lines * DetailsLineHeight + DetailsGap - CalendarTop;
+}
+
 class YearSheetPainter
 {
 public:
-    YearSheetPainter(QPainter& painter, const YearSheet& sheet) : p(painter), sheet(sheet), size(sheetSize()) {}
+    YearSheetPainter(QPainter& painter, const YearSheet& sheet)
+        : p(painter), sheet(sheet), size(sheetSize()), shift(detailsShift(sheet))
+    {
+    }
 
     void paint()
     {
-        p.setFont(sheetFont(HeadingSize, true));
-        p.setPen(QColor::fromRgba(PlanColors::NormalText));
-        p.drawText(QRectF(0, 0, size.width(), HeadingHeight * Pt), Qt::AlignCenter | Qt::TextSingleLine, sheet.title);
+        const QColor text = QColor::fromRgba(PlanColors::NormalText);
+        const SheetHeadingLayout heading{HeadingHeight * Pt, DetailsHeadingHeight * Pt, DetailsLineHeight * Pt,
+                                         sheetFont(HeadingSize, true), sheetFont(DetailsSize)};
+        paintSheetHeading(p, heading, size.width(), sheet.title, sheet.personalDetails, QPen(text));
         paintCalendar();
         paintTable();
         const qreal chartLeft = (TableWidth + ChartGap) * Pt;
-        paintYearChart(p, QRectF(chartLeft, LowerTop * Pt, size.width() - chartLeft, ChartHeight * Pt), sheet.figures,
-                       CellSize * Pt);
+        paintYearChart(p, QRectF(chartLeft, (LowerTop + shift) * Pt, size.width() - chartLeft, ChartHeight * Pt),
+                       sheet.figures, CellSize * Pt);
+        paintSignatureLines(p, 0, TableWidth * Pt, size.height() - SignatureLineFromBottom * Pt, SignatureGap * Pt,
+                            sheetFont(FootSize), QPen(text), QPen(text, SignatureLineWidth * Pt));
         p.setFont(sheetFont(FootSize));
         p.setPen(QColor::fromRgba(PlanColors::NormalText));
         p.drawText(QRectF(0, size.height() - 12 * Pt, size.width(), 12 * Pt), Qt::AlignLeft | Qt::AlignBottom,
@@ -95,7 +120,7 @@ private:
     void paintCalendar()
     {
         const qreal dayWidth = (size.width() - MonthColumnWidth * Pt) / 31;
-        const qreal top = CalendarTop * Pt;
+        const qreal top = (CalendarTop + shift) * Pt;
         const qreal rowsTop = top + CalendarHeaderHeight * Pt;
         p.setFont(sheetFont(CellSize, true));
         for (int col = 0; col < 31; ++col)
@@ -141,7 +166,7 @@ private:
     void paintTable()
     {
         const QList<YearFigureColumn> columns = yearFigureColumns(sheet.figures);
-        const qreal top = LowerTop * Pt;
+        const qreal top = (LowerTop + shift) * Pt;
         const qreal rowsTop = top + TableHeaderHeight * Pt;
         // The day counts need half the width of the hours.
         const auto share = [](YearFigureColumn column) {
@@ -184,6 +209,8 @@ private:
     QPainter& p;
     const YearSheet& sheet;
     const QSizeF size;
+    // detailsShift of the sheet.
+    const qreal shift;
 };
 
 } // namespace

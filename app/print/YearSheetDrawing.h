@@ -1,8 +1,8 @@
 #pragma once
 
-// The drawing of the year sheet: one A4 page in landscape with the heading, the calendar of the year, the table
-// of the month figures, the chart and the date it was made, as text and filled shapes. Printer, print preview and
-// PDF writer all get this drawing.
+// The drawing of the year sheet: one A4 page in landscape with the heading and the personal details, the calendar
+// of the year, the table of the month figures, the chart, the two lines to sign and the date it was made, as text and
+// filled shapes. Printer, print preview and PDF writer all get this drawing.
 
 #include <QByteArray>
 #include <QPageLayout>
