@@ -5,8 +5,11 @@ DIENSTBOGEN_PACKAGES=(
     build-essential cmake
     qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-qpa-plugins
     libsqlitecpp-dev libsqlite3-dev
+    libxlsxwriter-dev                           # the spreadsheet export
     fonts-liberation
     poppler-utils
+    libreoffice-calc-nogui                      # reads the spreadsheet export back in the tests
+    locales                                     # the German locale the spreadsheet test makes with localedef
     sqlite3                                     # the benchmark's backup and restore floors
     clang-format                                # the formatting check
     faketime                                    # the window tests with the system's clock on an awkward day

@@ -5,7 +5,7 @@
 
 #include "app/models/YearCalendarModel.h"
 #include "app/models/YearFiguresModel.h"
-#include "app/print/PdfSave.h"
+#include "app/print/DocumentSave.h"
 #include "app/print/YearSheet.h"
 #include "app/print/YearSheetDrawing.h"
 #include "app/session/DialogSeam.h"
@@ -15,22 +15,27 @@
 #include <QPrinter>
 #include <stdexcept>
 
-YearSheet YearPage::yearSheet() const
+void YearPage::readYearToWrite(PlanYearEntries& read, std::optional<WorkAccount>& account) const
 {
-    // The sheet holds the year as stored now, never a page that failed to read it or has changed since.
-    PlanYearEntries read;
-    QString accountNote;
+    // A document holds the year as stored now, never a page that failed to read it or has changed since.
     try {
         read = readPlanYear(session().database(), m_year);
-        const WorkAccount account = session().readWorkAccount(m_year);
-        addAccountFigures(read.figures, account, m_year);
-        accountNote = incompleteAccountText(account.unreadableRows());
+        account = session().readWorkAccount(m_year);
+        addAccountFigures(read.figures, *account, m_year);
     } catch (const std::exception& error) {
         throw std::runtime_error(
             QStringLiteral("Das Jahr %1 kann nicht gelesen werden, es wurde nichts geschrieben: %2")
                 .arg(QString::number(m_year), QString::fromUtf8(error.what()))
                 .toStdString());
     }
+}
+
+YearSheet YearPage::yearSheet() const
+{
+    PlanYearEntries read;
+    std::optional<WorkAccount> account;
+    readYearToWrite(read, account);
+    const QString accountNote = incompleteAccountText(account->unreadableRows());
     YearCalendarModel days;
     days.setSetup(session().setup());
     days.setYear(m_year, std::move(read.days));
@@ -50,7 +55,7 @@ void YearPage::printYear()
 bool YearPage::saveYearAsPdf()
 {
     const YearSheet sheet = yearSheet();
-    return savePdfAs(
-        session().dialogs(), session().documentsFolder(), yearSheetPdfName(m_year),
+    return saveDocumentAs(
+        session().dialogs(), session().documentsFolder(), yearSheetPdfName(m_year), pdfDocument(),
         [&sheet] { return yearSheetPdf(sheet); }, QStringLiteral("Die Jahresübersicht"));
 }
