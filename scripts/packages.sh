@@ -26,6 +26,7 @@ DIENSTBOGEN_WINDOWS_PACKAGES=(
     nsis zip
     librsvg2-bin icoutils
     ninja-build tcl xz-utils
+    zlib1g-dev                                  # its version names the zlib scripts/windows-xlsx-prefix builds
 )
 
 # Installs the packages named, or DIENSTBOGEN_PACKAGES when none is named.
