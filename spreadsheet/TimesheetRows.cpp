@@ -21,9 +21,8 @@ std::optional<int> pauseMinutesOf(const QList<TimesheetBlock>& blocks, const std
 {
     if (blocks.isEmpty() || !hours)
         return std::nullopt;
-    int span = 0;
-    for (const TimesheetBlock& block : blocks)
-        span += workingSpanSeconds(block.from, block.to);
+    // From the first block's start to the last one's end: the gaps between blocks are breaks too.
+    const int span = workingSpanSeconds(blocks.first().from, blocks.last().to);
     const double pause = span / 60.0 - *hours * 60.0;
     if (pause < 0.0)
         return std::nullopt;

@@ -28,8 +28,8 @@ struct TimesheetDay
     QString kennung;
     // The blocks worked on a work day with a working time, in order; none on any other day.
     QList<TimesheetBlock> blocks;
-    // The break in whole minutes: the span of the blocks less the hours; nothing without a span or hours, or when
-    // the hours exceed the span.
+    // The break in whole minutes: the time from the first block's start to the last one's end less the hours;
+    // nothing without a block or hours, or when the hours exceed that time.
     std::optional<int> pauseMinutes;
     // The hours of a work day in the report's reading; nothing when they read as no number.
     std::optional<double> hours;

@@ -22,7 +22,8 @@ PlanDayEntry entry(const QDate& date, const QString& kennung, const QTime& von =
 }
 
 // May 2014 in Bayern: a day with quotes, a semicolon and umlauts, a night shift past midnight, sick, vacation, a
-// work day without times, hours that are no number, and the holidays of 1 and 29 May.
+// work day without times, hours that are no number, more hours than the working time holds, and the holidays of 1
+// and 29 May.
 std::vector<std::optional<PlanDayEntry>> may2014()
 {
     std::vector<std::optional<PlanDayEntry>> days(31);
@@ -33,6 +34,7 @@ std::vector<std::optional<PlanDayEntry>> may2014()
     put(entry(QDate(2014, 5, 7), "U", {}, {}, {}, {}, "Ostsee"));
     put(entry(QDate(2014, 5, 8), "A", QTime(0, 0), QTime(0, 0), "7:45", "Schulung"));
     put(entry(QDate(2014, 5, 12), "A", QTime(9, 0), QTime(12, 0), "acht"));
+    put(entry(QDate(2014, 5, 13), "A", QTime(8, 0), QTime(9, 0), "2,0"));
     return days;
 }
 
@@ -123,11 +125,14 @@ private slots:
         // Counted up to the day before today: from today on the target stands alone.
         QCOMPARE(rowStarting(rows, "12.05.2014"),
                  withAccount({"12.05.2014", "Mo", "A", "09:00", "12:00", "", "acht"}, {"8.00", ""}, {"", "", ""}));
+        // More hours than the working time holds: no break.
+        QCOMPARE(rowStarting(rows, "13.05.2014"),
+                 withAccount({"13.05.2014", "Di", "A", "08:00", "09:00", "", "2.00"}, {"8.00", ""}, {"", "", ""}));
         QCOMPARE(rowStarting(rows, "29.05.2014"),
                  withAccount({"29.05.2014", "Do", "", "", "", "", ""}, {"0.00", ""}, {"", "", "Christi Himmelfahrt"}));
         // The target of 22 weekdays less the two holidays on a Thursday; the balance of the days up to 8 May.
         QCOMPARE(rowStarting(rows, "Summe"),
-                 withAccount({"Summe", "", "", "", "", "75", "22.95"}, {"160.00", "-1.05"}, {"", "", ""}));
+                 withAccount({"Summe", "", "", "", "", "75", "24.95"}, {"160.00", "-1.05"}, {"", "", ""}));
     }
 
     // Qt puts the C library in the user's locale: on a German desktop its sprintf writes "8,5". The numbers in the
