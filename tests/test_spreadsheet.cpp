@@ -99,7 +99,7 @@ private slots:
         QTemporaryDir folder;
         const auto sheets = readWorkbook(writeFile(folder, monthWorkbook(month, TimesheetPerson())));
         QCOMPARE(sheets.keys(), QStringList{QStringLiteral("Mai 2014")});
-        const QList<QStringList> rows = sheets.first();
+        const QList<QStringList>& rows = sheets.first();
         QCOMPARE(rows.first().first(), QStringLiteral("Dienstbogen Mai 2014"));
 
         // Model columns only with a model: they stand between the hours and the activity.
