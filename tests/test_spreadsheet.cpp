@@ -148,7 +148,10 @@ private slots:
             QSKIP("localedef cannot make the German locale (Debian's package locales)");
         qputenv("LOCPATH", locales.path().toLocal8Bit());
         const std::string before = std::setlocale(LC_ALL, nullptr);
-        QVERIFY(std::setlocale(LC_ALL, "de_DE.UTF-8"));
+        const bool german = std::setlocale(LC_ALL, "de_DE.UTF-8");
+        // The locale is loaded now; without LOCPATH, glibc's newlocale() (which the writer calls) loses no memory.
+        qunsetenv("LOCPATH");
+        QVERIFY(german);
         char decimal[8];
         std::snprintf(decimal, sizeof decimal, "%.1f", 8.5);
         QCOMPARE(decimal, "8,5");
@@ -157,7 +160,6 @@ private slots:
         const QByteArray bytes =
             monthWorkbook(timesheetMonth(QDate(2014, 5, 1), days, accountOf(days, true), bayern()), TimesheetPerson());
         std::setlocale(LC_ALL, before.c_str());
-        qunsetenv("LOCPATH");
         QTemporaryDir folder;
         const QList<QStringList> rows = readWorkbook(writeFile(folder, bytes)).value(QStringLiteral("Mai 2014"));
         QCOMPARE(rowStarting(rows, "05.05.2014").mid(5, 4), (QStringList{"45", "7.50", "8.00", "-0.50"}));
