@@ -542,24 +542,33 @@ int main(int argc, char** argv)
     form.showPage(PageId::Plan);
     dialogs.exportPath = home.filePath(QStringLiteral("Plan.csv"));
     const double exportCsv = medianMs([&] { planPage->exportCsv(false); });
-    QFile exported(dialogs.exportPath);
-    exported.open(QIODevice::ReadOnly);
-    const QByteArray csvBytes = exported.readAll();
-    // The export writes durably (the file synced, then its folder); so does the floor, without the temporary
-    // file and the rename.
-    const QString plainPath = home.filePath(QStringLiteral("Plain.csv"));
-    const double plainWrite = medianMs([&] {
-        QFile plain(plainPath);
-        plain.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        plain.write(csvBytes);
-        plain.flush();
-        ::fsync(plain.handle());
-        const int folder = ::open(QFile::encodeName(home.path()).constData(), O_RDONLY | O_DIRECTORY);
-        ::fsync(folder);
-        ::close(folder);
-    });
-    rows.push_back(
-        {QStringLiteral("CSV-Export Monat"), exportCsv, QStringLiteral("gleich große Datei, fsync"), plainWrite});
+    // The exports write durably (the file synced, then its folder); so does the floor, a file of the same bytes
+    // without the temporary file and the rename.
+    const auto durableWriteOf = [&](const QString& written) {
+        QFile exported(written);
+        exported.open(QIODevice::ReadOnly);
+        const QByteArray bytes = exported.readAll();
+        const QString plainPath = home.filePath(QStringLiteral("Plain"));
+        return medianMs([&] {
+            QFile plain(plainPath);
+            plain.open(QIODevice::WriteOnly | QIODevice::Truncate);
+            plain.write(bytes);
+            plain.flush();
+            ::fsync(plain.handle());
+            const int folder = ::open(QFile::encodeName(home.path()).constData(), O_RDONLY | O_DIRECTORY);
+            ::fsync(folder);
+            ::close(folder);
+        });
+    };
+    rows.push_back({QStringLiteral("CSV-Export Monat"), exportCsv, QStringLiteral("gleich große Datei, fsync"),
+                    durableWriteOf(dialogs.exportPath)});
+
+    // A year as a spreadsheet: the year read, its summary and twelve month sheets made and the file written whole.
+    yearPage->showYear(1990);
+    dialogs.exportPath = home.filePath(QStringLiteral("Jahr.xlsx"));
+    const double exportYear = medianMs([&] { yearPage->saveYearAsSpreadsheet(); });
+    rows.push_back({QStringLiteral("Tabelle eines Jahres"), exportYear, QStringLiteral("gleich große Datei, fsync"),
+                    durableWriteOf(dialogs.exportPath)});
 
     measureBackupAndRestore(dbPath, home, rows);
 

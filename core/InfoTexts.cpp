@@ -75,7 +75,8 @@ QStringList instructionLines()
             "heutigen Tag. Im Plan öffnen Eingabe oder F2 den gewählten Tag zum Bearbeiten, Strg+C kopiert ihn, "
             "Strg+V fügt ein, Entf löscht, die Menütaste oder Umschalt+F10 öffnet das Bearbeitungsmenü. Strg+Z macht "
             "die letzte Änderung eines Tages rückgängig, Strg+Y oder Strg+Umschalt+Z stellt sie wieder her. Strg+P "
-            "druckt den Monat, Strg+E exportiert ihn. Beim Bearbeiten und in den Einstellungen speichern Strg+S und "
+            "druckt den Monat, Strg+E exportiert ihn, Strg+T speichert ihn als Tabelle. Beim Bearbeiten und in den "
+            "Einstellungen speichern Strg+S und "
             "Eingabe, Esc bricht ab."),
     };
     // One empty line between each two paragraphs, none before the first or after the last.

@@ -147,6 +147,8 @@ public:
     double target(const QDate& day) const;   // S(d)
     double credited(const QDate& day) const; // G(d)
     double dayBalance(const QDate& day) const { return credited(day) - target(day); }
+    // The day counts towards the account: from the first GueltigAb up to today, today only once it has an entry.
+    bool isCounted(const QDate& day) const { return hasModel() && day >= start() && day <= lastCountedDay(); }
 
     // S summed over first to last, counted days or not.
     double targetOfRange(const QDate& first, const QDate& last) const;

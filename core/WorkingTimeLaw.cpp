@@ -23,13 +23,6 @@ bool isMidnight(const QTime& time)
     return time == QTime(0, 0);
 }
 
-// A day stored without times reads as 00:00 to 00:00, and a time that cannot be read is missing: neither is a
-// from-to, not a shift of 24 hours that ends at midnight.
-bool hasWorkingTime(const WorkingTimeDay& day)
-{
-    return day.VonZeit.isValid() && day.BisZeit.isValid() && !(isMidnight(day.VonZeit) && isMidnight(day.BisZeit));
-}
-
 // The day's start is known unless VonZeit is missing: unreadable, or midnight on a day without an end either.
 bool hasStart(const WorkingTimeDay& day)
 {
@@ -49,6 +42,11 @@ constexpr WorkingTimeRule AllRules[] = {WorkingTimeRule::Break30,
                                         WorkingTimeRule::HoursOverSpan};
 
 } // namespace
+
+bool hasWorkingTime(const WorkingTimeDay& day)
+{
+    return day.VonZeit.isValid() && day.BisZeit.isValid() && !(isMidnight(day.VonZeit) && isMidnight(day.BisZeit));
+}
 
 int workingSpanSeconds(const QTime& von, const QTime& bis)
 {

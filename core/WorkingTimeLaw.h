@@ -71,6 +71,10 @@ int daysWithWorkingTimeRules(const std::vector<WorkingTimeRules>& rulesOfDays);
 // The report's row "Hinweise Arbeitszeitgesetz: 3".
 QString workingTimeHintsText(int days);
 
+// Whether the day has a from-to. A day stored without times reads as 00:00 to 00:00, and a time that cannot be read
+// is missing: neither is a from-to, not a shift of 24 hours that ends at midnight.
+bool hasWorkingTime(const WorkingTimeDay& day);
+
 // The working time from von to bis in seconds, past midnight when bis is at or before von (24 h when equal).
 int workingSpanSeconds(const QTime& von, const QTime& bis);
 

@@ -5,8 +5,11 @@ DIENSTBOGEN_PACKAGES=(
     build-essential cmake
     qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-qpa-plugins
     libsqlitecpp-dev libsqlite3-dev
+    libxlsxwriter-dev                           # the spreadsheet export
     fonts-liberation
     poppler-utils
+    libreoffice-calc-nogui                      # reads the spreadsheet export back in the tests
+    locales                                     # the German locale the spreadsheet test makes with localedef
     sqlite3                                     # the benchmark's backup and restore floors
     clang-format                                # the formatting check
     faketime                                    # the window tests with the system's clock on an awkward day
@@ -23,6 +26,7 @@ DIENSTBOGEN_WINDOWS_PACKAGES=(
     nsis zip
     librsvg2-bin icoutils
     ninja-build tcl xz-utils
+    zlib1g-dev                                  # its version names the zlib scripts/windows-xlsx-prefix builds
 )
 
 # Installs the packages named, or DIENSTBOGEN_PACKAGES when none is named.

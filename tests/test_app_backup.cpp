@@ -38,16 +38,6 @@ QStringList storedDays(const QString& path)
     return days;
 }
 
-// Fills the file system of path until no block is left.
-void fillDisk(const QString& path)
-{
-    QFile filler(path);
-    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    const QByteArray block(4096, 'f');
-    while (filler.write(block) > 0) {
-    }
-}
-
 // The menu's items, top to bottom.
 enum MenuItem { Backup, Restore, Path, Cancel };
 

@@ -36,16 +36,6 @@ void writeBytes(const QString& path, const QByteArray& bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-// Takes every free byte of the disk that holds path.
-void fillDisk(const QString& path)
-{
-    QFile filler(path);
-    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    const QByteArray block(4096, 'f');
-    while (filler.write(block) > 0) {
-    }
-}
-
 // The start of the error a file that cannot be written raises.
 QString writeError(const QString& path)
 {

@@ -211,6 +211,9 @@ private slots:
         QTest::newRow("print") << "lbPlanMenu"
                                << "Drucken…"
                                << "Strg+P";
+        QTest::newRow("spreadsheet") << "lbPlanMenu"
+                                     << "Als Tabelle speichern…"
+                                     << "Strg+T";
         QTest::newRow("undo") << "lbPlanMenu"
                               << "Rückgängig"
                               << "Strg+Z";

@@ -154,7 +154,7 @@ private slots:
         QVERIFY(f.popup->isHidden());
         QVERIFY(f.menu->isHidden());
         QCOMPARE(f.popup->size(), QSize(114, 153));
-        QCOMPARE(f.menu->size(), QSize(160, 220));
+        QCOMPARE(f.menu->size(), QSize(160, 264));
         QStringList texts;
         for (int row = 0; row < f.popup->count(); ++row) {
             QListWidgetItem* item = f.popup->item(row);
@@ -163,7 +163,7 @@ private slots:
             QCOMPARE(item->font().pixelSize(), 14);
         }
         QCOMPARE(texts, (QStringList{"Bearbeiten", "Kopieren", "Einfügen", "Löschen"}));
-        QCOMPARE(f.menu->count(), 5);
+        QCOMPARE(f.menu->count(), 6);
         QCOMPARE(f.menu->item(0)->text(), QStringLiteral("Exportieren"));
         for (int row = 0; row < f.menu->count(); ++row)
             QCOMPARE(f.menu->visualItemRect(f.menu->item(row)).height(), 44);
@@ -171,9 +171,9 @@ private slots:
         QVERIFY(f.menu->graphicsEffect());
 
         // The page menu keeps its place above the bottom tool bar at the right.
-        QCOMPARE(f.menu->pos(), QPoint(607, 284));
+        QCOMPARE(f.menu->pos(), QPoint(607, 240));
         f.page.resize(900, 700);
-        QCOMPARE(f.menu->pos(), QPoint(607 + 126, 284 + 137));
+        QCOMPARE(f.menu->pos(), QPoint(607 + 126, 240 + 137));
     }
 
     void rightClickSelectsTheRowAndOpensThePopup()

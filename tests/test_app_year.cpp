@@ -251,7 +251,8 @@ private slots:
         }
         QCOMPARE(QApplication::focusWidget(), calendar);
         QCOMPARE(stops.mid(0, 3), (QStringList{"StringGrid_YearCalendar", "StringGrid_YearFigures", "Chart_Year"}));
-        for (const char* button : {"ButtonYearClose", "ButtonYearNow", "ButtonYearPrint", "ButtonYearPdf"})
+        for (const char* button :
+             {"ButtonYearClose", "ButtonYearNow", "ButtonYearPrint", "ButtonYearPdf", "ButtonYearXlsx"})
             QVERIFY2(stops.count(QString::fromLatin1(button)) == 1, button);
         QCOMPARE(stops.count(QStringLiteral("StringGrid_YearCalendar")), 1);
 

@@ -299,6 +299,10 @@ void PlanPage::createActions()
         printMonth();
     });
     m_pdfAction = makeAction(QStringLiteral("Als PDF speichern…"), [this] { saveMonthAsPdf(); });
+    m_spreadsheetAction = makeAction(QStringLiteral("Als Tabelle speichern…"), [this] {
+        hideMenus();
+        saveMonthAsSpreadsheet();
+    });
     m_popupAction = makeAction(QStringLiteral("Menü"), [this] { popUpAtSelectedCell(); });
 
     // Enter, F2 and Delete act on the selected day when the grid receives them, with any modifier: the grid's
@@ -314,9 +318,11 @@ void PlanPage::createActions()
     setShortcuts(m_pasteAction, {QKeySequence(Qt::CTRL | Qt::Key_V)});
     setShortcuts(m_exportAction, {QKeySequence(Qt::CTRL | Qt::Key_E)});
     setShortcuts(m_printAction, {QKeySequence(Qt::CTRL | Qt::Key_P)});
+    setShortcuts(m_spreadsheetAction, {QKeySequence(Qt::CTRL | Qt::Key_T)});
     createUndoActions();
     // A hidden page's keys do nothing: a widget's window shortcut works only while the widget is shown.
-    for (QAction* action : {m_copyAction, m_pasteAction, m_exportAction, m_printAction, m_undoAction, m_redoAction}) {
+    for (QAction* action : {m_copyAction, m_pasteAction, m_exportAction, m_printAction, m_spreadsheetAction,
+                            m_undoAction, m_redoAction}) {
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
     }

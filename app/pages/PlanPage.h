@@ -127,7 +127,7 @@ private:
     void deleteSelectedDay();
     void writeCsv(const PlanMonthModel& month, const QString& fileName);
 
-    // The page menu's "Drucken…" and "Als PDF speichern…".
+    // The page menu's "Drucken…", "Als PDF speichern…" and "Als Tabelle speichern…".
     void createPrintItems();
     // The sheet of the month the grid shows, its days and the report's counts read now.
     MonthSheet planMonthSheet() const;
@@ -136,6 +136,8 @@ private:
     // Asks for a file name and writes the shown month's sheet there as PDF, then names the written file; true
     // when it was written. A file that cannot be written raises std::runtime_error and leaves no file behind.
     bool saveMonthAsPdf();
+    // The same with the shown month as a spreadsheet (.xlsx).
+    bool saveMonthAsSpreadsheet();
 
     PlanMonthModel* m_model = nullptr;
 
@@ -158,6 +160,7 @@ private:
     QAction* m_exportAction = nullptr;
     QAction* m_printAction = nullptr;
     QAction* m_pdfAction = nullptr;
+    QAction* m_spreadsheetAction = nullptr;
     QAction* m_undoAction = nullptr;
     QAction* m_redoAction = nullptr;
     QAction* m_popupAction = nullptr;

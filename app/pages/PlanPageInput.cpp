@@ -23,7 +23,7 @@ namespace {
 constexpr QSize PlanPageDesignSize(774, 563);
 // The pop-up keeps this distance above the bottom of the window.
 constexpr int PopupBottomMargin = 30;
-// The page menu's items; wide enough for "Als PDF speichern…" and "Wiederherstellen" in the menu's font.
+// The page menu's items; wide enough for "Als Tabelle speichern…" and "Wiederherstellen" in the menu's font.
 constexpr int PageMenuItemHeight = 44;
 constexpr int PageMenuWidth = 160;
 

@@ -3,10 +3,10 @@
 #include "PlanPage.h"
 
 #include "app/models/PlanMonthModel.h"
+#include "app/print/DocumentSave.h"
 #include "app/print/MonthSheet.h"
 #include "app/print/MonthSheetDrawing.h"
 #include "app/print/MonthSheetOutput.h"
-#include "app/print/PdfSave.h"
 #include "app/session/DialogSeam.h"
 #include "app/widgets/MenuList.h"
 #include "core/Clock.h"
@@ -24,6 +24,7 @@ void PlanPage::createPrintItems()
 {
     m_pageMenu->addActionItem(m_printAction, MenuItemHeight);
     m_pageMenu->addActionItem(m_pdfAction, MenuItemHeight);
+    m_pageMenu->addActionItem(m_spreadsheetAction, MenuItemHeight);
 }
 
 MonthSheet PlanPage::planMonthSheet() const
@@ -61,7 +62,7 @@ bool PlanPage::saveMonthAsPdf()
     // Read before the question, so that a database that cannot be read is reported before a file is chosen.
     const MonthSheet sheet = planMonthSheet();
 
-    return savePdfAs(
-        session().dialogs(), session().documentsFolder(), monthSheetPdfName(first.month(), first.year()),
+    return saveDocumentAs(
+        session().dialogs(), session().documentsFolder(), monthSheetPdfName(first.month(), first.year()), pdfDocument(),
         [&sheet] { return monthSheetPdf(sheet); }, QStringLiteral("Der Dienstbogen"));
 }

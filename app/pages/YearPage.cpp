@@ -115,6 +115,8 @@ void YearPage::createActions()
     m_printAction = makeAction(QStringLiteral("Drucken…"), [this] { printYear(); });
     m_printAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     m_pdfAction = makeAction(QStringLiteral("Als PDF speichern…"), [this] { saveYearAsPdf(); });
+    m_spreadsheetAction = makeAction(QStringLiteral("Als Tabelle speichern…"), [this] { saveYearAsSpreadsheet(); });
+    m_spreadsheetAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
 }
 
 void YearPage::createTopBar()
@@ -221,7 +223,8 @@ void YearPage::createBottomBar()
     row->addWidget(m_currentYearButton);
     row->addStretch(1);
     for (auto [button, name, action] : {std::tuple{&m_printButton, "ButtonYearPrint", m_printAction},
-                                        std::tuple{&m_pdfButton, "ButtonYearPdf", m_pdfAction}}) {
+                                        std::tuple{&m_pdfButton, "ButtonYearPdf", m_pdfAction},
+                                        std::tuple{&m_spreadsheetButton, "ButtonYearXlsx", m_spreadsheetAction}}) {
         *button = new QToolButton(bottom);
         (*button)->setObjectName(QString::fromLatin1(name));
         (*button)->setText(action->text());

@@ -1,14 +1,17 @@
 #pragma once
 
 // The year page "Jahresübersicht <Jahr>": a calendar of the year's days painted as the plan paints them, the
-// figures of each month with their total, a chart of the hours, and the year on paper and as PDF.
+// figures of each month with their total, a chart of the hours, and the year on paper, as PDF and as a spreadsheet.
 
 #include "Page.h"
 #include "UnreadableAccountNotice.h"
 
 #include <QDate>
+#include <optional>
 
 class QAction;
+class WorkAccount;
+struct PersonalDetails;
 class QLabel;
 class QPainter;
 class QScrollArea;
@@ -17,6 +20,7 @@ class QToolButton;
 class YearCalendarModel;
 class YearChart;
 class YearFiguresModel;
+struct PlanYearEntries;
 struct YearSheet;
 
 class YearPage : public Page
@@ -39,6 +43,8 @@ public:
     // Asks for a file name and writes the year's sheet there as PDF, then names the written file; true when it
     // was written. A file that cannot be written raises std::runtime_error and leaves no file behind.
     bool saveYearAsPdf();
+    // The same with the year as a spreadsheet (.xlsx): its figures and a sheet for each month.
+    bool saveYearAsSpreadsheet();
 
 signals:
     // A day of the calendar was chosen: the month plan is to show it.
@@ -56,6 +62,9 @@ private:
     // The sheet of the shown year, read now. Throws std::runtime_error with a German message when the year cannot
     // be read; then nothing is printed or written.
     YearSheet yearSheet() const;
+    // The shown year's days and figures and its account, read now, for a document to write. Throws
+    // std::runtime_error with a German message when the year cannot be read; then nothing is written.
+    void readYearToWrite(PlanYearEntries& read, std::optional<WorkAccount>& account, PersonalDetails& details) const;
 
     int m_year = 0;
     UnreadableAccountNotice m_unreadableNotice;
@@ -73,10 +82,12 @@ private:
     QToolButton* m_currentYearButton = nullptr;
     QToolButton* m_printButton = nullptr;
     QToolButton* m_pdfButton = nullptr;
+    QToolButton* m_spreadsheetButton = nullptr;
 
     QAction* m_previousAction = nullptr;
     QAction* m_nextAction = nullptr;
     QAction* m_currentYearAction = nullptr;
     QAction* m_printAction = nullptr;
     QAction* m_pdfAction = nullptr;
+    QAction* m_spreadsheetAction = nullptr;
 };

@@ -5,7 +5,7 @@
 
 #include "app/models/YearCalendarModel.h"
 #include "app/models/YearFiguresModel.h"
-#include "app/print/PdfSave.h"
+#include "app/print/DocumentSave.h"
 #include "app/print/YearSheet.h"
 #include "app/print/YearSheetDrawing.h"
 #include "app/session/DialogSeam.h"
@@ -16,17 +16,14 @@
 #include <QPrinter>
 #include <stdexcept>
 
-YearSheet YearPage::yearSheet() const
+void YearPage::readYearToWrite(PlanYearEntries& read, std::optional<WorkAccount>& account,
+                               PersonalDetails& details) const
 {
-    // The sheet holds the year as stored now, never a page that failed to read it or has changed since.
-    PlanYearEntries read;
-    QString accountNote;
-    PersonalDetails details;
+    // A document holds the year as stored now, never a page that failed to read it or has changed since.
     try {
         read = readPlanYear(session().database(), m_year);
-        const WorkAccount account = session().readWorkAccount(m_year);
-        addAccountFigures(read.figures, account, m_year);
-        accountNote = incompleteAccountText(account.unreadableRows());
+        account = session().readWorkAccount(m_year);
+        addAccountFigures(read.figures, *account, m_year);
         details = readPersonalDetails(session().database());
     } catch (const std::exception& error) {
         throw std::runtime_error(
@@ -34,6 +31,15 @@ YearSheet YearPage::yearSheet() const
                 .arg(QString::number(m_year), QString::fromUtf8(error.what()))
                 .toStdString());
     }
+}
+
+YearSheet YearPage::yearSheet() const
+{
+    PlanYearEntries read;
+    std::optional<WorkAccount> account;
+    PersonalDetails details;
+    readYearToWrite(read, account, details);
+    const QString accountNote = incompleteAccountText(account->unreadableRows());
     YearCalendarModel days;
     days.setSetup(session().setup());
     days.setYear(m_year, std::move(read.days));
@@ -54,7 +60,7 @@ void YearPage::printYear()
 bool YearPage::saveYearAsPdf()
 {
     const YearSheet sheet = yearSheet();
-    return savePdfAs(
-        session().dialogs(), session().documentsFolder(), yearSheetPdfName(m_year),
+    return saveDocumentAs(
+        session().dialogs(), session().documentsFolder(), yearSheetPdfName(m_year), pdfDocument(),
         [&sheet] { return yearSheetPdf(sheet); }, QStringLiteral("Die Jahresübersicht"));
 }

@@ -67,10 +67,3 @@ QString monthSheetPdfName(int month, int year)
 {
     return QStringLiteral("Dienstbogen_%1-%2.pdf").arg(month, 2, 10, QLatin1Char('0')).arg(year);
 }
-
-QString withPdfExtension(const QString& fileName)
-{
-    if (fileName.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-        return fileName;
-    return fileName + QStringLiteral(".pdf");
-}

@@ -70,6 +70,3 @@ QStringList monthSheetAccountRows(const WorkAccount& account, int year, int mont
 
 // "Dienstbogen_05-2014.pdf"
 QString monthSheetPdfName(int month, int year);
-
-// The chosen name with ".pdf" appended unless it already ends in ".pdf" (in any case).
-QString withPdfExtension(const QString& fileName);

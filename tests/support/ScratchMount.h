@@ -4,8 +4,10 @@
 // needs root (tests and CI run as root); a test without it skips.
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 
 class ScratchMount
 {
@@ -50,3 +52,13 @@ private:
     bool m_mounted = false;
     QStringList m_bindings;
 };
+
+// Takes every free byte of the disk that holds path, with a file there.
+inline void fillDisk(const QString& path)
+{
+    QFile filler(path);
+    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(4096, 'f');
+    while (filler.write(block) > 0) {
+    }
+}

@@ -35,7 +35,8 @@ key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Dienstbogen'
 wine "$setup" /S || fail "the setup ended with $?"
 for file in dienstbogen.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll libstdc++-6.dll \
     libgcc_s_seh-1.dll libwinpthread-1.dll qt.conf plugins/platforms/qwindows.dll \
-    plugins/styles/qwindowsvistastyle.dll translations/qtbase_de.qm Deinstallieren.exe; do
+    plugins/styles/qwindowsvistastyle.dll translations/qtbase_de.qm Lizenzen/libxlsxwriter.txt Lizenzen/zlib.txt \
+    Deinstallieren.exe; do
     [ -f "$installed/$file" ] || fail "not installed: $file"
 done
 [ -f "$link" ] || fail "no Start menu entry"
