@@ -1,5 +1,6 @@
 #include "QtDialogs.h"
 
+#include "AbsenceRangeDialog.h"
 #include "app/session/ErrorReport.h"
 #include "app/widgets/PreviewKeys.h"
 #include "app/widgets/PreviewSize.h"
@@ -43,6 +44,14 @@ QString QtDialogs::saveFileName(const QString& title, const QString& filter, con
 {
     return QFileDialog::getSaveFileName(dialogParent(), title, proposedName, filter, nullptr,
                                         QFileDialog::DontConfirmOverwrite);
+}
+
+std::optional<AbsenceRange> QtDialogs::askAbsenceRange(const AbsenceRange& proposed)
+{
+    AbsenceRangeDialog dialog(proposed, dialogParent());
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.range();
 }
 
 void QtDialogs::showCritical(const QString& text)

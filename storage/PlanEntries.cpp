@@ -70,16 +70,24 @@ std::optional<PlanDayEntry> readPlanDay(PlanDatabase& database, const QDate& day
 
 void savePlanEntry(PlanDatabase& database, const PlanDayEntry& entry)
 {
-    database.writeAtomically([&] {
-        refuseToTouchAMismatchedRow(database, entry.Datum, QStringLiteral("gespeichert"));
-        database.saveEntry(entry);
-    });
+    writePlanDays(database, {{entry.Datum, entry}});
 }
 
 void deletePlanEntry(PlanDatabase& database, const QDate& day)
 {
+    writePlanDays(database, {{day, std::nullopt}});
+}
+
+void writePlanDays(PlanDatabase& database, const std::vector<PlanDayWrite>& days)
+{
     database.writeAtomically([&] {
-        refuseToTouchAMismatchedRow(database, day, QStringLiteral("gelöscht"));
-        database.deleteEntry(DayId(day));
+        for (const PlanDayWrite& write : days) {
+            refuseToTouchAMismatchedRow(database, write.day,
+                                        write.row ? QStringLiteral("gespeichert") : QStringLiteral("gelöscht"));
+            if (write.row)
+                database.saveEntry(*write.row);
+            else
+                database.deleteEntry(DayId(write.day));
+        }
     });
 }

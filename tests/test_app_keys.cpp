@@ -211,6 +211,12 @@ private slots:
         QTest::newRow("print") << "lbPlanMenu"
                                << "Drucken…"
                                << "Strg+P";
+        QTest::newRow("range in the pop-up") << "lbPlanPopup"
+                                             << "Urlaub eintragen…"
+                                             << "Strg+U";
+        QTest::newRow("range in the page menu") << "lbPlanMenu"
+                                                << "Urlaub eintragen…"
+                                                << "Strg+U";
         QTest::newRow("undo") << "lbPlanMenu"
                               << "Rückgängig"
                               << "Strg+Z";

@@ -5,6 +5,7 @@
 #include "TestSession.h"
 #include "ThrownText.h"
 #include "app/session/DayChange.h"
+#include "core/DayId.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -20,6 +21,17 @@ PlanDayEntry newEntry(const QDate& day, const QString& remark = QStringLiteral("
     PlanDayEntry entry = entryValues(day, QStringLiteral("A"), remark, QStringLiteral("9,75"), QStringLiteral("Kasse"));
     entry.VonZeit = QTime(6, 0);
     entry.BisZeit = QTime(15, 45);
+    return entry;
+}
+
+// An absence's entry on a day, as a range writes it.
+PlanDayEntry absence(const QDate& day, const char* kennung)
+{
+    PlanDayEntry entry;
+    entry.Datum = day;
+    entry.Kennung = QString::fromLatin1(kennung);
+    entry.VonZeit = QTime(0, 0);
+    entry.BisZeit = QTime(0, 0);
     return entry;
 }
 
@@ -255,6 +267,87 @@ private slots:
         for (const Step& step : steps)
             told << step.day;
         QCOMPARE(x.toldDays(), told);
+    }
+
+    // An absence over a range is one step: it writes the days that hold no entry (a row with neither identifier nor
+    // remark counts as none), leaves the others and names them; one undo gives back every row as stored, also the
+    // empty one, and one redo the range again.
+    void rangeIsOneStep()
+    {
+        UndoFixture x;
+        const QDate monday(2026, 10, 5);
+        {
+            PlanDayEntry empty;
+            empty.Datum = monday.addDays(1);
+            x.session.database().saveEntry(empty);
+        }
+        x.f.store(monday.addDays(2), QStringLiteral("A"), QStringLiteral("Messe"));
+        x.f.store(monday.addDays(3), QString(), QStringLiteral("nur eine Notiz"));
+        const QStringList before = x.rows();
+        QList<PlanDayEntry> entries;
+        for (int day = 0; day < 5; ++day)
+            entries << absence(monday.addDays(day), "U");
+
+        QCOMPARE(DayChange::fillEmptyDays(x.session, QStringLiteral("Urlaub 05.10.2026 bis 09.10.2026"), entries),
+                 (QList<QDate>{monday.addDays(2), monday.addDays(3)}));
+        const QStringList after = x.rows();
+        QCOMPARE(after.size(), 5);
+        for (const int day : {0, 1, 4})
+            QVERIFY2(after.contains(QStringLiteral("%1|2026-10-%2||U|00:00:00.000|00:00:00.000|||")
+                                        .arg(DayId(monday.addDays(day)))
+                                        .arg(5 + day, 2, 10, QLatin1Char('0'))),
+                     qPrintable(after.join(QLatin1Char('\n'))));
+        QCOMPARE(x.stack().count(), 1);
+        QCOMPARE(x.stack().undoText(), QStringLiteral("Urlaub 05.10.2026 bis 09.10.2026 eintragen"));
+        const QList<QDate> written{monday, monday.addDays(1), monday.addDays(4)};
+        QCOMPARE(x.toldDays(), written);
+
+        x.stack().undo();
+        QCOMPARE(x.rows(), before);
+        x.stack().redo();
+        QCOMPARE(x.rows(), after);
+        QCOMPARE(x.toldDays(), written + written + written);
+
+        // A range whose every day holds an entry changes nothing and puts nothing on the stack.
+        QCOMPARE(DayChange::fillEmptyDays(x.session, QStringLiteral("Krank 07.10.2026"), {entries.at(2)}),
+                 QList<QDate>{monday.addDays(2)});
+        QCOMPARE(x.stack().count(), 1);
+    }
+
+    // One day of the range that may not be written (an empty row under its ID names another day) refuses the whole
+    // range: no day is written. After the range, another program's change of one of its days keeps every day's row
+    // from the undo.
+    void rangeIsWrittenAndUndoneWhole()
+    {
+        UndoFixture x;
+        {
+            SQLite::Database db(x.session.databasePath().toStdString(), SQLite::OPEN_READWRITE);
+            db.exec("INSERT INTO Plan VALUES ('09102026', '2026-10-12', '', '', '', '', '', '', '')");
+        }
+        const QStringList before = x.rows();
+        QList<PlanDayEntry> entries;
+        for (int day = 5; day <= 9; ++day)
+            entries << absence(QDate(2026, 10, day), "K");
+        QCOMPARE(exceptionText([&] { DayChange::fillEmptyDays(x.session, QStringLiteral("Krank"), entries); }),
+                 QStringLiteral("Der Eintrag vom 12.10.2026 ist unstimmig: er trägt die ID \"09102026\" statt "
+                                "\"12102026\". Damit er erhalten bleibt, wird der 09.10.2026 nicht gespeichert."));
+        QCOMPARE(x.rows(), before);
+        QCOMPARE(x.stack().count(), 0);
+        QVERIFY(x.toldDays().isEmpty());
+
+        entries.removeLast();
+        DayChange::fillEmptyDays(x.session, QStringLiteral("Krank"), entries);
+        const QStringList after = x.rows();
+        {
+            SQLite::Database other(x.session.databasePath().toStdString(), SQLite::OPEN_READWRITE);
+            other.exec("UPDATE Plan SET Bemerkung = 'Attest' WHERE ID = '08102026'");
+        }
+        const QStringList changedOutside = x.rows();
+        QCOMPARE(exceptionText([&] { x.stack().undo(); }),
+                 QStringLiteral("Der Eintrag vom 08.10.2026 wurde inzwischen geändert; Rückgängig ist nicht möglich."));
+        QCOMPARE(x.rows(), changedOutside);
+        QCOMPARE(x.stack().index(), 1);
+        QVERIFY(changedOutside != after);
     }
 
     // Another program changes the day after this program's change (a second instance on a shared folder, a synced

@@ -284,6 +284,7 @@ void PlanPage::createActions()
     });
     m_pdfAction = makeAction(QStringLiteral("Als PDF speichern…"), [this] { saveMonthAsPdf(); });
     m_popupAction = makeAction(QStringLiteral("Menü"), [this] { popUpAtSelectedCell(); });
+    m_absenceAction = makeAction(QStringLiteral("Urlaub eintragen…"), [this] { enterAbsenceRange(); });
 
     // Enter, F2 and Delete act on the selected day when the grid receives them, with any modifier: the grid's
     // key hook triggers them (triggerByKey). The Menu key and Shift+F10 open the pop-up from the grid, as a
@@ -298,9 +299,11 @@ void PlanPage::createActions()
     setShortcuts(m_pasteAction, {QKeySequence(Qt::CTRL | Qt::Key_V)});
     setShortcuts(m_exportAction, {QKeySequence(Qt::CTRL | Qt::Key_E)});
     setShortcuts(m_printAction, {QKeySequence(Qt::CTRL | Qt::Key_P)});
+    setShortcuts(m_absenceAction, {QKeySequence(Qt::CTRL | Qt::Key_U)});
     createUndoActions();
     // A hidden page's keys do nothing: a widget's window shortcut works only while the widget is shown.
-    for (QAction* action : {m_copyAction, m_pasteAction, m_exportAction, m_printAction, m_undoAction, m_redoAction}) {
+    for (QAction* action :
+         {m_copyAction, m_pasteAction, m_exportAction, m_printAction, m_absenceAction, m_undoAction, m_redoAction}) {
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
     }

@@ -26,6 +26,9 @@ public:
     QQueue<bool> yesNoAnswers;
     QQueue<QString> directoryAnswers;
     QQueue<QString> saveAnswers;
+    // The range each question about an absence opened on, and the answers (nothing: cancelled).
+    QList<AbsenceRange> absenceRangeRequests;
+    QQueue<std::optional<AbsenceRange>> absenceRangeAnswers;
 
     void showMessage(const QString& text, const QString& informativeText = QString()) override
     {
@@ -48,6 +51,11 @@ public:
     {
         saveRequests << title + QLatin1Char('|') + filter + QLatin1Char('|') + proposedName;
         return saveAnswers.isEmpty() ? QString() : saveAnswers.dequeue();
+    }
+    std::optional<AbsenceRange> askAbsenceRange(const AbsenceRange& proposed) override
+    {
+        absenceRangeRequests << proposed;
+        return absenceRangeAnswers.isEmpty() ? std::nullopt : absenceRangeAnswers.dequeue();
     }
     void showCritical(const QString& text) override { criticals << text; }
     void showPrintPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override
