@@ -2,6 +2,7 @@
 
 #include "AccountTables.h"
 #include "DatabaseErrors.h"
+#include "DayDetails.h"
 #include "DurableJournal.h"
 #include "StoredDate.h"
 #include "core/DayId.h"
@@ -69,6 +70,7 @@ SQLite::Database openConnection(const QString& path, int busyTimeoutMs)
     db.exec(PlanDatabase::CreateTableSql);
     PlanDatabase::createDatumIndex(db);
     AccountTables::createAccountTables(db);
+    DayDetails::createTables(db);
     return db;
 }
 

@@ -163,6 +163,47 @@ private slots:
         QCOMPARE(x.toldDays(), (QList<QDate>{day, day, day}));
     }
 
+    // The blocks and the half of a day go with each step: undo puts back those stored before, redo the saved ones,
+    // a delete and a paste take them along, and another program's change of a block is kept.
+    void blocksAndHalfGoWithEveryStep()
+    {
+        UndoFixture x;
+        const QDate day(2026, 12, 16);
+        const auto details = [&] { return storedDayDetailRows(x.session.databasePath()); };
+        PlanDayEntry before = newEntry(day, QStringLiteral("vorher"));
+        before.blocks = {{QTime(6, 0), QTime(10, 0), 0}, {QTime(10, 30), QTime(15, 45), 0}};
+        DayChange::save(x.session, before);
+        const QStringList stored = details();
+        PlanDayEntry after = newEntry(day);
+        after.blocks = {
+            {QTime(6, 0), QTime(9, 0), 0}, {QTime(9, 20), QTime(12, 0), 10}, {QTime(13, 0), QTime(15, 45), 0}};
+        after.secondHalf = DayKind::Vacation;
+        DayChange::save(x.session, after);
+        const QStringList saved = details();
+        QCOMPARE(saved.size(), 4);
+
+        x.stack().undo();
+        QCOMPARE(details(), stored);
+        x.stack().redo();
+        QCOMPARE(details(), saved);
+        DayChange::remove(x.session, day);
+        QCOMPARE(details(), QStringList());
+        x.stack().undo();
+        QCOMPARE(details(), saved);
+
+        PlanDayEntry pasted = after;
+        pasted.Datum = day.addDays(1);
+        DayChange::paste(x.session, pasted);
+        QCOMPARE(details().size(), 8);
+        x.stack().undo();
+        QCOMPARE(details(), saved);
+
+        SQLite::Database(x.session.databasePath().toStdString(), SQLite::OPEN_READWRITE)
+            .exec("UPDATE Zeitblock SET Pause = '20' WHERE Nr = 1");
+        QVERIFY(exceptionText([&] { x.stack().undo(); }).contains(QStringLiteral("inzwischen geändert")));
+        QCOMPARE(details().at(1), QStringLiteral("2026-12-16|1|09:20:00.000|12:00:00.000|20"));
+    }
+
     // A day without a row has nothing to delete, nor to empty by a paste of an empty day: nothing is written and
     // nothing is put on the stack.
     void emptyingAnEmptyDayIsNoChange_data()
