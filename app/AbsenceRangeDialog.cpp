@@ -1,7 +1,7 @@
 #include "AbsenceRangeDialog.h"
 
+#include "DialogButtons.h"
 #include "app/widgets/AccessibleNames.h"
-#include "app/widgets/KeyboardButton.h"
 #include "app/widgets/TypedDateTime.h"
 
 #include <QComboBox>
@@ -9,7 +9,6 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -58,15 +57,6 @@ AbsenceRangeDialog::AbsenceRangeDialog(const AbsenceRange& proposed, QWidget* pa
         this);
     note->setWordWrap(true);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* enter = buttons->addButton(QStringLiteral("Eintragen"), QDialogButtonBox::AcceptRole);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
-    enter->setDefault(true);
-    for (QPushButton* button : {enter, cancel})
-        makeKeyboardButton(button);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
     // A first day typed past the last moves the last along: a range of one day, the most a slip can mean.
     connect(m_first, &QDateEdit::dateChanged, this, [this](const QDate& first) {
         if (m_last->date() < first)
@@ -76,7 +66,7 @@ AbsenceRangeDialog::AbsenceRangeDialog(const AbsenceRange& proposed, QWidget* pa
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(note);
-    layout->addWidget(buttons);
+    layout->addWidget(makeDialogButtons(this, QStringLiteral("Eintragen")));
 }
 
 AbsenceRange AbsenceRangeDialog::range() const

@@ -55,6 +55,7 @@ public:
     QString saveFileName(const QString&, const QString&, const QString&) override { return exportPath; }
     AbsenceRange absenceRange;
     std::optional<AbsenceRange> askAbsenceRange(const AbsenceRange&) override { return absenceRange; }
+    std::optional<QTime> askTime(const QString&, const QTime& proposed) override { return proposed; }
     void showCritical(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
     void showPrintPreview(QPrinter&, const std::function<void(QPrinter&)>&) override {}
 };

@@ -4,6 +4,7 @@
 #include "DatabaseErrors.h"
 #include "DayDetails.h"
 #include "DurableJournal.h"
+#include "OpenBlock.h"
 #include "StoredDate.h"
 #include "core/DayId.h"
 
@@ -71,6 +72,7 @@ SQLite::Database openConnection(const QString& path, int busyTimeoutMs)
     PlanDatabase::createDatumIndex(db);
     AccountTables::createAccountTables(db);
     DayDetails::createTables(db);
+    OpenBlocks::createTable(db);
     return db;
 }
 

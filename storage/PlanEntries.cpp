@@ -83,7 +83,8 @@ void deletePlanEntry(PlanDatabase& database, const QDate& day)
     writePlanDays(database, {{day, std::nullopt}});
 }
 
-void writePlanDays(PlanDatabase& database, const std::vector<PlanDayWrite>& days)
+void writePlanDays(PlanDatabase& database, const std::vector<PlanDayWrite>& days,
+                   const std::function<void()>& alongside)
 {
     database.writeAtomically([&] {
         for (const PlanDayWrite& write : days) {
@@ -97,5 +98,7 @@ void writePlanDays(PlanDatabase& database, const std::vector<PlanDayWrite>& days
                 DayDetails::remove(database, write.day);
             }
         }
+        if (alongside)
+            alongside();
     });
 }

@@ -8,6 +8,7 @@
 #include "PlanDayReading.h"
 
 #include <QDate>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -48,6 +49,7 @@ struct PlanDayWrite
     QDate day;
     std::optional<PlanDayEntry> row;
 };
-// Writes every day by the rules of the save and the delete above, all in one transaction: when one of them is
-// refused or fails, none is written.
-void writePlanDays(PlanDatabase& database, const std::vector<PlanDayWrite>& days);
+// Writes every day by the rules of the save and the delete above, all in one transaction, and alongside, where given,
+// in the same transaction after them: when one of them is refused or fails, none is written.
+void writePlanDays(PlanDatabase& database, const std::vector<PlanDayWrite>& days,
+                   const std::function<void()>& alongside = {});

@@ -3,6 +3,7 @@
 #include "AccountTables.h"
 #include "DatabaseErrors.h"
 #include "DayDetails.h"
+#include "OpenBlock.h"
 #include "PlanDatabase.h"
 #include "WorkModelStore.h"
 
@@ -37,6 +38,7 @@ const KnownTable KnownTables[] = {
     {"Einstellung", AccountTables::CreateSettingSql, {}, false},
     {"Zeitblock", DayDetails::CreateTimeBlockSql, {}, false},
     {"Halbtag", DayDetails::CreateHalfDaySql, {}, false},
+    {"Stempel", OpenBlocks::CreateStampSql, {}, false},
 };
 
 // One row of sqlite_master: what the schema holds under one name.

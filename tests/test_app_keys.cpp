@@ -217,6 +217,12 @@ private slots:
         QTest::newRow("range in the page menu") << "lbPlanMenu"
                                                 << "Urlaub eintragen…"
                                                 << "Strg+U";
+        QTest::newRow("come in") << "lbPlanMenu"
+                                 << "Kommen"
+                                 << "Strg+K";
+        QTest::newRow("go out") << "lbPlanMenu"
+                                << "Gehen"
+                                << "Strg+G";
         QTest::newRow("undo") << "lbPlanMenu"
                               << "Rückgängig"
                               << "Strg+Z";

@@ -6,6 +6,7 @@
 #include "WindowsSkip.h"
 #include "storage/AccountTables.h"
 #include "storage/DayDetails.h"
+#include "storage/OpenBlock.h"
 #include "storage/PlanBackup.h"
 
 #include <QDir>
@@ -428,6 +429,9 @@ void TestBackup::refusedRestoreKeepsLiveDatabase_data()
                           "VARCHAR(4))")
                .arg(QString::fromLatin1(CreatePlanSql))
         << QStringLiteral("keine Dienstbogen-Datenbank");
+    QTest::newRow("the open block without its key")
+        << QStringLiteral("%1; CREATE TABLE Stempel (Datum DATE,VonZeit TIME)").arg(QString::fromLatin1(CreatePlanSql))
+        << QStringLiteral("keine Dienstbogen-Datenbank");
     QTest::newRow("time block ending at no time")
         << withDayDetails(QStringLiteral("INSERT INTO Zeitblock VALUES ('2025-03-03', 0, '08:00', '25:00', '0')"))
         << QStringLiteral("Der Zeitblock vom \"2025-03-03\" kann nicht gelesen werden. Ungültiger Zeitwert \"25:00\"");
@@ -566,6 +570,10 @@ void TestBackup::restoreAcceptsDienstbogenDatabases_data()
                     QString::fromLatin1(DayDetails::CreateHalfDaySql))
         << QStringList{QStringLiteral("2014-05-07|0|08:00:00.000|12:00:00.000|0"),
                        QStringLiteral("2014-05-07|1|13:00:00.000|17:00:00.000|15"), QStringLiteral("2014-05-07|U")};
+    QTest::newRow("with an open block") << QStringLiteral(
+                                               "%1; INSERT INTO Stempel VALUES ('2014-05-07', '07:58:00.000')")
+                                               .arg(QString::fromLatin1(OpenBlocks::CreateStampSql))
+                                        << QStringList();
     QTest::newRow("with readable account rows")
         << QStringLiteral("%1; %2; INSERT INTO Arbeitszeitmodell VALUES ('2025-01-01', '8,0', '8,0', '8,0', '8,0', "
                           "'8,0', '', '', '27,5', '0,5', 'J'); INSERT INTO Kontobuchung VALUES (1, '2025-03-01', 'S', "

@@ -391,6 +391,31 @@ private slots:
         QVERIFY(changedOutside != after);
     }
 
+    // A stamp writes the day and the open block in one step, and its undo gives back both; an open block another
+    // program changed since keeps the undo from writing either.
+    void stampCarriesTheOpenBlock()
+    {
+        UndoFixture x;
+        const QDate day(2026, 9, 16);
+        PlanDayEntry entry = absence(day, "A");
+        DayChange::stamp(x.session, QStringLiteral("Kommen 16.09.2026 07:58"), entry, OpenBlock{day, QTime(7, 58)});
+        QCOMPARE(OpenBlocks::read(x.session.database()), (OpenBlock{day, QTime(7, 58)}));
+        QCOMPARE(x.rows().size(), 1);
+        x.stack().undo();
+        QVERIFY(!OpenBlocks::read(x.session.database()));
+        QVERIFY(x.rows().isEmpty());
+        x.stack().redo();
+        const QStringList rows = x.rows();
+        {
+            SQLite::Database other(x.session.databasePath().toStdString(), SQLite::OPEN_READWRITE);
+            other.exec("UPDATE Stempel SET VonZeit = '08:15:00.000'");
+        }
+        QCOMPARE(exceptionText([&] { x.stack().undo(); }),
+                 QStringLiteral("Kommen und Gehen wurden inzwischen anders gestempelt; Rückgängig ist nicht möglich."));
+        QCOMPARE(x.rows(), rows);
+        QCOMPARE(OpenBlocks::read(x.session.database()), (OpenBlock{day, QTime(8, 15)}));
+    }
+
     // Another program changes the day after this program's change (a second instance on a shared folder, a synced
     // copy, a database tool): undo and redo keep its row and say why, and the stack stays where it was. Once the
     // row is again what the change left, the step goes through.

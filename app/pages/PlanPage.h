@@ -22,6 +22,7 @@ class QPainter;
 class QTableView;
 class QToolButton;
 class RightBottomAnchor;
+class StampActions;
 struct MonthSheet;
 
 class PlanPage : public Page
@@ -157,6 +158,8 @@ private:
     QToolButton* m_deleteButton = nullptr;
     QToolButton* m_currentMonthButton = nullptr;
     QToolButton* m_menuButton = nullptr;
+    QToolButton* m_comeInButton = nullptr;
+    QToolButton* m_goOutButton = nullptr;
 
     QAction* m_editAction = nullptr;
     QAction* m_copyAction = nullptr;
@@ -169,6 +172,7 @@ private:
     QAction* m_redoAction = nullptr;
     QAction* m_popupAction = nullptr;
     QAction* m_absenceAction = nullptr;
+    StampActions* m_stamps = nullptr;
 
     MenuList* m_popup = nullptr;
     MenuList* m_pageMenu = nullptr;

@@ -2,6 +2,7 @@
 
 #include "PlanPage.h"
 
+#include "StampActions.h"
 #include "app/models/PlanMonthModel.h"
 #include "app/widgets/EventHook.h"
 #include "app/widgets/MenuList.h"
@@ -48,7 +49,7 @@ void PlanPage::createMenus()
     m_pageMenu->setAccessibleName(QStringLiteral("Menü"));
     m_pageMenu->addActionItem(m_exportAction, PageMenuItemHeight);
     createPrintItems();
-    for (QAction* action : {m_absenceAction, m_undoAction, m_redoAction})
+    for (QAction* action : {m_absenceAction, m_stamps->comeIn(), m_stamps->goOut(), m_undoAction, m_redoAction})
         m_pageMenu->addActionItem(action, PageMenuItemHeight);
     fitPageMenu();
 

@@ -62,6 +62,15 @@ QList<QDate> DayChange::fillEmptyDays(Session& session, const QString& text, con
     return held;
 }
 
+void DayChange::stamp(Session& session, const QString& text, const PlanDayEntry& entry,
+                      const std::optional<OpenBlock>& open)
+{
+    std::unique_ptr<DayChange> change = ofDay(session, QString(), entry.Datum, entry);
+    change->setText(text);
+    change->m_openBlock = OpenBlockRows{OpenBlocks::read(session.database()), open, std::nullopt};
+    push(session, std::move(change));
+}
+
 void DayChange::push(Session& session, std::unique_ptr<DayChange> change)
 {
     // QUndoStack::push runs redo() before it takes the command: when the write throws, the stack has not
@@ -92,14 +101,24 @@ void DayChange::apply(bool after, const QString& action)
                 QStringLiteral("Der Eintrag vom %1 wurde inzwischen geändert; %2 ist nicht möglich.")
                     .arg(GermanFormat::shortDate(day.day), action)
                     .toStdString());
+    if (m_openBlock && m_openBlock->left && OpenBlocks::read(database) != *m_openBlock->left)
+        throw std::runtime_error(
+            QStringLiteral("Kommen und Gehen wurden inzwischen anders gestempelt; %1 ist nicht möglich.")
+                .arg(action)
+                .toStdString());
     // Both ways refuse a row under a day's ID that names another day, as the editor and the plan always have.
     std::vector<PlanDayWrite> writes;
     writes.reserve(m_days.size());
     for (const DayRows& day : m_days)
         writes.push_back({day.day, after ? day.after : day.before});
-    writePlanDays(database, writes);
+    std::function<void()> alongside;
+    if (m_openBlock)
+        alongside = [&] { OpenBlocks::write(database, after ? m_openBlock->after : m_openBlock->before); };
+    writePlanDays(database, writes, alongside);
     for (DayRows& day : m_days)
         day.left = readStoredDayRow(database, day.day);
+    if (m_openBlock)
+        m_openBlock->left = OpenBlocks::read(database);
     for (const DayRows& day : m_days)
         emit m_session.dayChanged(day.day);
 }

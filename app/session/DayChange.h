@@ -1,10 +1,12 @@
 #pragma once
 
-// One change of days on the session's undo stack: a save in the editor, a paste or a delete of a day, or an absence
-// entered over a range of days. It keeps each day's row as stored before the change and the row after it (none: no
-// row), and writes either of them back through the one save path (writePlanDays: the save or the delete, all days in
-// one transaction), then tells the session of each day (Session::dayChanged).
+// One change of days on the session's undo stack: a save in the editor, a paste or a delete of a day, an absence
+// entered over a range of days, or a stamp of "Kommen" or "Gehen". It keeps each day's row as stored before the change
+// and the row after it (none: no row), for a stamp also the open block, and writes either of them back through the one
+// save path (writePlanDays: the save or the delete, all days and the open block in one transaction), then tells the
+// session of each day (Session::dayChanged).
 
+#include "storage/OpenBlock.h"
 #include "storage/PlanDatabase.h"
 
 #include <QDate>
@@ -36,6 +38,10 @@ public:
     // identifier nor remark); a day that holds one is left as it is. Returns those days, in the entries' order;
     // nothing is put on the stack when no day is left to write.
     static QList<QDate> fillEmptyDays(Session& session, const QString& text, const QList<PlanDayEntry>& entries);
+    // A stamp: the day saved as entry and the block begun by "Kommen" set to open (none: ended), in one write
+    // ("Kommen 16.09.2026 07:58", "Gehen 16.09.2026 16:30").
+    static void stamp(Session& session, const QString& text, const PlanDayEntry& entry,
+                      const std::optional<OpenBlock>& open);
 
     // Write the rows after the change, or the ones before it. Once the change is done, either applies only while
     // every day's row is still what this change left there: a row another program changed since is kept, and the
@@ -65,4 +71,12 @@ private:
 
     Session& m_session;
     std::vector<DayRows> m_days;
+    // The open block before and after a stamp, and as the stamp last left it; none for every other change.
+    struct OpenBlockRows
+    {
+        std::optional<OpenBlock> before;
+        std::optional<OpenBlock> after;
+        std::optional<std::optional<OpenBlock>> left;
+    };
+    std::optional<OpenBlockRows> m_openBlock;
 };

@@ -5,6 +5,7 @@
 #include "core/AbsenceRange.h"
 
 #include <QString>
+#include <QTime>
 #include <functional>
 #include <optional>
 
@@ -32,6 +33,8 @@ public:
     // The range of days and the kind of an absence to enter over it ("Urlaub eintragen"), opening on proposed;
     // nothing when cancelled.
     virtual std::optional<AbsenceRange> askAbsenceRange(const AbsenceRange& proposed) = 0;
+    // A time of day typed for the question text, opening on proposed; nothing when cancelled.
+    virtual std::optional<QTime> askTime(const QString& text, const QTime& proposed) = 0;
     // The error box of a failed start-up.
     virtual void showCritical(const QString& text) = 0;
     // Qt's print preview of the printer's document, whose pages paint draws onto the printer it is given
