@@ -4,12 +4,14 @@
 
 #include "FormFixture.h"
 #include "StoredRows.h"
+#include "app/TimeQuestionDialog.h"
 #include "storage/OpenBlock.h"
 #include "storage/PlanEntries.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimeEdit>
 #include <QToolButton>
 
 namespace {
@@ -189,6 +191,33 @@ private slots:
         QCOMPARE(f.day(yesterday)->BisZeit, QTime(6, 0));
         QCOMPARE(f.day(yesterday)->Stunden, QStringLiteral("7,5"));
         QVERIFY(!f.day());
+    }
+
+    // Gehen a day or more after Kommen guesses no end: it asks, and "Nein" leaves the block open.
+    void goingOutADayLaterAsks()
+    {
+        StampFixture f;
+        f.clock.pin(QDateTime(TestToday.addDays(-1), QTime(7, 0)));
+        press(CtrlK);
+        f.at(8, 0);
+        press(CtrlG);
+        QCOMPARE(f.dialogs.questions, QStringList{"Der Arbeitstag vom 15.09.2026 hat kein Ende. Ende eintragen?"});
+        QCOMPARE(f.openBlock(), (OpenBlock{TestToday.addDays(-1), QTime(7, 0)}));
+    }
+
+    // The question for the end is answered by keys: the time typed as people write it, Return.
+    void endTypedByKeys()
+    {
+        TestHome home;
+        TimeQuestionDialog dialog(QStringLiteral("Ende?"), QTime(22, 0));
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(QApplication::focusWidget(), dialog.findChild<QTimeEdit*>(QStringLiteral("Edit_Zeit")));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("615"));
+        press(QKeyCombination(Qt::Key_Return));
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.time(), QTime(6, 15));
     }
 };
 
