@@ -10,6 +10,8 @@
 #include "app/pages/StartPage.h"
 #include "app/pages/ViewPage.h"
 #include "app/pages/YearPage.h"
+#include "app/session/ErrorReport.h"
+#include "app/session/StampClock.h"
 #include "app/widgets/ToolBar.h"
 
 #include <QGuiApplication>
@@ -68,6 +70,14 @@ void MainWindow::openStartPage()
     showPage(PageId::Start);
     enterCurrentPage();
     connect(m_stack, &QStackedWidget::currentChanged, this, &MainWindow::enterCurrentPage);
+    // A block of work left open from a day before is asked about once the window shows.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            runAction(
+                m_session.dialogs(), [this] { StampClock::askAboutBlockLeftOpen(m_session); }, FailureText::AsThrown);
+        },
+        Qt::QueuedConnection);
 }
 
 void MainWindow::showPage(PageId id)

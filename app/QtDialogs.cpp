@@ -1,5 +1,7 @@
 #include "QtDialogs.h"
 
+#include "AbsenceRangeDialog.h"
+#include "TimeQuestionDialog.h"
 #include "app/session/ErrorReport.h"
 #include "app/widgets/PreviewKeys.h"
 #include "app/widgets/PreviewSize.h"
@@ -43,6 +45,22 @@ QString QtDialogs::saveFileName(const QString& title, const QString& filter, con
 {
     return QFileDialog::getSaveFileName(dialogParent(), title, proposedName, filter, nullptr,
                                         QFileDialog::DontConfirmOverwrite);
+}
+
+std::optional<AbsenceRange> QtDialogs::askAbsenceRange(const AbsenceRange& proposed)
+{
+    AbsenceRangeDialog dialog(proposed, dialogParent());
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.range();
+}
+
+std::optional<QTime> QtDialogs::askTime(const QString& text, const QTime& proposed)
+{
+    TimeQuestionDialog dialog(text, proposed, dialogParent());
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.time();
 }
 
 void QtDialogs::showCritical(const QString& text)

@@ -28,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QToolButton>
+#include <QUndoStack>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
@@ -52,6 +53,9 @@ public:
     bool askYesNo(const QString&, bool, Question) override { return true; }
     QString selectDirectory(const QString&, const QString&) override { return folder; }
     QString saveFileName(const QString&, const QString&, const QString&) override { return exportPath; }
+    AbsenceRange absenceRange;
+    std::optional<AbsenceRange> askAbsenceRange(const AbsenceRange&) override { return absenceRange; }
+    std::optional<QTime> askTime(const QString&, const QTime& proposed) override { return proposed; }
     void showCritical(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
     void showPrintPreview(QPrinter&, const std::function<void(QPrinter&)>&) override {}
 };
@@ -569,6 +573,49 @@ int main(int argc, char** argv)
     const double exportYear = medianMs([&] { yearPage->saveYearAsSpreadsheet(); });
     rows.push_back({QStringLiteral("Tabelle eines Jahres"), exportYear, QStringLiteral("gleich große Datei, fsync"),
                     durableWriteOf(dialogs.exportPath)});
+
+    // Three weeks of vacation after the century's entries, taken back before each run; the plan shows the month. The
+    // floor writes the same fifteen rows in one durable transaction of a connection of its own.
+    const QDate vacationStart(2050, 3, 7);
+    dialogs.absenceRange = {vacationStart, vacationStart.addDays(20), DayKind::Vacation};
+    form.session().setMonth(2050, 3);
+    planPage->showMonth();
+    QAction* absenceAction = nullptr;
+    for (QAction* action : planPage->actions())
+        if (action->text() == QStringLiteral("Urlaub eintragen…"))
+            absenceAction = action;
+    QUndoStack& undoStack = form.session().undoStack();
+    const double absenceRange = medianMs(
+        [&] {
+            absenceAction->trigger();
+            planGrid->viewport()->repaint();
+        },
+        [&] { undoStack.undo(); });
+    undoStack.undo();
+    {
+        SQLite::Database plain(dbPath.toStdString(), SQLite::OPEN_READWRITE);
+        plain.exec("PRAGMA synchronous = EXTRA");
+        SQLite::Statement insert(plain, "INSERT INTO Plan (ID, Datum, Farbe, Kennung, VonZeit, BisZeit, Stunden, "
+                                        "Taetigkeit, Bemerkung) VALUES (?, ?, '', 'U', '00:00', '00:00', '', '', '')");
+        const double plainRange = medianMs(
+            [&] {
+                SQLite::Transaction transaction(plain, SQLite::TransactionBehavior::IMMEDIATE);
+                for (int day = 0; day < 21; ++day) {
+                    const QDate date = vacationStart.addDays(day);
+                    if (date.dayOfWeek() > Qt::Friday)
+                        continue;
+                    insert.reset();
+                    insert.bind(1, date.toString(QStringLiteral("ddMMyyyy")).toStdString());
+                    insert.bind(2, date.toString(QStringLiteral("yyyy-MM-dd")).toStdString());
+                    insert.exec();
+                }
+                transaction.commit();
+            },
+            [&] { plain.exec("DELETE FROM Plan WHERE Datum >= '2050-01-01'"); });
+        plain.exec("DELETE FROM Plan WHERE Datum >= '2050-01-01'");
+        rows.push_back({QStringLiteral("Urlaub 3 Wochen eintragen"), absenceRange,
+                        QStringLiteral("15 Zeilen, eine Transaktion"), plainRange});
+    }
 
     measureBackupAndRestore(dbPath, home, rows);
 

@@ -73,8 +73,10 @@ QStringList instructionLines()
             "Mit der Tastatur: Strg+Bild auf und Strg+Bild ab (auch Alt+Links und Alt+Rechts) wechseln im Plan, in der "
             "Übersicht und in der Auswertung zum vorherigen und nächsten Monat, Strg+Pos1 zum aktuellen Monat mit dem "
             "heutigen Tag. Im Plan öffnen Eingabe oder F2 den gewählten Tag zum Bearbeiten, Strg+C kopiert ihn, "
-            "Strg+V fügt ein, Entf löscht, die Menütaste oder Umschalt+F10 öffnet das Bearbeitungsmenü. Strg+Z macht "
-            "die letzte Änderung eines Tages rückgängig, Strg+Y oder Strg+Umschalt+Z stellt sie wieder her. Strg+P "
+            "Strg+V fügt ein, Entf löscht, die Menütaste oder Umschalt+F10 öffnet das Bearbeitungsmenü. Strg+U trägt "
+            "Urlaub, Krank oder Frei für einen Zeitraum ein: alle Tage mit Sollzeit, die noch keinen Eintrag haben. "
+            "Strg+K stempelt Kommen, Strg+G Gehen, auf der Startseite und im Plan. "
+            "Strg+Z macht die letzte Änderung rückgängig, Strg+Y oder Strg+Umschalt+Z stellt sie wieder her. Strg+P "
             "druckt den Monat, Strg+E exportiert ihn, Strg+T speichert ihn als Tabelle. Beim Bearbeiten und in den "
             "Einstellungen speichern Strg+S und "
             "Eingabe, Esc bricht ab."),

@@ -136,7 +136,7 @@ SQLite::Database readCheckedCopy(const QString& path)
     if (walFile)
         useRollbackJournal(copy, path);
     PlanFileCheck::checkPlanFile(copy, path);
-    PlanFileCheck::checkAccountRows(copy, path);
+    PlanFileCheck::checkReadableRows(copy, path);
     return copy;
 }
 

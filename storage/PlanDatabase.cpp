@@ -2,7 +2,9 @@
 
 #include "AccountTables.h"
 #include "DatabaseErrors.h"
+#include "DayDetails.h"
 #include "DurableJournal.h"
+#include "OpenBlock.h"
 #include "StoredDate.h"
 #include "core/DayId.h"
 
@@ -69,6 +71,8 @@ SQLite::Database openConnection(const QString& path, int busyTimeoutMs)
     db.exec(PlanDatabase::CreateTableSql);
     PlanDatabase::createDatumIndex(db);
     AccountTables::createAccountTables(db);
+    DayDetails::createTables(db);
+    OpenBlocks::createTable(db);
     return db;
 }
 

@@ -1,5 +1,6 @@
 #include "PlanEntries.h"
 
+#include "DayDetails.h"
 #include "StoredDate.h"
 #include "core/DayId.h"
 #include "core/GermanFormat.h"
@@ -31,7 +32,9 @@ PlanMonthEntries readPlanDays(PlanDatabase& database, const QDate& first, const 
 {
     const std::unique_ptr<PlanQuery> dated = database.selectPlanMonth(first, last);
     const std::unique_ptr<PlanQuery> undated = database.selectMonthRowsDatedElsewhere(first, last);
-    return readPlanRows(*dated, *undated, PlanRowsReading(first, last, lastReported));
+    PlanMonthEntries read = readPlanRows(*dated, *undated, PlanRowsReading(first, last, lastReported));
+    DayDetails::join(database, first, read.days);
+    return read;
 }
 
 } // namespace
@@ -57,7 +60,9 @@ PlanMonthEntries readPlanDayRows(PlanDatabase& database, const QDate& day)
     PlanRowsReading reading(day, day, day);
     // A Datum that begins with the day's text but names no day lies in the month's select, which reports it.
     reading.reportsRowsOfNoDay = false;
-    return readPlanRows(*dated, *undated, reading);
+    PlanMonthEntries read = readPlanRows(*dated, *undated, reading);
+    DayDetails::join(database, day, read.days);
+    return read;
 }
 
 std::optional<PlanDayEntry> readPlanDay(PlanDatabase& database, const QDate& day)
@@ -70,16 +75,30 @@ std::optional<PlanDayEntry> readPlanDay(PlanDatabase& database, const QDate& day
 
 void savePlanEntry(PlanDatabase& database, const PlanDayEntry& entry)
 {
-    database.writeAtomically([&] {
-        refuseToTouchAMismatchedRow(database, entry.Datum, QStringLiteral("gespeichert"));
-        database.saveEntry(entry);
-    });
+    writePlanDays(database, {{entry.Datum, entry}});
 }
 
 void deletePlanEntry(PlanDatabase& database, const QDate& day)
 {
+    writePlanDays(database, {{day, std::nullopt}});
+}
+
+void writePlanDays(PlanDatabase& database, const std::vector<PlanDayWrite>& days,
+                   const std::function<void()>& alongside)
+{
     database.writeAtomically([&] {
-        refuseToTouchAMismatchedRow(database, day, QStringLiteral("gelöscht"));
-        database.deleteEntry(DayId(day));
+        for (const PlanDayWrite& write : days) {
+            refuseToTouchAMismatchedRow(database, write.day,
+                                        write.row ? QStringLiteral("gespeichert") : QStringLiteral("gelöscht"));
+            if (write.row) {
+                database.saveEntry(*write.row);
+                DayDetails::write(database, *write.row);
+            } else {
+                database.deleteEntry(DayId(write.day));
+                DayDetails::remove(database, write.day);
+            }
+        }
+        if (alongside)
+            alongside();
     });
 }

@@ -8,7 +8,9 @@
 #include "PlanDayReading.h"
 
 #include <QDate>
+#include <functional>
 #include <optional>
+#include <vector>
 
 // Reads the month through the plan's month select. Throws std::exception when the select itself fails.
 PlanMonthEntries readPlanMonth(PlanDatabase& database, const QDate& first, const QDate& last);
@@ -40,3 +42,14 @@ void savePlanEntry(PlanDatabase& database, const PlanDayEntry& entry);
 
 // Deletes the day's own row, by the same rule as the save: a disagreeing row under its ID is kept.
 void deletePlanEntry(PlanDatabase& database, const QDate& day);
+
+// One day's row to write: the entry saved under the day's ID, or none: the day's own row deleted.
+struct PlanDayWrite
+{
+    QDate day;
+    std::optional<PlanDayEntry> row;
+};
+// Writes every day by the rules of the save and the delete above, all in one transaction, and alongside, where given,
+// in the same transaction after them: when one of them is refused or fails, none is written.
+void writePlanDays(PlanDatabase& database, const std::vector<PlanDayWrite>& days,
+                   const std::function<void()>& alongside = {});

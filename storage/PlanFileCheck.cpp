@@ -2,6 +2,8 @@
 
 #include "AccountTables.h"
 #include "DatabaseErrors.h"
+#include "DayDetails.h"
+#include "OpenBlock.h"
 #include "PlanDatabase.h"
 #include "WorkModelStore.h"
 
@@ -34,6 +36,9 @@ const KnownTable KnownTables[] = {
     {"Arbeitszeitmodell", AccountTables::CreateWorkModelSql, {}, false},
     {"Kontobuchung", AccountTables::CreateBookingSql, {}, false},
     {"Einstellung", AccountTables::CreateSettingSql, {}, false},
+    {"Zeitblock", DayDetails::CreateTimeBlockSql, {}, false},
+    {"Halbtag", DayDetails::CreateHalfDaySql, {}, false},
+    {"Stempel", OpenBlocks::CreateStampSql, {}, false},
 };
 
 // One row of sqlite_master: what the schema holds under one name.
@@ -141,7 +146,7 @@ void PlanFileCheck::checkPlanFile(SQLite::Database& source, const QString& path)
     });
 }
 
-void PlanFileCheck::checkAccountRows(SQLite::Database& source, const QString& path)
+void PlanFileCheck::checkReadableRows(SQLite::Database& source, const QString& path)
 {
     const auto refuseRow = [&](const QString& problem) {
         if (!problem.isEmpty())
@@ -152,4 +157,6 @@ void PlanFileCheck::checkAccountRows(SQLite::Database& source, const QString& pa
         refuseRow(row.problem);
     for (const StoredBookingRow& row : readAccountBookingRows(source))
         refuseRow(row.problem);
+    for (const QString& problem : DayDetails::unreadableRows(source))
+        refuseRow(problem);
 }

@@ -15,9 +15,9 @@ namespace PlanFileCheck {
 // and no trigger or view. Tables of other programs are left to them.
 void checkPlanFile(SQLite::Database& source, const QString& path);
 
-// Reads every row of the work model and the bookings as the program reads them and throws std::runtime_error
-// with the German sentence naming the first row that cannot be read: a restored file would otherwise leave the
-// account without it.
-void checkAccountRows(SQLite::Database& source, const QString& path);
+// Reads every row of the work model, the bookings, the time blocks and the half days as the program reads them and
+// throws std::runtime_error with the German sentence naming the first row that cannot be read: a restored file would
+// otherwise leave the account or the day without it.
+void checkReadableRows(SQLite::Database& source, const QString& path);
 
 } // namespace PlanFileCheck

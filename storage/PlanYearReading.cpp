@@ -1,5 +1,6 @@
 #include "PlanYearReading.h"
 
+#include "DayDetails.h"
 #include "PlanDayReading.h"
 
 namespace {
@@ -37,6 +38,7 @@ PlanYearEntries readPlanYear(PlanDatabase& database, int year)
     const std::unique_ptr<PlanQuery> dated = database.selectPlanMonth(first, last);
     const std::unique_ptr<PlanQuery> undated = database.selectMonthRowsDatedElsewhere(first, last);
     read.days = readPlanRows(*dated, *undated, reading).days;
+    DayDetails::join(database, first, read.days);
     return read;
 }
 

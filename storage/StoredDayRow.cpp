@@ -1,5 +1,6 @@
 #include "StoredDayRow.h"
 
+#include "DayDetails.h"
 #include "PlanDayReading.h"
 
 namespace {
@@ -16,5 +17,8 @@ std::optional<PlanDayEntry> readStoredDayRow(PlanDatabase& database, const QDate
     if (query.eof())
         return std::nullopt;
     // The save path stores a day under the ID of its Datum: the row goes back under the ID it was found by.
-    return readPlanDayEntry(query, day, UnreadableTime::RowUnreadable, DayColumns::Stored);
+    std::vector<std::optional<PlanDayEntry>> row{
+        readPlanDayEntry(query, day, UnreadableTime::RowUnreadable, DayColumns::Stored)};
+    DayDetails::join(database, day, row, DayDetails::Joining::Stored);
+    return row.front();
 }

@@ -87,11 +87,12 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("order");
         QTest::newRow("start") << int(PageId::Start)
-                               << QStringList{"btn_StartPlan",  "btnStartView",   "btnStartReport", "btnStartYear",
-                                              "btnStartConfig", "btnStartBackup", "btnStartInfo",   "btnStartClose"};
+                               << QStringList{"btn_StartPlan", "btnStartView",   "btnStartReport",
+                                              "btnStartYear",  "btnStartConfig", "btnStartBackup",
+                                              "btnStartInfo",  "btnStartClose",  "btnStartKommen"};
         QTest::newRow("plan") << int(PageId::Plan)
-                              << QStringList{"btnPlanPrev", "btnPlanNext", "StringGrid_Plan", "btnPlanClose",
-                                             "btnEdit",     "btnDelete",   "btnPlanNow",      "btnMenu"};
+                              << QStringList{"btnPlanPrev", "btnPlanNext", "StringGrid_Plan", "btnPlanClose", "btnEdit",
+                                             "btnDelete",   "btnPlanNow",  "btnPlanKommen",   "btnMenu"};
         QTest::newRow("editor") << int(PageId::Edit)
                                 << QStringList{"Edit_VonZeit",   "Edit_BisZeit",     "Edit_Stunden",  "Edit_Taetigkeit",
                                                "Edit_Bemerkung", "ComboBox_Kennung", "btnCancelEdit", "btnSaveEdit"};

@@ -214,6 +214,18 @@ private slots:
         QTest::newRow("spreadsheet") << "lbPlanMenu"
                                      << "Als Tabelle speichern…"
                                      << "Strg+T";
+        QTest::newRow("range in the pop-up") << "lbPlanPopup"
+                                             << "Urlaub eintragen…"
+                                             << "Strg+U";
+        QTest::newRow("range in the page menu") << "lbPlanMenu"
+                                                << "Urlaub eintragen…"
+                                                << "Strg+U";
+        QTest::newRow("come in") << "lbPlanMenu"
+                                 << "Kommen"
+                                 << "Strg+K";
+        QTest::newRow("go out") << "lbPlanMenu"
+                                << "Gehen"
+                                << "Strg+G";
         QTest::newRow("undo") << "lbPlanMenu"
                               << "Rückgängig"
                               << "Strg+Z";

@@ -153,8 +153,8 @@ private slots:
         f.showMonth(2014, 5);
         QVERIFY(f.popup->isHidden());
         QVERIFY(f.menu->isHidden());
-        QCOMPARE(f.popup->size(), QSize(114, 153));
-        QCOMPARE(f.menu->size(), QSize(160, 264));
+        QCOMPARE(f.popup->size(), QSize(140, 191));
+        QCOMPARE(f.menu->size(), QSize(160, 396));
         QStringList texts;
         for (int row = 0; row < f.popup->count(); ++row) {
             QListWidgetItem* item = f.popup->item(row);
@@ -162,8 +162,8 @@ private slots:
             QCOMPARE(f.popup->visualItemRect(item).height(), 38);
             QCOMPARE(item->font().pixelSize(), 14);
         }
-        QCOMPARE(texts, (QStringList{"Bearbeiten", "Kopieren", "Einfügen", "Löschen"}));
-        QCOMPARE(f.menu->count(), 6);
+        QCOMPARE(texts, (QStringList{"Bearbeiten", "Kopieren", "Einfügen", "Löschen", "Urlaub eintragen…"}));
+        QCOMPARE(f.menu->count(), 9);
         QCOMPARE(f.menu->item(0)->text(), QStringLiteral("Exportieren"));
         for (int row = 0; row < f.menu->count(); ++row)
             QCOMPARE(f.menu->visualItemRect(f.menu->item(row)).height(), 44);
@@ -171,9 +171,9 @@ private slots:
         QVERIFY(f.menu->graphicsEffect());
 
         // The page menu keeps its place above the bottom tool bar at the right.
-        QCOMPARE(f.menu->pos(), QPoint(607, 240));
+        QCOMPARE(f.menu->pos(), QPoint(607, 108));
         f.page.resize(900, 700);
-        QCOMPARE(f.menu->pos(), QPoint(607 + 126, 240 + 137));
+        QCOMPARE(f.menu->pos(), QPoint(607 + 126, 108 + 137));
     }
 
     void rightClickSelectsTheRowAndOpensThePopup()
@@ -278,9 +278,9 @@ private slots:
         f.showMonth(2014, 5);
         const QRect frame = f.page.window()->frameGeometry();
         if (expected.x() == -1)
-            expected.setX(frame.width() - 114);
+            expected.setX(frame.width() - 140);
         if (expected.y() == -1)
-            expected.setY(frame.height() - 30 - 153);
+            expected.setY(frame.height() - 30 - 191);
         f.rightClickAtPagePoint(release);
         QCOMPARE(f.popup->pos(), expected);
         QVERIFY(f.popup->isVisible());
@@ -293,7 +293,7 @@ private slots:
         const QRect frame = f.page.window()->frameGeometry();
         QWidget* viewport = f.grid->viewport();
         QTest::mouseClick(viewport, Qt::RightButton, {}, QPoint(viewport->width() - 3, viewport->height() - 3));
-        QCOMPARE(f.popup->pos(), QPoint(frame.width() - 114, frame.height() - 30 - 153));
+        QCOMPARE(f.popup->pos(), QPoint(frame.width() - 140, frame.height() - 30 - 191));
         // Its right edge ends at the window's width, beyond the page when the window has a frame.
         QCOMPARE(f.popup->geometry().right() + 1, frame.width());
     }

@@ -238,7 +238,7 @@ private slots:
                      qPrintable(item->text()));
         }
         QCOMPARE(texts, (QStringList{"Exportieren", "Drucken…", "Als PDF speichern…", "Als Tabelle speichern…",
-                                     "Rückgängig", "Wiederherstellen"}));
+                                     "Urlaub eintragen…", "Kommen", "Gehen", "Rückgängig", "Wiederherstellen"}));
         // It grew upwards: its bottom right corner stays where the single-item menu had it.
         QCOMPARE(f.menu->geometry().bottomRight(), QPoint(766, 503));
     }

@@ -69,8 +69,9 @@ private slots:
         QCOMPARE(titleOnPage.left(), 48);
         QCOMPARE(titleOnPage.right(), 774 - 48 - 1);
 
-        // The scroll box fills the page below the tool bar and a top margin of 40 pixels.
-        QCOMPARE(f.box->geometry(), QRect(0, 48 + 40, 774, 563 - 48 - 40));
+        // The scroll box fills the page below the tool bar and a top margin of 40 pixels, above the row of Kommen and
+        // Gehen (40 pixels and a bottom margin of 10).
+        QCOMPARE(f.box->geometry(), QRect(0, 48 + 40, 774, 563 - 48 - 40 - 50));
     }
 
     void startButtonsInOrder()

@@ -5,6 +5,8 @@
 #include "ThrownText.h"
 #include "WindowsSkip.h"
 #include "storage/AccountTables.h"
+#include "storage/DayDetails.h"
+#include "storage/OpenBlock.h"
 #include "storage/PlanBackup.h"
 
 #include <QDir>
@@ -415,6 +417,30 @@ void TestBackup::refusedRestoreKeepsLiveDatabase_data()
     };
     for (const auto& row : oddRows)
         QTest::newRow(row.name) << withAccountRow(row.insert) << row.message;
+    // So are the tables of the days' blocks and halves, and a row of them that cannot be read would lose its day's
+    // blocks or half.
+    const auto withDayDetails = [](const QString& insert) {
+        return QStringLiteral("%1; %2; %3; %4")
+            .arg(QString::fromLatin1(CreatePlanSql), QString::fromLatin1(DayDetails::CreateTimeBlockSql),
+                 QString::fromLatin1(DayDetails::CreateHalfDaySql), insert);
+    };
+    QTest::newRow("time blocks without their key")
+        << QStringLiteral("%1; CREATE TABLE Zeitblock (Datum DATE,Nr INTEGER,VonZeit TIME,BisZeit TIME,Pause "
+                          "VARCHAR(4))")
+               .arg(QString::fromLatin1(CreatePlanSql))
+        << QStringLiteral("keine Dienstbogen-Datenbank");
+    QTest::newRow("the open block without its key")
+        << QStringLiteral("%1; CREATE TABLE Stempel (Datum DATE,VonZeit TIME)").arg(QString::fromLatin1(CreatePlanSql))
+        << QStringLiteral("keine Dienstbogen-Datenbank");
+    QTest::newRow("time block ending at no time")
+        << withDayDetails(QStringLiteral("INSERT INTO Zeitblock VALUES ('2025-03-03', 0, '08:00', '25:00', '0')"))
+        << QStringLiteral("Der Zeitblock vom \"2025-03-03\" kann nicht gelesen werden. Ungültiger Zeitwert \"25:00\"");
+    QTest::newRow("time block with a break in words")
+        << withDayDetails(QStringLiteral("INSERT INTO Zeitblock VALUES ('2025-03-03', 0, '08:00', '12:00', 'kurz')"))
+        << QStringLiteral("Der Zeitblock vom \"2025-03-03\" kann nicht gelesen werden. Ungültige Pause \"kurz\"");
+    QTest::newRow("half day of work")
+        << withDayDetails(QStringLiteral("INSERT INTO Halbtag VALUES ('2025-03-03', 'A')"))
+        << QStringLiteral("Der halbe Tag vom \"2025-03-03\" kann nicht gelesen werden. Ungültige Kennung \"A\"");
     QTest::newRow("truncated database") << QStringLiteral("truncated") << QStringLiteral("malformed");
     QTest::newRow("damaged page") << QStringLiteral("damaged") << QStringLiteral("beschädigt");
     QTest::newRow("table and index disagree") << QStringLiteral("indexMismatch") << QStringLiteral("beschädigt");
@@ -524,25 +550,48 @@ void TestBackup::leaveHalfWrittenBackup(const QString& folder)
 void TestBackup::restoreAcceptsDienstbogenDatabases_data()
 {
     QTest::addColumn<QString>("extra");
-    QTest::newRow("with the month index") << QStringLiteral("CREATE INDEX PlanDatum ON Plan (Datum)");
-    QTest::newRow("with a table of another program") << QStringLiteral("CREATE TABLE Notizen (Text TEXT)");
+    QTest::addColumn<QStringList>("dayDetails");
+    QTest::newRow("with the month index") << QStringLiteral("CREATE INDEX PlanDatum ON Plan (Datum)") << QStringList();
+    QTest::newRow("with a table of another program")
+        << QStringLiteral("CREATE TABLE Notizen (Text TEXT)") << QStringList();
     QTest::newRow("with an index of another program on its own table")
-        << QStringLiteral("CREATE TABLE Notizen (Text TEXT); CREATE UNIQUE INDEX NotizText ON Notizen (Text)");
+        << QStringLiteral("CREATE TABLE Notizen (Text TEXT); CREATE UNIQUE INDEX NotizText ON Notizen (Text)")
+        << QStringList();
     QTest::newRow("with the account's tables") << QStringLiteral("%1; %2; %3")
                                                       .arg(QString::fromLatin1(AccountTables::CreateWorkModelSql),
                                                            QString::fromLatin1(AccountTables::CreateBookingSql),
-                                                           QString::fromLatin1(AccountTables::CreateSettingSql));
+                                                           QString::fromLatin1(AccountTables::CreateSettingSql))
+                                               << QStringList();
+    QTest::newRow("with time blocks and a half day")
+        << QStringLiteral("%1; %2; INSERT INTO Zeitblock VALUES ('2014-05-07', 0, '08:00:00.000', '12:00:00.000', "
+                          "'0'), ('2014-05-07', 1, '13:00:00.000', '17:00:00.000', '15'); INSERT INTO Halbtag VALUES "
+                          "('2014-05-07', 'U')")
+               .arg(QString::fromLatin1(DayDetails::CreateTimeBlockSql),
+                    QString::fromLatin1(DayDetails::CreateHalfDaySql))
+        << QStringList{QStringLiteral("2014-05-07|0|08:00:00.000|12:00:00.000|0"),
+                       QStringLiteral("2014-05-07|1|13:00:00.000|17:00:00.000|15"), QStringLiteral("2014-05-07|U")};
+    QTest::newRow("with an open block") << QStringLiteral(
+                                               "%1; INSERT INTO Stempel VALUES ('2014-05-07', '07:58:00.000')")
+                                               .arg(QString::fromLatin1(OpenBlocks::CreateStampSql))
+                                        << QStringList();
     QTest::newRow("with readable account rows")
         << QStringLiteral("%1; %2; INSERT INTO Arbeitszeitmodell VALUES ('2025-01-01', '8,0', '8,0', '8,0', '8,0', "
                           "'8,0', '', '', '27,5', '0,5', 'J'); INSERT INTO Kontobuchung VALUES (1, '2025-03-01', 'S', "
                           "'-8,5', 'Auszahlung'), (2, '2025-03-02', 'U', '2', '')")
                .arg(QString::fromLatin1(AccountTables::CreateWorkModelSql),
-                    QString::fromLatin1(AccountTables::CreateBookingSql));
+                    QString::fromLatin1(AccountTables::CreateBookingSql))
+        << QStringList();
 }
 
 void TestBackup::restoreAcceptsDienstbogenDatabases()
 {
     QFETCH(QString, extra);
+    QFETCH(QStringList, dayDetails);
+    // The live file holds blocks and a half day that the backup may lack: a restore replaces them too.
+    m_program->exec(DayDetails::CreateTimeBlockSql);
+    m_program->exec(DayDetails::CreateHalfDaySql);
+    m_program->exec("INSERT INTO Zeitblock VALUES ('2014-05-01', 0, '06:00:00.000', '09:00:00.000', '0'); "
+                    "INSERT INTO Halbtag VALUES ('2014-05-02', 'K')");
     {
         SQLite::Database backup(PlanBackup::backupFilePath(m_backupFolder).toStdString(),
                                 SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
@@ -558,6 +607,19 @@ void TestBackup::restoreAcceptsDienstbogenDatabases()
     SQLite::Statement index(*m_program, "SELECT count(*) FROM sqlite_master WHERE name = 'PlanDatum'");
     QVERIFY(index.executeStep());
     QCOMPARE(index.getColumn(0).getInt(), 1);
+    QStringList restoredDetails;
+    for (const char* table : {"Zeitblock", "Halbtag"}) {
+        if (!m_program->tableExists(table))
+            continue;
+        SQLite::Statement rows(*m_program, std::string("SELECT * FROM ") + table + " ORDER BY 1, 2");
+        while (rows.executeStep()) {
+            QStringList columns;
+            for (int i = 0; i < rows.getColumnCount(); ++i)
+                columns << QString::fromStdString(rows.getColumn(i).getString());
+            restoredDetails << columns.join(QLatin1Char('|'));
+        }
+    }
+    QCOMPARE(restoredDetails, dayDetails);
 }
 
 // A backup in WAL mode carries the mode in its header; the live file must not take it over from there: on Linux it

@@ -354,9 +354,10 @@ private slots:
         QVERIFY(lines.at(18).endsWith(QStringLiteral("wählen Sie das Verzeichnis der Datensicherung.")));
         // The last names the keys.
         for (const char* key :
-             {"Strg+Bild auf",   "Strg+Bild ab", "Alt+Links", "Alt+Rechts", "Strg+Pos1",    "Eingabe", "F2",
-              "Strg+C",          "Strg+V",       "Entf",      "Menütaste",  "Umschalt+F10", "Strg+Z",  "Strg+Y",
-              "Strg+Umschalt+Z", "Strg+P",       "Strg+E",    "Strg+T",     "Strg+S",       "Esc"})
+             {"Strg+Bild auf", "Strg+Bild ab", "Alt+Links", "Alt+Rechts",      "Strg+Pos1",    "Eingabe", "F2",
+              "Strg+C",        "Strg+V",       "Entf",      "Menütaste",       "Umschalt+F10", "Strg+U",  "Strg+K",
+              "Strg+G",        "Strg+Z",       "Strg+Y",    "Strg+Umschalt+Z", "Strg+P",       "Strg+E",  "Strg+T",
+              "Strg+S",        "Esc"})
             QVERIFY2(lines.last().contains(QString::fromUtf8(key)), key);
     }
 };

@@ -5,6 +5,7 @@
 #include "TestSession.h"
 #include "ThrownText.h"
 #include "app/session/DayChange.h"
+#include "core/DayId.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -20,6 +21,17 @@ PlanDayEntry newEntry(const QDate& day, const QString& remark = QStringLiteral("
     PlanDayEntry entry = entryValues(day, QStringLiteral("A"), remark, QStringLiteral("9,75"), QStringLiteral("Kasse"));
     entry.VonZeit = QTime(6, 0);
     entry.BisZeit = QTime(15, 45);
+    return entry;
+}
+
+// An absence's entry on a day, as a range writes it.
+PlanDayEntry absence(const QDate& day, const char* kennung)
+{
+    PlanDayEntry entry;
+    entry.Datum = day;
+    entry.Kennung = QString::fromLatin1(kennung);
+    entry.VonZeit = QTime(0, 0);
+    entry.BisZeit = QTime(0, 0);
     return entry;
 }
 
@@ -151,6 +163,47 @@ private slots:
         QCOMPARE(x.toldDays(), (QList<QDate>{day, day, day}));
     }
 
+    // The blocks and the half of a day go with each step: undo puts back those stored before, redo the saved ones,
+    // a delete and a paste take them along, and another program's change of a block is kept.
+    void blocksAndHalfGoWithEveryStep()
+    {
+        UndoFixture x;
+        const QDate day(2026, 12, 16);
+        const auto details = [&] { return storedDayDetailRows(x.session.databasePath()); };
+        PlanDayEntry before = newEntry(day, QStringLiteral("vorher"));
+        before.blocks = {{QTime(6, 0), QTime(10, 0), 0}, {QTime(10, 30), QTime(15, 45), 0}};
+        DayChange::save(x.session, before);
+        const QStringList stored = details();
+        PlanDayEntry after = newEntry(day);
+        after.blocks = {
+            {QTime(6, 0), QTime(9, 0), 0}, {QTime(9, 20), QTime(12, 0), 10}, {QTime(13, 0), QTime(15, 45), 0}};
+        after.secondHalf = DayKind::Vacation;
+        DayChange::save(x.session, after);
+        const QStringList saved = details();
+        QCOMPARE(saved.size(), 4);
+
+        x.stack().undo();
+        QCOMPARE(details(), stored);
+        x.stack().redo();
+        QCOMPARE(details(), saved);
+        DayChange::remove(x.session, day);
+        QCOMPARE(details(), QStringList());
+        x.stack().undo();
+        QCOMPARE(details(), saved);
+
+        PlanDayEntry pasted = after;
+        pasted.Datum = day.addDays(1);
+        DayChange::paste(x.session, pasted);
+        QCOMPARE(details().size(), 8);
+        x.stack().undo();
+        QCOMPARE(details(), saved);
+
+        SQLite::Database(x.session.databasePath().toStdString(), SQLite::OPEN_READWRITE)
+            .exec("UPDATE Zeitblock SET Pause = '20' WHERE Nr = 1");
+        QVERIFY(exceptionText([&] { x.stack().undo(); }).contains(QStringLiteral("inzwischen geändert")));
+        QCOMPARE(details().at(1), QStringLiteral("2026-12-16|1|09:20:00.000|12:00:00.000|20"));
+    }
+
     // A day without a row has nothing to delete, nor to empty by a paste of an empty day: nothing is written and
     // nothing is put on the stack.
     void emptyingAnEmptyDayIsNoChange_data()
@@ -255,6 +308,112 @@ private slots:
         for (const Step& step : steps)
             told << step.day;
         QCOMPARE(x.toldDays(), told);
+    }
+
+    // An absence over a range is one step: it writes the days that hold no entry (a row with neither identifier nor
+    // remark counts as none), leaves the others and names them; one undo gives back every row as stored, also the
+    // empty one, and one redo the range again.
+    void rangeIsOneStep()
+    {
+        UndoFixture x;
+        const QDate monday(2026, 10, 5);
+        {
+            PlanDayEntry empty;
+            empty.Datum = monday.addDays(1);
+            x.session.database().saveEntry(empty);
+        }
+        x.f.store(monday.addDays(2), QStringLiteral("A"), QStringLiteral("Messe"));
+        x.f.store(monday.addDays(3), QString(), QStringLiteral("nur eine Notiz"));
+        const QStringList before = x.rows();
+        QList<PlanDayEntry> entries;
+        for (int day = 0; day < 5; ++day)
+            entries << absence(monday.addDays(day), "U");
+
+        QCOMPARE(DayChange::fillEmptyDays(x.session, QStringLiteral("Urlaub 05.10.2026 bis 09.10.2026"), entries),
+                 (QList<QDate>{monday.addDays(2), monday.addDays(3)}));
+        const QStringList after = x.rows();
+        QCOMPARE(after.size(), 5);
+        for (const int day : {0, 1, 4})
+            QVERIFY2(after.contains(QStringLiteral("%1|2026-10-%2||U|00:00:00.000|00:00:00.000|||")
+                                        .arg(DayId(monday.addDays(day)))
+                                        .arg(5 + day, 2, 10, QLatin1Char('0'))),
+                     qPrintable(after.join(QLatin1Char('\n'))));
+        QCOMPARE(x.stack().count(), 1);
+        QCOMPARE(x.stack().undoText(), QStringLiteral("Urlaub 05.10.2026 bis 09.10.2026 eintragen"));
+        const QList<QDate> written{monday, monday.addDays(1), monday.addDays(4)};
+        QCOMPARE(x.toldDays(), written);
+
+        x.stack().undo();
+        QCOMPARE(x.rows(), before);
+        x.stack().redo();
+        QCOMPARE(x.rows(), after);
+        QCOMPARE(x.toldDays(), written + written + written);
+
+        // A range whose every day holds an entry changes nothing and puts nothing on the stack.
+        QCOMPARE(DayChange::fillEmptyDays(x.session, QStringLiteral("Krank 07.10.2026"), {entries.at(2)}),
+                 QList<QDate>{monday.addDays(2)});
+        QCOMPARE(x.stack().count(), 1);
+    }
+
+    // One day of the range that may not be written (an empty row under its ID names another day) refuses the whole
+    // range: no day is written. After the range, another program's change of one of its days keeps every day's row
+    // from the undo.
+    void rangeIsWrittenAndUndoneWhole()
+    {
+        UndoFixture x;
+        {
+            SQLite::Database db(x.session.databasePath().toStdString(), SQLite::OPEN_READWRITE);
+            db.exec("INSERT INTO Plan VALUES ('09102026', '2026-10-12', '', '', '', '', '', '', '')");
+        }
+        const QStringList before = x.rows();
+        QList<PlanDayEntry> entries;
+        for (int day = 5; day <= 9; ++day)
+            entries << absence(QDate(2026, 10, day), "K");
+        QCOMPARE(exceptionText([&] { DayChange::fillEmptyDays(x.session, QStringLiteral("Krank"), entries); }),
+                 QStringLiteral("Der Eintrag vom 12.10.2026 ist unstimmig: er trägt die ID \"09102026\" statt "
+                                "\"12102026\". Damit er erhalten bleibt, wird der 09.10.2026 nicht gespeichert."));
+        QCOMPARE(x.rows(), before);
+        QCOMPARE(x.stack().count(), 0);
+        QVERIFY(x.toldDays().isEmpty());
+
+        entries.removeLast();
+        DayChange::fillEmptyDays(x.session, QStringLiteral("Krank"), entries);
+        const QStringList after = x.rows();
+        {
+            SQLite::Database other(x.session.databasePath().toStdString(), SQLite::OPEN_READWRITE);
+            other.exec("UPDATE Plan SET Bemerkung = 'Attest' WHERE ID = '08102026'");
+        }
+        const QStringList changedOutside = x.rows();
+        QCOMPARE(exceptionText([&] { x.stack().undo(); }),
+                 QStringLiteral("Der Eintrag vom 08.10.2026 wurde inzwischen geändert; Rückgängig ist nicht möglich."));
+        QCOMPARE(x.rows(), changedOutside);
+        QCOMPARE(x.stack().index(), 1);
+        QVERIFY(changedOutside != after);
+    }
+
+    // A stamp writes the day and the open block in one step, and its undo gives back both; an open block another
+    // program changed since keeps the undo from writing either.
+    void stampCarriesTheOpenBlock()
+    {
+        UndoFixture x;
+        const QDate day(2026, 9, 16);
+        PlanDayEntry entry = absence(day, "A");
+        DayChange::stamp(x.session, QStringLiteral("Kommen 16.09.2026 07:58"), entry, OpenBlock{day, QTime(7, 58)});
+        QCOMPARE(OpenBlocks::read(x.session.database()), (OpenBlock{day, QTime(7, 58)}));
+        QCOMPARE(x.rows().size(), 1);
+        x.stack().undo();
+        QVERIFY(!OpenBlocks::read(x.session.database()));
+        QVERIFY(x.rows().isEmpty());
+        x.stack().redo();
+        const QStringList rows = x.rows();
+        {
+            SQLite::Database other(x.session.databasePath().toStdString(), SQLite::OPEN_READWRITE);
+            other.exec("UPDATE Stempel SET VonZeit = '08:15:00.000'");
+        }
+        QCOMPARE(exceptionText([&] { x.stack().undo(); }),
+                 QStringLiteral("Kommen und Gehen wurden inzwischen anders gestempelt; Rückgängig ist nicht möglich."));
+        QCOMPARE(x.rows(), rows);
+        QCOMPARE(OpenBlocks::read(x.session.database()), (OpenBlock{day, QTime(8, 15)}));
     }
 
     // Another program changes the day after this program's change (a second instance on a shared folder, a synced

@@ -1,5 +1,6 @@
 #include "PlanPage.h"
 
+#include "StampActions.h"
 #include "app/models/PlanMonthModel.h"
 #include "app/session/DialogSeam.h"
 #include "app/session/ErrorReport.h"
@@ -7,6 +8,7 @@
 #include "app/widgets/CellTextWidth.h"
 #include "app/widgets/CutTextToolTip.h"
 #include "app/widgets/GridSetup.h"
+#include "app/widgets/KeyboardButton.h"
 #include "app/widgets/MenuList.h"
 #include "app/widgets/MonthToolBar.h"
 #include "app/widgets/ShortcutHint.h"
@@ -31,6 +33,21 @@ namespace {
 // Design widths: the least the first five columns get while the window has room for them. The remarks follow the
 // grid's width at run time.
 constexpr int DesignWidths[PlanMonthModel::ColumnCount] = {50, 20, 90, 40, 120, 200};
+
+// "Kommen" and "Gehen" in the bottom tool bar: text buttons that trigger their actions.
+QToolButton* makeStampButton(QWidget* bar, const QString& name, QAction* action)
+{
+    auto* button = new QToolButton(bar);
+    button->setObjectName(name);
+    button->setFixedSize(90, 48);
+    button->setAutoRaise(true);
+    button->setText(action->text());
+    button->setToolTip(action->toolTip());
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    makeKeyboardButton(button);
+    triggerOnClick(button, action);
+    return button;
+}
 
 } // namespace
 
@@ -102,6 +119,17 @@ PlanPage::PlanPage(Session& session, QWidget* parent) : Page(session, QStringLit
         toolBarLayout(m_bottomBar)->addWidget(button);
     }
     toolBarLayout(m_bottomBar)->addStretch(1);
+    m_stamps = new StampActions(session, this);
+    m_comeInButton = makeStampButton(m_bottomBar, QStringLiteral("btnPlanKommen"), m_stamps->comeIn());
+    m_goOutButton = makeStampButton(m_bottomBar, QStringLiteral("btnPlanGehen"), m_stamps->goOut());
+    for (QToolButton* button : {m_comeInButton, m_goOutButton}) {
+        toolBarLayout(m_bottomBar)->addWidget(button);
+        toolBarLayout(m_bottomBar)->addSpacing(5);
+    }
+    // The keyboard meets them where they stand, before the menu button.
+    setTabOrder(m_currentMonthButton, m_comeInButton);
+    setTabOrder(m_comeInButton, m_goOutButton);
+    setTabOrder(m_goOutButton, m_menuButton);
     toolBarLayout(m_bottomBar)->addWidget(m_menuButton);
     page->addWidget(m_bottomBar);
 
@@ -125,6 +153,7 @@ PlanPage::PlanPage(Session& session, QWidget* parent) : Page(session, QStringLit
 
 void PlanPage::enter()
 {
+    m_stamps->refresh();
     showMonth();
     hideMenus();
     focusSelectedDay();
@@ -304,6 +333,7 @@ void PlanPage::createActions()
         saveMonthAsSpreadsheet();
     });
     m_popupAction = makeAction(QStringLiteral("Menü"), [this] { popUpAtSelectedCell(); });
+    m_absenceAction = makeAction(QStringLiteral("Urlaub eintragen…"), [this] { enterAbsenceRange(); });
 
     // Enter, F2 and Delete act on the selected day when the grid receives them, with any modifier: the grid's
     // key hook triggers them (triggerByKey). The Menu key and Shift+F10 open the pop-up from the grid, as a
@@ -319,10 +349,11 @@ void PlanPage::createActions()
     setShortcuts(m_exportAction, {QKeySequence(Qt::CTRL | Qt::Key_E)});
     setShortcuts(m_printAction, {QKeySequence(Qt::CTRL | Qt::Key_P)});
     setShortcuts(m_spreadsheetAction, {QKeySequence(Qt::CTRL | Qt::Key_T)});
+    setShortcuts(m_absenceAction, {QKeySequence(Qt::CTRL | Qt::Key_U)});
     createUndoActions();
     // A hidden page's keys do nothing: a widget's window shortcut works only while the widget is shown.
     for (QAction* action : {m_copyAction, m_pasteAction, m_exportAction, m_printAction, m_spreadsheetAction,
-                            m_undoAction, m_redoAction}) {
+                            m_absenceAction, m_undoAction, m_redoAction}) {
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
     }

@@ -4,6 +4,7 @@
 // the page menu with the export, and the pointer, gesture and key input on the grid.
 
 #include "Page.h"
+#include "core/AbsenceRange.h"
 #include "storage/PlanEntries.h"
 
 #include <QDate>
@@ -21,6 +22,7 @@ class QPainter;
 class QTableView;
 class QToolButton;
 class RightBottomAnchor;
+class StampActions;
 struct MonthSheet;
 
 class PlanPage : public Page
@@ -127,6 +129,13 @@ private:
     void deleteSelectedDay();
     void writeCsv(const PlanMonthModel& month, const QString& fileName);
 
+    // "Urlaub eintragen…": asks for a range and its kind, opening on the selected day (or today), and asks again
+    // after naming what is wrong with the answer.
+    void enterAbsenceRange();
+    // Writes the absence on the range's days with a target that hold no entry, in one undo step, and names the
+    // days it left as they were.
+    void enterAbsence(const AbsenceRange& range);
+
     // The page menu's "Drucken…", "Als PDF speichern…" and "Als Tabelle speichern…".
     void createPrintItems();
     // The sheet of the month the grid shows, its days and the report's counts read now.
@@ -152,6 +161,8 @@ private:
     QToolButton* m_deleteButton = nullptr;
     QToolButton* m_currentMonthButton = nullptr;
     QToolButton* m_menuButton = nullptr;
+    QToolButton* m_comeInButton = nullptr;
+    QToolButton* m_goOutButton = nullptr;
 
     QAction* m_editAction = nullptr;
     QAction* m_copyAction = nullptr;
@@ -164,6 +175,8 @@ private:
     QAction* m_undoAction = nullptr;
     QAction* m_redoAction = nullptr;
     QAction* m_popupAction = nullptr;
+    QAction* m_absenceAction = nullptr;
+    StampActions* m_stamps = nullptr;
 
     MenuList* m_popup = nullptr;
     MenuList* m_pageMenu = nullptr;

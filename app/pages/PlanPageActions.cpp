@@ -73,6 +73,8 @@ void PlanPage::pasteIntoSelectedDay()
             values.Stunden = arbeit ? copied.Stunden : QString();
             values.Taetigkeit = arbeit ? copied.Taetigkeit : QString();
             values.Bemerkung = copied.Bemerkung;
+            values.blocks = arbeit ? copied.blocks : QList<TimeBlock>();
+            values.secondHalf = copied.secondHalf;
             // The plan shows the day as stored through the session's report of the change.
             DayChange::paste(session(), values);
         },

@@ -2,6 +2,7 @@
 
 #include "PlanPage.h"
 
+#include "StampActions.h"
 #include "app/models/PlanMonthModel.h"
 #include "app/widgets/EventHook.h"
 #include "app/widgets/MenuList.h"
@@ -21,6 +22,9 @@ namespace {
 
 // The plan page at its design size; the menus keep their design distances to its right and bottom edges.
 constexpr QSize PlanPageDesignSize(774, 563);
+// The pop-up's items, and its width, wide enough for "Urlaub eintragen…" in the menu's font.
+constexpr int PopupItemHeight = 38;
+constexpr int PopupWidth = 140;
 // The pop-up keeps this distance above the bottom of the window.
 constexpr int PopupBottomMargin = 30;
 // The page menu's items; wide enough for "Als Tabelle speichern…" and "Wiederherstellen" in the menu's font.
@@ -32,19 +36,20 @@ constexpr int PageMenuWidth = 160;
 void PlanPage::createMenus()
 {
     m_popup = new MenuList(this, QStringLiteral("lbPlanPopup"));
-    m_popup->setGeometry(349, 28, 114, 153);
+    m_popup->setGeometry(349, 28, PopupWidth, 5 * PopupItemHeight + 1);
     m_popup->setAccessibleName(QStringLiteral("Tag"));
     // Edit and delete have always stayed enabled in the pop-up; without a selected day their actions do nothing.
-    m_popup->addActionItem(m_editAction, 38, MenuList::ItemEnabling::Always);
-    m_popup->addActionItem(m_copyAction, 38);
-    m_popup->addActionItem(m_pasteAction, 38);
-    m_popup->addActionItem(m_deleteAction, 38, MenuList::ItemEnabling::Always);
+    m_popup->addActionItem(m_editAction, PopupItemHeight, MenuList::ItemEnabling::Always);
+    m_popup->addActionItem(m_copyAction, PopupItemHeight);
+    m_popup->addActionItem(m_pasteAction, PopupItemHeight);
+    m_popup->addActionItem(m_deleteAction, PopupItemHeight, MenuList::ItemEnabling::Always);
+    m_popup->addActionItem(m_absenceAction, PopupItemHeight);
     m_pageMenu = new MenuList(this, QStringLiteral("lbPlanMenu"));
     m_pageMenu->setGeometry(646, 460, 121, 44);
     m_pageMenu->setAccessibleName(QStringLiteral("Menü"));
     m_pageMenu->addActionItem(m_exportAction, PageMenuItemHeight);
     createPrintItems();
-    for (QAction* action : {m_undoAction, m_redoAction})
+    for (QAction* action : {m_absenceAction, m_stamps->comeIn(), m_stamps->goOut(), m_undoAction, m_redoAction})
         m_pageMenu->addActionItem(action, PageMenuItemHeight);
     fitPageMenu();
 

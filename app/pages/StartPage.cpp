@@ -1,10 +1,14 @@
 #include "StartPage.h"
 
 #include "BackupMenu.h"
+#include "StampActions.h"
+#include "app/session/StampClock.h"
 #include "app/widgets/KeyboardButton.h"
 #include "app/widgets/ToolBar.h"
+#include "core/Clock.h"
 #include "core/PlanColors.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -64,6 +68,24 @@ StartPage::StartPage(Session& session, QWidget* parent) : Page(session, QStringL
     });
     page->addWidget(m_scrollBox, 1);
 
+    // Kommen and Gehen below the page's buttons, after them for the keyboard, with the open block's start beside them.
+    m_stamps = new StampActions(session, this);
+    auto* stampRow = new QWidget(this);
+    stampRow->setObjectName(QStringLiteral("Panel_StartStempel"));
+    auto* stampLayout = new QHBoxLayout(stampRow);
+    stampLayout->setContentsMargins(10, 0, 10, 10);
+    m_onDuty = new QLabel(stampRow);
+    m_onDuty->setObjectName(QStringLiteral("Label_StartImDienst"));
+    m_onDuty->setFont(arialFont(18));
+    stampLayout->addWidget(m_onDuty, 1);
+    m_comeInButton = addStampButton(stampRow, QStringLiteral("btnStartKommen"), m_stamps->comeIn());
+    m_goOutButton = addStampButton(stampRow, QStringLiteral("btnStartGehen"), m_stamps->goOut());
+    page->addWidget(stampRow);
+    m_stamps->setOnRefresh([this](const std::optional<OpenBlock>& open) {
+        m_onDuty->setText(StampClock::onDutyText(open, Clock::today()));
+    });
+    m_stamps->refresh();
+
     onClick(m_planButton, [this] { emit pageRequested(PageId::Plan); });
     onClick(m_overviewButton, [this] { emit pageRequested(PageId::View); });
     onClick(m_reportButton, [this] { emit pageRequested(PageId::Report); });
@@ -95,8 +117,22 @@ QPushButton* StartPage::addStartButton(QWidget* box, const QString& name, const 
     return button;
 }
 
+QPushButton* StartPage::addStampButton(QWidget* row, const QString& name, QAction* action)
+{
+    auto* button = new QPushButton(action->text(), row);
+    button->setObjectName(name);
+    button->setFixedSize(120, 40);
+    button->setFont(arialFont(18));
+    button->setToolTip(action->toolTip());
+    makeKeyboardButton(button);
+    triggerOnClick(button, action);
+    row->layout()->addWidget(button);
+    return button;
+}
+
 void StartPage::enter()
 {
+    m_stamps->refresh();
     // Hidden outright: while the page is not yet shown the menu does not count as visible.
     if (m_backupMenu)
         m_backupMenu->hide();

@@ -5,6 +5,8 @@
 #include "Page.h"
 
 class BackupMenu;
+class QAction;
+class StampActions;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -16,7 +18,7 @@ class StartPage : public Page
 public:
     explicit StartPage(Session& session, QWidget* parent = nullptr);
 
-    // Every entry starts with the backup menu closed.
+    // Every entry starts with the backup menu closed and reads the open block.
     void enter() override;
     bool closeMenuByBackKey() override;
 
@@ -29,6 +31,7 @@ signals:
 
 private:
     QPushButton* addStartButton(QWidget* box, const QString& name, const QString& text);
+    QPushButton* addStampButton(QWidget* row, const QString& name, QAction* action);
     void hideBackupMenu();
 
     QLabel* m_symbol = nullptr;
@@ -43,4 +46,9 @@ private:
     QPushButton* m_infoButton = nullptr;
     QPushButton* m_closeButton = nullptr;
     BackupMenu* m_backupMenu = nullptr;
+    StampActions* m_stamps = nullptr;
+    // "Seit 07:58 im Dienst" while a block is open.
+    QLabel* m_onDuty = nullptr;
+    QPushButton* m_comeInButton = nullptr;
+    QPushButton* m_goOutButton = nullptr;
 };

@@ -2,8 +2,12 @@
 
 // Every dialog the program opens goes through this seam, so that tests can answer them.
 
+#include "core/AbsenceRange.h"
+
 #include <QString>
+#include <QTime>
 #include <functional>
+#include <optional>
 
 class QPrinter;
 class QWidget;
@@ -26,6 +30,11 @@ public:
     // front opens the dialog in that folder. The dialog asks nothing about an existing file: the caller asks
     // about the file it will really write (confirmReplace).
     virtual QString saveFileName(const QString& title, const QString& filter, const QString& proposedName) = 0;
+    // The range of days and the kind of an absence to enter over it ("Urlaub eintragen"), opening on proposed;
+    // nothing when cancelled.
+    virtual std::optional<AbsenceRange> askAbsenceRange(const AbsenceRange& proposed) = 0;
+    // A time of day typed for the question text, opening on proposed; nothing when cancelled.
+    virtual std::optional<QTime> askTime(const QString& text, const QTime& proposed) = 0;
     // The error box of a failed start-up.
     virtual void showCritical(const QString& text) = 0;
     // Qt's print preview of the printer's document, whose pages paint draws onto the printer it is given

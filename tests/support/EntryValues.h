@@ -23,6 +23,16 @@ inline PlanDayEntry entryValues(const QDate& date, const QString& kennung, const
     return v;
 }
 
+// The blocks as "08:00:00-12:00:00/15" each, joined by ",".
+inline QString timeBlocksText(const QList<TimeBlock>& blocks)
+{
+    QStringList texts;
+    for (const TimeBlock& block : blocks)
+        texts << block.from.toString() + QLatin1Char('-') + block.to.toString() + QLatin1Char('/') +
+                     QString::number(block.breakMinutes);
+    return texts.join(QLatin1Char(','));
+}
+
 // Every value of an entry read, in one text, so that two readings compare with the value that differs in view.
 inline QString entryText(const std::optional<PlanDayEntry>& entry)
 {
@@ -34,6 +44,8 @@ inline QString entryText(const std::optional<PlanDayEntry>& entry)
                        entry->BisZeit.toString(),
                        entry->Stunden,
                        entry->Taetigkeit,
-                       entry->Bemerkung}
+                       entry->Bemerkung,
+                       timeBlocksText(entry->blocks),
+                       dayKindLetter(entry->secondHalf)}
         .join(QLatin1Char('|'));
 }

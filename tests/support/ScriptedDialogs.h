@@ -26,6 +26,12 @@ public:
     QQueue<bool> yesNoAnswers;
     QQueue<QString> directoryAnswers;
     QQueue<QString> saveAnswers;
+    // The range each question about an absence opened on, and the answers (nothing: cancelled).
+    QList<AbsenceRange> absenceRangeRequests;
+    QQueue<std::optional<AbsenceRange>> absenceRangeAnswers;
+    // The text and proposed time of each question for a time, and the answers (nothing: cancelled).
+    QStringList timeQuestions;
+    QQueue<std::optional<QTime>> timeAnswers;
 
     void showMessage(const QString& text, const QString& informativeText = QString()) override
     {
@@ -48,6 +54,16 @@ public:
     {
         saveRequests << title + QLatin1Char('|') + filter + QLatin1Char('|') + proposedName;
         return saveAnswers.isEmpty() ? QString() : saveAnswers.dequeue();
+    }
+    std::optional<AbsenceRange> askAbsenceRange(const AbsenceRange& proposed) override
+    {
+        absenceRangeRequests << proposed;
+        return absenceRangeAnswers.isEmpty() ? std::nullopt : absenceRangeAnswers.dequeue();
+    }
+    std::optional<QTime> askTime(const QString& text, const QTime& proposed) override
+    {
+        timeQuestions << text + QLatin1Char('|') + proposed.toString(QStringLiteral("HH:mm"));
+        return timeAnswers.isEmpty() ? std::nullopt : timeAnswers.dequeue();
     }
     void showCritical(const QString& text) override { criticals << text; }
     void showPrintPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override

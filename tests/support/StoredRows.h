@@ -24,3 +24,22 @@ inline QStringList storedRows(const QString& path)
     }
     return rows;
 }
+
+// "Datum|Nr|VonZeit|BisZeit|Pause" of every time block and "Datum|Kennung" of every half day, in date order and
+// read through a connection of its own.
+inline QStringList storedDayDetailRows(const QString& path)
+{
+    SQLite::Database db(path.toStdString(), SQLite::OPEN_READONLY);
+    QStringList rows;
+    for (const char* sql : {"SELECT Datum,Nr,VonZeit,BisZeit,Pause FROM Zeitblock ORDER BY Datum,Nr",
+                            "SELECT Datum,Kennung FROM Halbtag ORDER BY Datum"}) {
+        SQLite::Statement select(db, sql);
+        while (select.executeStep()) {
+            QStringList columns;
+            for (int i = 0; i < select.getColumnCount(); ++i)
+                columns << QString::fromStdString(select.getColumn(i).getString());
+            rows << columns.join(QLatin1Char('|'));
+        }
+    }
+    return rows;
+}
