@@ -132,6 +132,7 @@ Page* MainWindow::buildPage(PageId id)
     case PageId::Start: {
         auto* start = new StartPage(session, m_stack);
         connect(start, &StartPage::closeRequested, this, &QWidget::close);
+        connect(start, &StartPage::dayRequested, this, &MainWindow::openPlanAt);
         return start;
     }
     case PageId::Plan: {

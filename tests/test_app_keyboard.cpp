@@ -244,6 +244,22 @@ private slots:
         QCOMPARE(grid->currentIndex().row(), 0);
     }
 
+    // The start page's reminder opens the plan on the first work day without an entry, selected for Return.
+    void reminderOpensThePlanOnTheFirstMissingDay()
+    {
+        FormFixture f;
+        f.open();
+        f.store(TestToday.addDays(-7), QStringLiteral("A"));
+        openOn(f, PageId::Start);
+        QVERIFY(tabTo(QStringLiteral("btnStartErinnerung")));
+        pressOnFocused(Qt::Key_Return);
+        QCOMPARE(current(f), PageId::Plan);
+        auto* grid = f.find<QTableView>("StringGrid_Plan");
+        QCOMPARE(QApplication::focusWidget(), grid);
+        QCOMPARE(currentDay(grid), TestToday.addDays(-6));
+        QCOMPARE(grid->selectionModel()->selectedRows().value(0).row(), grid->currentIndex().row());
+    }
+
     // The year calendar takes the keyboard on today.
     void yearCalendarTakesTheKeyboardOnToday()
     {

@@ -74,6 +74,32 @@ private slots:
         QCOMPARE(f.box->geometry(), QRect(0, 48 + 40, 774, 563 - 48 - 40 - 50));
     }
 
+    // Work days without an entry since the last one are named below the buttons; the button beside them comes next
+    // for the keyboard and asks for the first of them. Entries up to yesterday take the reminder away.
+    void reminderNamesTheMissingWorkDays()
+    {
+        StartFixture f;
+        auto* text = child<QLabel>(&f.page, "Label_StartErinnerung");
+        QVERIFY(!text->isVisible());
+        // Thursday 10 September; then Friday, Monday and Tuesday without an entry.
+        f.f.store(QDate(2026, 9, 10), QStringLiteral("A"));
+        f.page.enter();
+        QVERIFY(text->isVisible());
+        QCOMPARE(text->text(), QStringLiteral("Für 3 Arbeitstage fehlt ein Eintrag (11.09. bis 15.09.)"));
+        QSignalSpy asked(&f.page, &StartPage::dayRequested);
+        QApplication::setActiveWindow(&f.page);
+        f.button(QStringLiteral("btnStartClose"))->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.button(QStringLiteral("btnStartErinnerung")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.first().first().toDate(), QDate(2026, 9, 11));
+
+        f.f.store(QDate(2026, 9, 15), QStringLiteral("U"));
+        f.page.enter();
+        QVERIFY(!text->isVisible());
+    }
+
     void startButtonsInOrder()
     {
         StartFixture f;

@@ -1,7 +1,9 @@
 #include "StartPage.h"
 
 #include "BackupMenu.h"
+#include "MissingEntriesNotice.h"
 #include "StampActions.h"
+#include "app/session/Session.h"
 #include "app/session/StampClock.h"
 #include "app/widgets/KeyboardButton.h"
 #include "app/widgets/ToolBar.h"
@@ -68,6 +70,14 @@ StartPage::StartPage(Session& session, QWidget* parent) : Page(session, QStringL
     });
     page->addWidget(m_scrollBox, 1);
 
+    // The work days without an entry, below the page's buttons and after them for the keyboard.
+    m_missingEntries = new MissingEntriesNotice(session, this);
+    page->addWidget(m_missingEntries);
+    connect(m_missingEntries, &MissingEntriesNotice::dayRequested, this, &StartPage::dayRequested);
+    // A day entered or removed anywhere, or another state's holidays, can change the days missing.
+    connect(&session, &Session::dayChanged, m_missingEntries, &MissingEntriesNotice::refresh);
+    connect(&session, &Session::setupChanged, m_missingEntries, &MissingEntriesNotice::refresh);
+
     // Kommen and Gehen below the page's buttons, after them for the keyboard, with the open block's start beside them.
     m_stamps = new StampActions(session, this);
     auto* stampRow = new QWidget(this);
@@ -133,6 +143,7 @@ QPushButton* StartPage::addStampButton(QWidget* row, const QString& name, QActio
 void StartPage::enter()
 {
     m_stamps->refresh();
+    m_missingEntries->refresh();
     // Hidden outright: while the page is not yet shown the menu does not count as visible.
     if (m_backupMenu)
         m_backupMenu->hide();

@@ -4,7 +4,10 @@
 
 #include "Page.h"
 
+#include <QDate>
+
 class BackupMenu;
+class MissingEntriesNotice;
 class QAction;
 class StampActions;
 class QLabel;
@@ -28,6 +31,8 @@ public:
 signals:
     // "Beenden": the main window closes, which ends the program.
     void closeRequested();
+    // The reminder's button: the plan opens on the first work day without an entry.
+    void dayRequested(const QDate& day);
 
 private:
     QPushButton* addStartButton(QWidget* box, const QString& name, const QString& text);
@@ -46,6 +51,7 @@ private:
     QPushButton* m_infoButton = nullptr;
     QPushButton* m_closeButton = nullptr;
     BackupMenu* m_backupMenu = nullptr;
+    MissingEntriesNotice* m_missingEntries = nullptr;
     StampActions* m_stamps = nullptr;
     // "Seit 07:58 im Dienst" while a block is open.
     QLabel* m_onDuty = nullptr;
