@@ -10,6 +10,7 @@
 #include "app/print/MonthSheetDrawing.h"
 #include "calendar/Holidays.h"
 #include "core/PlanColors.h"
+#include "storage/PlanEntries.h"
 #include "storage/StoredSettings.h"
 #include "storage/WorkModelStore.h"
 
@@ -350,6 +351,48 @@ private slots:
     // With a work model the account stands between the month's and the year's counts, beside the month's: the
     // month of the report page's own check (Berlin, March 2014: 168 h target, one empty work day, 20,5 h carried
     // in) and the days of vacation left.
+    // A day of several blocks shows each of them, on the grid and on the sheet as a reader reads it.
+    void pdfShowsEveryBlockOfADay()
+    {
+        REQUIRE_POPPLER();
+        PrintFixture f;
+        PlanDayEntry split =
+            entryValues(QDate(2014, 5, 12), QStringLiteral("A"), QStringLiteral("geteilt"), QStringLiteral("8,0"));
+        split.blocks = {{QTime(8, 0), QTime(12, 0), 0}, {QTime(13, 0), QTime(17, 0), 0}};
+        split.VonZeit = QTime(8, 0);
+        split.BisZeit = QTime(17, 0);
+        savePlanEntry(f.session.database(), split);
+        PlanDayEntry four = split;
+        four.Datum = QDate(2014, 5, 13);
+        four.blocks = {{QTime(6, 0), QTime(9, 30), 0},
+                       {QTime(10, 0), QTime(13, 0), 0},
+                       {QTime(14, 0), QTime(16, 0), 0},
+                       {QTime(18, 0), QTime(20, 0), 0}};
+        four.VonZeit = QTime(6, 0);
+        four.BisZeit = QTime(20, 0);
+        savePlanEntry(f.session.database(), four);
+        f.page.enter();
+        QCOMPARE(f.cell(int(PlanColumn::Arbeitszeit), 11), QStringLiteral("08:00-12:00, 13:00-17:00"));
+        QCOMPARE(f.cell(int(PlanColumn::Arbeitszeit), 12),
+                 QStringLiteral("06:00-09:30, 10:00-13:00, 14:00-16:00, 18:00-20:00"));
+
+        const QString path = f.f.home.filePath(QStringLiteral("Dienstbogen_05-2014.pdf"));
+        f.savePdf(path);
+        const QStringList lines = pdfLines(path);
+        const QString all = lines.join(QLatin1Char('\n'));
+        // A text too wide for its cell goes on two lines in a smaller type, which the reader may set around the day.
+        for (const auto& [day, blocks] :
+             {std::pair(QStringLiteral("12 Mo"), QStringList{"08:00-12:00", "13:00-17:00"}),
+              std::pair(QStringLiteral("13 Di"),
+                        QStringList{"06:00-09:30", "10:00-13:00", "14:00-16:00", "18:00-20:00"})}) {
+            const int line = lineWithTexts(lines, 0, {day});
+            QVERIFY2(line >= 0, qPrintable(all));
+            const QString rows = lines.mid(line - 1, 3).join(QLatin1Char(' '));
+            for (const QString& block : blocks)
+                QVERIFY2(rows.contains(block), qPrintable(block + QLatin1Char('\n') + all));
+        }
+    }
+
     void pdfHoldsTheAccountBesideTheMonth()
     {
         REQUIRE_POPPLER();

@@ -4,6 +4,7 @@
 #include "core/Clock.h"
 #include "core/DayKind.h"
 #include "core/GermanFormat.h"
+#include "core/TimeBlocks.h"
 #include "storage/WorkingTimeLawReading.h"
 
 #include <algorithm>
@@ -195,7 +196,7 @@ QString PlanMonthModel::text(int row, PlanColumn column) const
     case PlanColumn::Kennung:
         return entry->Kennung;
     case PlanColumn::Arbeitszeit:
-        return entry->isWorkDay() ? GermanFormat::workingTime(entry->VonZeit, entry->BisZeit) : QString();
+        return entry->isWorkDay() ? blocksText(entry->timeBlocks()) : QString();
     case PlanColumn::Stunden:
         return entry->isWorkDay() ? entry->Stunden : QString();
     case PlanColumn::Taetigkeit:

@@ -6,6 +6,7 @@
 #include "core/DayKind.h"
 #include "core/GermanFormat.h"
 #include "core/GermanNames.h"
+#include "core/TimeBlocks.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ QString entryText(const PlanDayEntry& entry)
     QStringList parts{label.isEmpty() ? entry.Kennung.trimmed() : label};
     if (entry.isWorkDay()) {
         if (entry.VonZeit.isValid() && entry.BisZeit.isValid())
-            parts << GermanFormat::workingTime(entry.VonZeit, entry.BisZeit);
+            parts << blocksText(entry.timeBlocks());
         parts << entry.Stunden.trimmed() << entry.Taetigkeit.trimmed();
     }
     parts.removeAll(QString());

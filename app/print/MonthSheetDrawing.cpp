@@ -53,8 +53,9 @@ constexpr qreal SignatureWidth = 220.0;
 // Room kept above the signature line for "Erstellt am".
 constexpr qreal FootHeight = SignatureLineFromBottom + 14.0;
 
-// Column widths in points; the remark takes the rest of the width.
-constexpr qreal ColumnWidths[PlanMonthModel::ColumnCount - 1] = {44, 24, 74, 40, 130};
+// Column widths in points; the remark takes the rest of the width. The working time holds two blocks a line in the
+// smallest type, so that a day of four blocks shows them all on its two lines.
+constexpr qreal ColumnWidths[PlanMonthModel::ColumnCount - 1] = {44, 24, 104, 40, 100};
 constexpr qreal CellPadding = 3.0;
 
 // Font sizes in points. A cell text too wide for its cell shrinks down to the smallest size, then takes a
