@@ -2,6 +2,7 @@
 // centring and the on-screen keyboard, the line of working-time hints and the proposed hours.
 
 #include "OtherProgramLock.h"
+#include "StoredRows.h"
 #include "TestSession.h"
 #include "app/pages/EditPage.h"
 #include "core/PlanColors.h"
@@ -230,6 +231,61 @@ private slots:
         e.save->click();
         QVERIFY(e.f.dialogs.messages.isEmpty());
         QCOMPARE(e.storedRow(QDate(2014, 5, 20)).mid(1, 4), (QStringList{"A", "09:00:00.000", "17:00:00.000", "8,5"}));
+    }
+
+    // A second block is added by the keyboard alone, named for a screen reader, proposes hours for the blocks'
+    // time, saves with the day and opens again; removed, the day is Plan's one from-to again.
+    void blocksAreAddedAndRemovedByKeys()
+    {
+        EditFixture e;
+        QVERIFY(QTest::qWaitForWindowActive(&e.page));
+        const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+        e.page.editDay(QDate(2014, 5, 15));
+        e.von->setTime(QTime(8, 0));
+        e.bis->setTime(QTime(12, 0));
+        QCOMPARE(QApplication::focusWidget(), e.kennung);
+        // "+" follows the identifier, where the editor opens.
+        for (int step = 0; step < 20 && QApplication::focusWidget()->objectName() != "btnEditBlockAdd"; ++step)
+            press(Qt::Key_Tab);
+        auto* add = child<QToolButton>(&e.page, "btnEditBlockAdd");
+        QCOMPARE(QApplication::focusWidget(), add);
+        QCOMPARE(add->accessibleName(), QStringLiteral("Zeitblock hinzufügen"));
+        press(Qt::Key_Space);
+
+        auto* von2 = child<QTimeEdit>(&e.page, "Edit_VonZeit2");
+        auto* bis2 = child<QTimeEdit>(&e.page, "Edit_BisZeit2");
+        QCOMPARE(QApplication::focusWidget(), von2);
+        QCOMPARE(von2->accessibleName(), QStringLiteral("Zeitblock 2 von"));
+        QCOMPARE(bis2->accessibleName(), QStringLiteral("Zeitblock 2 bis"));
+        von2->setTime(QTime(12, 10));
+        bis2->setTime(QTime(16, 0));
+        // 7 h 50 of blocks with a gap of 10 minutes, which the law counts as no break.
+        QCOMPARE(e.stunden->text(), QStringLiteral("7,33"));
+        QVERIFY(e.stunden->y() >= von2->y() + von2->height());
+        // Tab goes through the time's hour and minute, then on to the block's end.
+        for (int step = 0; step < 3 && QApplication::focusWidget() == von2; ++step)
+            press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), bis2);
+        e.save->click();
+        QVERIFY(e.f.dialogs.messages.isEmpty());
+        QCOMPARE(e.storedRow(QDate(2014, 5, 15)).mid(1, 4), (QStringList{"A", "08:00:00.000", "16:00:00.000", "7,33"}));
+        QCOMPARE(storedDayDetailRows(e.f.session->databasePath()),
+                 (QStringList{"2014-05-15|0|08:00:00.000|12:00:00.000|0", "2014-05-15|1|12:10:00.000|16:00:00.000|0"}));
+
+        e.page.editDay(QDate(2014, 5, 15));
+        QCOMPARE(child<QTimeEdit>(&e.page, "Edit_VonZeit2")->time(), QTime(12, 10));
+        QCOMPARE(e.bis->time(), QTime(12, 0));
+        auto* remove = child<QToolButton>(&e.page, "btnEditBlockRemove2");
+        QCOMPARE(remove->accessibleName(), QStringLiteral("Zeitblock 2 entfernen"));
+        for (int step = 0; step < 20 && QApplication::focusWidget() != remove; ++step)
+            press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), remove);
+        press(Qt::Key_Space);
+        QVERIFY(!e.page.findChild<QTimeEdit*>("Edit_VonZeit2"));
+        QCOMPARE(QApplication::focusWidget(), add);
+        e.save->click();
+        QCOMPARE(e.storedRow(QDate(2014, 5, 15)).mid(1, 4), (QStringList{"A", "08:00:00.000", "12:00:00.000", "7,33"}));
+        QCOMPARE(storedDayDetailRows(e.f.session->databasePath()), QStringList());
     }
 
     void dayOffStoresNoWorkingTime()

@@ -101,7 +101,13 @@ struct EditorValues
     QString stunden;
     QString taetigkeit;
     QString bemerkung;
+    // The day's blocks when it keeps more than Plan's one from-to.
+    QList<TimeBlock> blocks;
 };
+
+// The panel's rows: the first block's row, then one per further block; the fields below move down with them.
+constexpr int RowStep = 40;
+constexpr int PanelHeight = 217;
 
 // Reads the day as stored now. The identifier default depends on a row of the day's ID, the texts on the
 // row of its date, as the plan shows them. Throws std::exception when either cannot be read.
@@ -118,6 +124,7 @@ EditorValues readEditorValues(PlanDatabase& database, const QDate& date)
         values.bis = QTime(entry->BisZeit.hour(), entry->BisZeit.minute());
         values.stunden = entry->Stunden.trimmed();
         values.taetigkeit = entry->Taetigkeit.trimmed();
+        values.blocks = entry->blocks;
     }
     values.bemerkung = entry->Bemerkung.trimmed();
     return values;
@@ -146,7 +153,7 @@ EditPage::EditPage(Session& session, QWidget* parent) : Page(session, QStringLit
 
     m_panel = new QWidget(content);
     m_panel->setObjectName(QStringLiteral("Panel_Edit"));
-    m_panel->setGeometry(32, 0, 241, 217);
+    m_panel->setGeometry(32, 0, 241, PanelHeight);
     // The controls take the panel's font: set once before they exist, it costs nothing per control, while
     // setting it on a combo box afterwards makes Qt build the box's pop-up list at once.
     m_panel->setFont(arialFont(14));
@@ -161,6 +168,11 @@ EditPage::EditPage(Session& session, QWidget* parent) : Page(session, QStringLit
         timeEdit->setDisplayFormat(QStringLiteral("HH:mm"));
         acceptTypedDateTime(timeEdit);
     }
+    m_addBlockButton = place(new QToolButton(m_panel), "btnEditBlockAdd", 221, 10, 20);
+    m_addBlockButton->setText(QStringLiteral("+"));
+    m_addBlockButton->setFocusPolicy(Qt::StrongFocus);
+    m_addBlockButton->setToolTip(QStringLiteral("Zeitblock hinzufügen"));
+    m_addBlockButton->setAccessibleName(QStringLiteral("Zeitblock hinzufügen"));
     m_hoursLabel = place(new QLabel(QStringLiteral("Stunden:"), m_panel), "Label_EditStunden", 66, 50, 73);
     m_hoursLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_hours = place(new QLineEdit(QStringLiteral("8,0"), m_panel), "Edit_Stunden", 150, 50, 67);
@@ -192,6 +204,7 @@ EditPage::EditPage(Session& session, QWidget* parent) : Page(session, QStringLit
     setTabOrder(m_hours, m_activity);
     setTabOrder(m_activity, m_remark);
     setTabOrder(m_remark, m_identifier);
+    setTabOrder(m_identifier, m_addBlockButton);
 
     // Under the panel, whose size stays as it is; shown only while the values on screen break a rule.
     m_workingTimeHints = new QLabel(content);
@@ -221,10 +234,14 @@ EditPage::EditPage(Session& session, QWidget* parent) : Page(session, QStringLit
     connect(m_identifier, &QComboBox::currentIndexChanged, this, &EditPage::enableWorkDayFields);
     connect(m_identifier, &QComboBox::currentIndexChanged, this, &EditPage::showWorkingTimeHints);
     for (QTimeEdit* timeEdit : {m_fromTime, m_toTime})
-        connect(timeEdit, &QTimeEdit::timeChanged, this, [this] {
-            proposeHours();
-            showWorkingTimeHints();
-        });
+        connect(timeEdit, &QTimeEdit::timeChanged, this, &EditPage::blockTimesChanged);
+    connect(m_addBlockButton, &QToolButton::clicked, this, [this] {
+        // The new block starts an hour after the last one ends, as long as the last one.
+        const TimeBlock last = blocksOnScreen().back();
+        addBlockRow({last.to.addSecs(3600), last.to.addSecs(3600 + workingSpanSeconds(last.from, last.to) / 2), 0});
+        m_blockRows.back().from->setFocus(Qt::TabFocusReason);
+        blockTimesChanged();
+    });
     connect(m_hours, &QLineEdit::textChanged, this, &EditPage::showWorkingTimeHints);
     // What the user types is the user's own, also when it matches the proposal. Qt reports the edit before the
     // change of text, so the mark follows both.
@@ -279,10 +296,17 @@ void EditPage::editDay(const QDate& date)
     m_identifier->setCurrentIndex(values.stored ? kennungIndex(values.kind) : KennungArbeit);
     // A day without working time keeps the times of the last opening. What the times propose on the way is
     // replaced by the stored hours just after.
+    while (!m_blockRows.empty())
+        removeBlockRow(m_blockRows.size() - 1);
+    m_firstBreakMinutes = values.blocks.isEmpty() ? 0 : values.blocks.front().breakMinutes;
     if (values.von.isValid())
         m_fromTime->setTime(values.von);
-    if (values.bis.isValid())
+    if (!values.blocks.isEmpty())
+        m_toTime->setTime(values.blocks.front().to);
+    else if (values.bis.isValid())
         m_toTime->setTime(values.bis);
+    for (qsizetype i = 1; i < values.blocks.size(); ++i)
+        addBlockRow(values.blocks.at(i));
     m_proposedHours.clear();
     m_hours->setText(values.stunden);
     // A new day opens with hours for the times it shows, so that it can be saved as it opens.
@@ -343,6 +367,125 @@ void EditPage::enableWorkDayFields()
          {static_cast<QWidget*>(m_fromTime), static_cast<QWidget*>(m_toTime), static_cast<QWidget*>(m_toLabel),
           static_cast<QWidget*>(m_hoursLabel), static_cast<QWidget*>(m_hours), static_cast<QWidget*>(m_activity)})
         control->setEnabled(arbeit);
+    m_addBlockButton->setEnabled(arbeit);
+    for (const BlockRow& row : m_blockRows)
+        for (QWidget* control : {static_cast<QWidget*>(row.from), static_cast<QWidget*>(row.toLabel),
+                                 static_cast<QWidget*>(row.to), static_cast<QWidget*>(row.remove)})
+            control->setEnabled(arbeit);
+}
+
+void EditPage::addBlockRow(const TimeBlock& block)
+{
+    const int number = int(m_blockRows.size()) + 2;
+    BlockRow row;
+    row.breakMinutes = block.breakMinutes;
+    row.from = new QTimeEdit(block.from, m_panel);
+    row.from->setObjectName(QStringLiteral("Edit_VonZeit%1").arg(number));
+    row.toLabel = new QLabel(QStringLiteral("bis"), m_panel);
+    row.toLabel->setAlignment(Qt::AlignCenter);
+    row.to = new QTimeEdit(block.to, m_panel);
+    row.to->setObjectName(QStringLiteral("Edit_BisZeit%1").arg(number));
+    for (QTimeEdit* timeEdit : {row.from, row.to}) {
+        timeEdit->setDisplayFormat(QStringLiteral("HH:mm"));
+        acceptTypedDateTime(timeEdit);
+        connect(timeEdit, &QTimeEdit::timeChanged, this, &EditPage::blockTimesChanged);
+    }
+    row.from->setAccessibleName(QStringLiteral("Zeitblock %1 von").arg(number));
+    row.to->setAccessibleName(QStringLiteral("Zeitblock %1 bis").arg(number));
+    row.remove = new QToolButton(m_panel);
+    row.remove->setObjectName(QStringLiteral("btnEditBlockRemove%1").arg(number));
+    row.remove->setText(QStringLiteral("−"));
+    row.remove->setFocusPolicy(Qt::StrongFocus);
+    row.remove->setToolTip(QStringLiteral("Zeitblock %1 entfernen").arg(number));
+    row.remove->setAccessibleName(row.remove->toolTip());
+    QToolButton* remove = row.remove;
+    connect(remove, &QToolButton::clicked, this, [this, remove] {
+        for (size_t i = 0; i < m_blockRows.size(); ++i)
+            if (m_blockRows[i].remove == remove) {
+                removeBlockRow(i);
+                // The keyboard stays in the blocks: on the "+" that adds one again.
+                m_addBlockButton->setFocus(Qt::TabFocusReason);
+                blockTimesChanged();
+                return;
+            }
+    });
+    m_blockRows.push_back(row);
+    for (QWidget* control : {static_cast<QWidget*>(row.from), static_cast<QWidget*>(row.toLabel),
+                             static_cast<QWidget*>(row.to), static_cast<QWidget*>(row.remove)})
+        control->show();
+    layOutBlocks();
+}
+
+void EditPage::removeBlockRow(size_t index)
+{
+    const BlockRow row = m_blockRows[index];
+    m_blockRows.erase(m_blockRows.begin() + qsizetype(index));
+    for (QWidget* control : {static_cast<QWidget*>(row.from), static_cast<QWidget*>(row.toLabel),
+                             static_cast<QWidget*>(row.to), static_cast<QWidget*>(row.remove)}) {
+        // Out of the panel at once; deleted once the click that removes it has returned.
+        control->hide();
+        control->setParent(nullptr);
+        control->deleteLater();
+    }
+    // The rows after it take its place and its number.
+    for (size_t i = index; i < m_blockRows.size(); ++i) {
+        const int number = int(i) + 2;
+        BlockRow& moved = m_blockRows[i];
+        moved.from->setObjectName(QStringLiteral("Edit_VonZeit%1").arg(number));
+        moved.to->setObjectName(QStringLiteral("Edit_BisZeit%1").arg(number));
+        moved.remove->setObjectName(QStringLiteral("btnEditBlockRemove%1").arg(number));
+        moved.from->setAccessibleName(QStringLiteral("Zeitblock %1 von").arg(number));
+        moved.to->setAccessibleName(QStringLiteral("Zeitblock %1 bis").arg(number));
+        moved.remove->setToolTip(QStringLiteral("Zeitblock %1 entfernen").arg(number));
+        moved.remove->setAccessibleName(moved.remove->toolTip());
+    }
+    layOutBlocks();
+}
+
+void EditPage::layOutBlocks()
+{
+    const int extra = int(m_blockRows.size()) * RowStep;
+    for (size_t i = 0; i < m_blockRows.size(); ++i) {
+        const int y = 10 + int(i + 1) * RowStep;
+        m_blockRows[i].from->setGeometry(22, y, 65, 32);
+        m_blockRows[i].toLabel->setGeometry(104, y, 33, 32);
+        m_blockRows[i].to->setGeometry(152, y, 65, 32);
+        m_blockRows[i].remove->setGeometry(221, y, 20, 32);
+    }
+    m_hoursLabel->move(m_hoursLabel->x(), 50 + extra);
+    m_hours->move(m_hours->x(), 50 + extra);
+    m_activity->move(m_activity->x(), 90 + extra);
+    m_remark->move(m_remark->x(), 130 + extra);
+    m_identifierLabel->move(m_identifierLabel->x(), 170 + extra);
+    m_identifier->move(m_identifier->x(), 170 + extra);
+    m_panel->resize(m_panel->width(), PanelHeight + extra);
+    // The keyboard goes through the blocks in their order, then the fields below; "+" comes last, after the
+    // identifier, so that a day of one block keeps its order of fields.
+    QWidget* previous = m_toTime;
+    for (const BlockRow& row : m_blockRows) {
+        for (QWidget* next :
+             {static_cast<QWidget*>(row.from), static_cast<QWidget*>(row.to), static_cast<QWidget*>(row.remove)}) {
+            setTabOrder(previous, next);
+            previous = next;
+        }
+    }
+    setTabOrder(previous, m_hours);
+    centrePanel();
+    showWorkingTimeHints();
+}
+
+QList<TimeBlock> EditPage::blocksOnScreen() const
+{
+    QList<TimeBlock> blocks{{m_fromTime->time(), m_toTime->time(), m_firstBreakMinutes}};
+    for (const BlockRow& row : m_blockRows)
+        blocks.append({row.from->time(), row.to->time(), row.breakMinutes});
+    return blocks;
+}
+
+void EditPage::blockTimesChanged()
+{
+    proposeHours();
+    showWorkingTimeHints();
 }
 
 void EditPage::saveEntry()
@@ -357,8 +500,12 @@ void EditPage::saveEntry()
     PlanDayEntry values;
     values.Datum = m_day;
     values.Kennung = kennungLetter(index);
-    values.VonZeit = arbeit ? m_fromTime->time() : QTime(0, 0);
-    values.BisZeit = arbeit ? m_toTime->time() : QTime(0, 0);
+    const QList<TimeBlock> blocks = blocksOnScreen();
+    values.VonZeit = arbeit ? blocks.first().from : QTime(0, 0);
+    values.BisZeit = arbeit ? blocks.last().to : QTime(0, 0);
+    // A day of one block without a typed break is Plan's from-to alone.
+    if (arbeit && (blocks.size() > 1 || blocks.first().breakMinutes > 0))
+        values.blocks = blocks;
     values.Stunden = arbeit ? m_hours->text() : QString();
     values.Taetigkeit = arbeit ? m_activity->text() : QString();
     values.Bemerkung = m_remark->text();
@@ -391,8 +538,10 @@ void EditPage::centrePanel()
 
 void EditPage::showWorkingTimeHints()
 {
-    const WorkingTimeDay day{kennungLetter(m_identifier->currentIndex()), m_fromTime->time(), m_toTime->time(),
-                             m_hours->text()};
+    const QList<TimeBlock> blocks = blocksOnScreen();
+    const bool ofBlocks = blocks.size() > 1 || blocks.first().breakMinutes > 0;
+    const WorkingTimeDay day{kennungLetter(m_identifier->currentIndex()), blocks.first().from, blocks.last().to,
+                             m_hours->text(), ofBlocks ? blocks : QList<TimeBlock>()};
     const QStringList texts = m_workingTimeLawChecked
                                   ? workingTimeRuleTexts(brokenWorkingTimeRulesBetween(m_previousDay, day, m_nextDay))
                                   : QStringList();
@@ -416,7 +565,7 @@ void EditPage::proposeHours()
     // The user's own hours are never replaced.
     if (!m_hours->text().isEmpty() && m_hours->text() != m_proposedHours)
         return;
-    m_proposedHours = proposedWorkingHours(m_fromTime->time(), m_toTime->time());
+    m_proposedHours = proposedWorkingHours(blocksOnScreen());
     m_hours->setText(m_proposedHours);
     // Selected, so that it shows as a proposal and the first key typed replaces it.
     m_hours->selectAll();

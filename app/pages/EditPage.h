@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QRect>
 #include <optional>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -53,6 +54,15 @@ private:
     void showWorkingTimeHints();
     // Proposes hours for the working time on screen while the hours field is empty or holds the last proposal.
     void proposeHours();
+    // A further block below the first one (Edit_VonZeit to Edit_BisZeit), with its button to remove it.
+    void addBlockRow(const TimeBlock& block);
+    void removeBlockRow(size_t index);
+    // Places the rows of blocks and moves the fields below them down, and chains the keyboard's order.
+    void layOutBlocks();
+    // The blocks on screen, the first one from the fields Edit_VonZeit and Edit_BisZeit.
+    QList<TimeBlock> blocksOnScreen() const;
+    // The working-time fields of the blocks follow the identifier as the first one's do.
+    void blockTimesChanged();
     // "Vorschlag" as the hours field's tooltip and description while it holds the last proposal untouched.
     void markHoursProposal();
 
@@ -73,6 +83,20 @@ private:
     QToolButton* m_cancelButton = nullptr;
     QToolButton* m_saveButton = nullptr;
     QLabel* m_workingTimeHints = nullptr;
+    // "+": a further block.
+    QToolButton* m_addBlockButton = nullptr;
+    // The blocks after the first one. A typed break read with a block is kept with it.
+    struct BlockRow
+    {
+        QTimeEdit* from = nullptr;
+        QLabel* toLabel = nullptr;
+        QTimeEdit* to = nullptr;
+        QToolButton* remove = nullptr;
+        int breakMinutes = 0;
+    };
+    std::vector<BlockRow> m_blockRows;
+    // The first block's typed break, kept as read.
+    int m_firstBreakMinutes = 0;
 
     // The day being edited.
     QDate m_day;
