@@ -8,6 +8,7 @@
 #include "core/PlanColors.h"
 #include "storage/StoredSettings.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -285,6 +286,63 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), add);
         e.save->click();
         QCOMPARE(e.storedRow(QDate(2014, 5, 15)).mid(1, 4), (QStringList{"A", "08:00:00.000", "12:00:00.000", "7,33"}));
+        QCOMPARE(storedDayDetailRows(e.f.session->databasePath()), QStringList());
+    }
+
+    // "halber Tag" for an absence, by keys alone: a work half stores the day as "A" with the absence as its second
+    // half, and opens again as it was chosen; two absences store the first in Plan.
+    void halfDayIsChosenByKeys()
+    {
+        EditFixture e;
+        QVERIFY(QTest::qWaitForWindowActive(&e.page));
+        const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+        e.page.editDay(QDate(2014, 5, 15));
+        auto* half = child<QCheckBox>(&e.page, "CheckBox_HalberTag");
+        auto* second = child<QComboBox>(&e.page, "ComboBox_ZweiteHaelfte");
+        QVERIFY(half->isHidden());
+        QCOMPARE(e.panel->height(), 217);
+        QCOMPARE(QApplication::focusWidget(), e.kennung);
+        press(Qt::Key_U);
+        QCOMPARE(e.kennung->currentText(), QStringLiteral("U - Urlaub"));
+        QVERIFY(half->isVisible());
+        QCOMPARE(e.panel->height(), 257);
+        QVERIFY(!e.stunden->isEnabled());
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), half);
+        QCOMPARE(half->accessibleName().isEmpty() ? half->text() : half->accessibleName(),
+                 QStringLiteral("halber Tag"));
+        press(Qt::Key_Space);
+        QVERIFY(half->isChecked());
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), second);
+        QCOMPARE(second->accessibleName(), QStringLiteral("zweite Tageshälfte"));
+        QCOMPARE(second->currentText(), QStringLiteral("A - Arbeit"));
+        // The other half is work: its fields take the hours of that half.
+        QVERIFY(e.stunden->isEnabled());
+        e.stunden->setText(QStringLiteral("4,0"));
+        QTest::keyClick(second, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(e.f.dialogs.messages.isEmpty());
+        QCOMPARE(e.storedRow(QDate(2014, 5, 15)).mid(1, 1), QStringList{"A"});
+        QCOMPARE(e.storedRow(QDate(2014, 5, 15)).at(4), QStringLiteral("4,0"));
+        QCOMPARE(storedDayDetailRows(e.f.session->databasePath()), QStringList{"2014-05-15|U"});
+
+        e.page.editDay(QDate(2014, 5, 15));
+        QCOMPARE(e.kennung->currentText(), QStringLiteral("U - Urlaub"));
+        QVERIFY(half->isChecked());
+        QCOMPARE(second->currentText(), QStringLiteral("A - Arbeit"));
+        second->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_K);
+        QCOMPARE(second->currentText(), QStringLiteral("K - Krank"));
+        QVERIFY(!e.stunden->isEnabled());
+        QTest::keyClick(second, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(e.storedRow(QDate(2014, 5, 15)).mid(1, 5), (QStringList{"U", "00:00:00.000", "00:00:00.000", "", ""}));
+        QCOMPARE(storedDayDetailRows(e.f.session->databasePath()), QStringList{"2014-05-15|K"});
+
+        // Unchecked, the day is whole again.
+        e.page.editDay(QDate(2014, 5, 15));
+        half->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Space);
+        QTest::keyClick(half, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(storedDayDetailRows(e.f.session->databasePath()), QStringList());
     }
 

@@ -19,6 +19,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -103,7 +104,12 @@ struct EditorValues
     QString bemerkung;
     // The day's blocks when it keeps more than Plan's one from-to.
     QList<TimeBlock> blocks;
+    // The kind of the day's other half on a half day.
+    DayKind secondHalf = DayKind::None;
 };
+
+// The kinds the second half of a half day can be, in the order of its list.
+constexpr DayKind SecondHalfKinds[] = {DayKind::Work, DayKind::DayOff, DayKind::Sick, DayKind::Vacation};
 
 // The panel's rows: the first block's row, then one per further block; the fields below move down with them.
 constexpr int RowStep = 40;
@@ -127,6 +133,10 @@ EditorValues readEditorValues(PlanDatabase& database, const QDate& date)
         values.blocks = entry->blocks;
     }
     values.bemerkung = entry->Bemerkung.trimmed();
+    // The editor names the absence first: a day half of work is chosen as its absence with a work half.
+    values.secondHalf = entry->secondHalf;
+    if (entry->isHalfDay() && values.kind == DayKind::Work)
+        std::swap(values.kind, values.secondHalf);
     return values;
 }
 
@@ -190,6 +200,14 @@ EditPage::EditPage(Session& session, QWidget* parent) : Page(session, QStringLit
     m_identifier->addItems({QStringLiteral("Ohne"), dayKindLabel(DayKind::Work), dayKindLabel(DayKind::DayOff),
                             dayKindLabel(DayKind::Sick), dayKindLabel(DayKind::Vacation)});
     m_identifier->setCurrentIndex(KennungArbeit);
+    m_halfDay = place(new QCheckBox(QStringLiteral("halber Tag"), m_panel), "CheckBox_HalberTag", 22, 210, 100);
+    m_secondHalf = place(new QComboBox(m_panel), "ComboBox_ZweiteHaelfte", 124, 210, 93);
+    for (const DayKind kind : SecondHalfKinds)
+        m_secondHalf->addItem(dayKindLabel(kind));
+    m_secondHalf->setAccessibleName(QStringLiteral("zweite Tageshälfte"));
+    m_secondHalf->setToolTip(m_secondHalf->accessibleName());
+    m_halfDay->hide();
+    m_secondHalf->hide();
 
     // The start time has no label of its own: "bis" stands between the two times.
     m_fromTime->setAccessibleName(QStringLiteral("von"));
@@ -204,7 +222,9 @@ EditPage::EditPage(Session& session, QWidget* parent) : Page(session, QStringLit
     setTabOrder(m_hours, m_activity);
     setTabOrder(m_activity, m_remark);
     setTabOrder(m_remark, m_identifier);
-    setTabOrder(m_identifier, m_addBlockButton);
+    setTabOrder(m_identifier, m_halfDay);
+    setTabOrder(m_halfDay, m_secondHalf);
+    setTabOrder(m_secondHalf, m_addBlockButton);
 
     // Under the panel, whose size stays as it is; shown only while the values on screen break a rule.
     m_workingTimeHints = new QLabel(content);
@@ -231,6 +251,9 @@ EditPage::EditPage(Session& session, QWidget* parent) : Page(session, QStringLit
     toolBarLayout(m_bottomBar)->addStretch(1);
     page->addWidget(m_bottomBar);
 
+    connect(m_identifier, &QComboBox::currentIndexChanged, this, &EditPage::showHalfDayFields);
+    connect(m_halfDay, &QCheckBox::toggled, this, &EditPage::showHalfDayFields);
+    connect(m_secondHalf, &QComboBox::currentIndexChanged, this, &EditPage::showHalfDayFields);
     connect(m_identifier, &QComboBox::currentIndexChanged, this, &EditPage::enableWorkDayFields);
     connect(m_identifier, &QComboBox::currentIndexChanged, this, &EditPage::showWorkingTimeHints);
     for (QTimeEdit* timeEdit : {m_fromTime, m_toTime})
@@ -294,6 +317,12 @@ void EditPage::editDay(const QDate& date)
     // A screen reader hears the heading with the control the editor opens on, which it reads on opening.
     m_identifier->setAccessibleDescription(longDate(date));
     m_identifier->setCurrentIndex(values.stored ? kennungIndex(values.kind) : KennungArbeit);
+    m_halfDay->setChecked(values.secondHalf != DayKind::None);
+    m_secondHalf->setCurrentIndex(
+        values.secondHalf == DayKind::None
+            ? 0
+            : int(std::find(std::begin(SecondHalfKinds), std::end(SecondHalfKinds), values.secondHalf) -
+                  std::begin(SecondHalfKinds)));
     // A day without working time keeps the times of the last opening. What the times propose on the way is
     // replaced by the stored hours just after.
     while (!m_blockRows.empty())
@@ -340,7 +369,8 @@ void EditPage::createKeys()
     // window shortcut: that would come before the identifier's open list, which closes with its own Escape.
     for (QWidget* field :
          {static_cast<QWidget*>(m_fromTime), static_cast<QWidget*>(m_toTime), static_cast<QWidget*>(m_hours),
-          static_cast<QWidget*>(m_activity), static_cast<QWidget*>(m_remark), static_cast<QWidget*>(m_identifier)})
+          static_cast<QWidget*>(m_activity), static_cast<QWidget*>(m_remark), static_cast<QWidget*>(m_identifier),
+          static_cast<QWidget*>(m_halfDay), static_cast<QWidget*>(m_secondHalf)})
         hookEvents(field, [cancel](QEvent* event) {
             if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
                 return false;
@@ -362,7 +392,7 @@ void EditPage::keyPressEvent(QKeyEvent* event)
 
 void EditPage::enableWorkDayFields()
 {
-    const bool arbeit = m_identifier->currentIndex() == KennungArbeit;
+    const bool arbeit = kindOnScreen() == DayKind::Work;
     for (QWidget* control :
          {static_cast<QWidget*>(m_fromTime), static_cast<QWidget*>(m_toTime), static_cast<QWidget*>(m_toLabel),
           static_cast<QWidget*>(m_hoursLabel), static_cast<QWidget*>(m_hours), static_cast<QWidget*>(m_activity)})
@@ -372,6 +402,34 @@ void EditPage::enableWorkDayFields()
         for (QWidget* control : {static_cast<QWidget*>(row.from), static_cast<QWidget*>(row.toLabel),
                                  static_cast<QWidget*>(row.to), static_cast<QWidget*>(row.remove)})
             control->setEnabled(arbeit);
+}
+
+void EditPage::showHalfDayFields()
+{
+    const DayKind kind = dayKindFromText(kennungLetter(m_identifier->currentIndex()));
+    const bool absence = kind == DayKind::DayOff || kind == DayKind::Sick || kind == DayKind::Vacation;
+    m_halfDay->setVisible(absence);
+    m_secondHalf->setVisible(absence);
+    m_secondHalf->setEnabled(absence && m_halfDay->isChecked());
+    layOutBlocks();
+    enableWorkDayFields();
+}
+
+DayKind EditPage::kindOnScreen() const
+{
+    const DayKind kind = dayKindFromText(kennungLetter(m_identifier->currentIndex()));
+    const DayKind second = SecondHalfKinds[std::max(0, m_secondHalf->currentIndex())];
+    return !m_halfDay->isHidden() && m_halfDay->isChecked() && second == DayKind::Work ? DayKind::Work : kind;
+}
+
+DayKind EditPage::secondHalfOnScreen() const
+{
+    if (m_halfDay->isHidden() || !m_halfDay->isChecked())
+        return DayKind::None;
+    const DayKind kind = dayKindFromText(kennungLetter(m_identifier->currentIndex()));
+    const DayKind second = SecondHalfKinds[std::max(0, m_secondHalf->currentIndex())];
+    // A work half is stored as the day's kind, the absence as its second half.
+    return validSecondHalf(second == DayKind::Work ? DayKind::Work : kind, second == DayKind::Work ? kind : second);
 }
 
 void EditPage::addBlockRow(const TimeBlock& block)
@@ -458,7 +516,9 @@ void EditPage::layOutBlocks()
     m_remark->move(m_remark->x(), 130 + extra);
     m_identifierLabel->move(m_identifierLabel->x(), 170 + extra);
     m_identifier->move(m_identifier->x(), 170 + extra);
-    m_panel->resize(m_panel->width(), PanelHeight + extra);
+    m_halfDay->move(m_halfDay->x(), 210 + extra);
+    m_secondHalf->move(m_secondHalf->x(), 210 + extra);
+    m_panel->resize(m_panel->width(), PanelHeight + extra + (m_halfDay->isHidden() ? 0 : RowStep));
     // The keyboard goes through the blocks in their order, then the fields below; "+" comes last, after the
     // identifier, so that a day of one block keeps its order of fields.
     QWidget* previous = m_toTime;
@@ -490,8 +550,8 @@ void EditPage::blockTimesChanged()
 
 void EditPage::saveEntry()
 {
-    const int index = m_identifier->currentIndex();
-    const bool arbeit = index == KennungArbeit;
+    const DayKind kind = kindOnScreen();
+    const bool arbeit = kind == DayKind::Work;
     if (arbeit && hoursValue(m_hours->text()) == -1) {
         session().dialogs().showMessage(QStringLiteral("Bei Stunden sind nur Zahlen und Komma erlaubt!"));
         return;
@@ -499,7 +559,8 @@ void EditPage::saveEntry()
 
     PlanDayEntry values;
     values.Datum = m_day;
-    values.Kennung = kennungLetter(index);
+    values.Kennung = kind == DayKind::Work ? dayKindLetter(kind) : kennungLetter(m_identifier->currentIndex());
+    values.secondHalf = secondHalfOnScreen();
     const QList<TimeBlock> blocks = blocksOnScreen();
     values.VonZeit = arbeit ? blocks.first().from : QTime(0, 0);
     values.BisZeit = arbeit ? blocks.last().to : QTime(0, 0);
@@ -540,8 +601,8 @@ void EditPage::showWorkingTimeHints()
 {
     const QList<TimeBlock> blocks = blocksOnScreen();
     const bool ofBlocks = blocks.size() > 1 || blocks.first().breakMinutes > 0;
-    const WorkingTimeDay day{kennungLetter(m_identifier->currentIndex()), blocks.first().from, blocks.last().to,
-                             m_hours->text(), ofBlocks ? blocks : QList<TimeBlock>()};
+    const WorkingTimeDay day{dayKindLetter(kindOnScreen()), blocks.first().from, blocks.last().to, m_hours->text(),
+                             ofBlocks ? blocks : QList<TimeBlock>()};
     const QStringList texts = m_workingTimeLawChecked
                                   ? workingTimeRuleTexts(brokenWorkingTimeRulesBetween(m_previousDay, day, m_nextDay))
                                   : QStringList();

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -59,6 +60,12 @@ private:
     void removeBlockRow(size_t index);
     // Places the rows of blocks and moves the fields below them down, and chains the keyboard's order.
     void layOutBlocks();
+    // "halber Tag" and its second half show for U, K and F; the panel grows by their row then.
+    void showHalfDayFields();
+    // The identifier and the second half on screen as they are stored: where one half is work, Kennung is "A"
+    // and the absence is the second half.
+    DayKind kindOnScreen() const;
+    DayKind secondHalfOnScreen() const;
     // The blocks on screen, the first one from the fields Edit_VonZeit and Edit_BisZeit.
     QList<TimeBlock> blocksOnScreen() const;
     // The working-time fields of the blocks follow the identifier as the first one's do.
@@ -83,6 +90,9 @@ private:
     QToolButton* m_cancelButton = nullptr;
     QToolButton* m_saveButton = nullptr;
     QLabel* m_workingTimeHints = nullptr;
+    // "halber Tag" and the kind of the day's other half.
+    QCheckBox* m_halfDay = nullptr;
+    QComboBox* m_secondHalf = nullptr;
     // "+": a further block.
     QToolButton* m_addBlockButton = nullptr;
     // The blocks after the first one. A typed break read with a block is kept with it.
