@@ -41,6 +41,11 @@ QString dayKindLetter(DayKind kind)
     return QString();
 }
 
+QString halfDayLabel(DayKind first, DayKind second)
+{
+    return QStringLiteral("%1 und %2, je ein halber Tag").arg(dayKindLabel(first), dayKindLabel(second));
+}
+
 QString dayKindLabel(DayKind kind)
 {
     switch (kind) {

@@ -18,6 +18,9 @@ DayKind validSecondHalf(DayKind first, DayKind second);
 // The letter a kind is stored as: "A", "F", "K" or "U"; the empty text for none.
 QString dayKindLetter(DayKind kind);
 
+// Both halves of a half day as a screen reader says them: "A - Arbeit und U - Urlaub, je ein halber Tag".
+QString halfDayLabel(DayKind first, DayKind second);
+
 // The letter with the kind's word, as the editor lists it and a screen reader says it: "A - Arbeit", "F - Frei",
 // "K - Krank", "U - Urlaub"; the empty text for none.
 QString dayKindLabel(DayKind kind);

@@ -8,6 +8,7 @@
 #include "app/models/YearCalendarModel.h"
 #include "core/GermanNames.h"
 #include "core/PlanColors.h"
+#include "storage/PlanEntries.h"
 #include "storage/StoredSettings.h"
 #include "storage/WorkModelStore.h"
 
@@ -295,6 +296,29 @@ private slots:
         QTest::mouseClick(f.calendar()->viewport(), Qt::LeftButton, Qt::NoModifier,
                           f.calendar()->visualRect(model->index(1, 30)).center());
         QCOMPARE(f.current(), PageId::Year);
+    }
+
+    // A half day shows both halves' colours, the first above the diagonal and the second below it, in the light and
+    // the dark palette alike, and a screen reader hears both halves.
+    void halfDayShowsBothHalves()
+    {
+        const QPalette before = QApplication::palette();
+        for (const bool dark : {false, true}) {
+            if (dark)
+                QApplication::setPalette(darkPalette());
+            YearFixture f;
+            PlanDayEntry entry = entryValues(QDate(2024, 5, 15), QStringLiteral("A"), QString(), QStringLiteral("4,0"));
+            entry.secondHalf = DayKind::Vacation;
+            savePlanEntry(f.form->session().database(), entry);
+            f.enterYearPage();
+            const QModelIndex cell = f.cell(QDate(2024, 5, 15));
+            const QRect rect = f.calendar()->visualRect(cell);
+            const QImage image = f.calendar()->viewport()->grab().toImage();
+            QCOMPARE(image.pixel(rect.left() + 2, rect.top() + 2), QColor::fromRgba(PlanColors::KennungA).rgb());
+            QCOMPARE(image.pixel(rect.right() - 2, rect.bottom() - 2), QColor::fromRgba(PlanColors::KennungU).rgb());
+            QVERIFY(f.accessibleName(cell).contains(QStringLiteral("A - Arbeit und U - Urlaub, je ein halber Tag")));
+        }
+        QApplication::setPalette(before);
     }
 
     void identifierColoursFollowTheSetting()

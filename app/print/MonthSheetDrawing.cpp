@@ -1,6 +1,7 @@
 #include "MonthSheetDrawing.h"
 
 #include "MonthSheet.h"
+#include "app/widgets/DayKindFill.h"
 #include "core/GermanFormat.h"
 #include "core/PlanColors.h"
 #include "core/ReportHours.h"
@@ -270,11 +271,11 @@ private:
 
             paintCellText(cellText(PlanColumn::Tag), edge(PlanColumn::Tag), edge(PlanColumn::Tag, 1), top,
                           look.dayText);
-            if (look.identifierColoured()) {
-                p.fillRect(
+            if (look.identifierColoured())
+                fillDayKinds(
+                    p,
                     QRectF(edge(PlanColumn::Kennung), top, ColumnWidths[int(PlanColumn::Kennung)] * Pt, RowHeight * Pt),
-                    QColor::fromRgba(look.identifierFill));
-            }
+                    look);
             paintCellText(cellText(PlanColumn::Kennung), edge(PlanColumn::Kennung), edge(PlanColumn::Kennung, 1), top,
                           PlanColors::NormalText, look.identifierColoured());
             for (PlanColumn column : {PlanColumn::Arbeitszeit, PlanColumn::Stunden, PlanColumn::Taetigkeit})
