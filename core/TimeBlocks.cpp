@@ -29,6 +29,12 @@ std::vector<BlockStretch> blockStretches(const QList<TimeBlock>& blocks)
     return stretches;
 }
 
+bool blocksFitOneDay(const QList<TimeBlock>& blocks)
+{
+    const std::vector<BlockStretch> stretches = blockStretches(blocks);
+    return stretches.empty() || stretches.back().end - stretches.front().start <= Day;
+}
+
 int blocksWorkSeconds(const QList<TimeBlock>& blocks)
 {
     int seconds = 0;

@@ -24,6 +24,10 @@ struct BlockStretch
 // 03:00-06:00 run from 22:00 to 30:00 with an hour between.
 std::vector<BlockStretch> blockStretches(const QList<TimeBlock>& blocks);
 
+// Whether the blocks, one after the other, lie within 24 hours of the first one's start: a block that starts
+// before the one before it ends would otherwise be read as the next day's.
+bool blocksFitOneDay(const QList<TimeBlock>& blocks);
+
 // The time the blocks hold in seconds: their spans less their typed breaks.
 int blocksWorkSeconds(const QList<TimeBlock>& blocks);
 

@@ -253,13 +253,23 @@ private slots:
         QCOMPARE(add->accessibleName(), QStringLiteral("Zeitblock hinzufügen"));
         press(Qt::Key_Space);
 
+        // Half an hour after the last block, an hour long, to be typed over.
+        QCOMPARE(child<QTimeEdit>(&e.page, "Edit_VonZeit2")->time(), QTime(12, 30));
+        QCOMPARE(child<QTimeEdit>(&e.page, "Edit_BisZeit2")->time(), QTime(13, 30));
         auto* von2 = child<QTimeEdit>(&e.page, "Edit_VonZeit2");
         auto* bis2 = child<QTimeEdit>(&e.page, "Edit_BisZeit2");
         QCOMPARE(QApplication::focusWidget(), von2);
         QCOMPARE(von2->accessibleName(), QStringLiteral("Zeitblock 2 von"));
         QCOMPARE(bis2->accessibleName(), QStringLiteral("Zeitblock 2 bis"));
-        von2->setTime(QTime(12, 10));
+        // A block that begins before the one before it ends is refused, and nothing is stored.
+        von2->setTime(QTime(11, 0));
         bis2->setTime(QTime(16, 0));
+        e.save->click();
+        QCOMPARE(e.f.dialogs.messages,
+                 QStringList{"Die Zeitblöcke müssen nacheinander liegen und zusammen in 24 Stunden passen!"});
+        QCOMPARE(e.storedRows(), 0);
+        e.f.dialogs.messages.clear();
+        von2->setTime(QTime(12, 10));
         // 7 h 50 of blocks with a gap of 10 minutes, which the law counts as no break.
         QCOMPARE(e.stunden->text(), QStringLiteral("7,33"));
         QVERIFY(e.stunden->y() >= von2->y() + von2->height());

@@ -2,6 +2,7 @@
 // on a real database, whose last day looks into the next month and the next year.
 
 #include "EntryValues.h"
+#include "core/TimeBlocks.h"
 #include "core/WorkingTimeLaw.h"
 #include "storage/PlanEntries.h"
 #include "storage/WorkingTimeLawReading.h"
@@ -381,6 +382,25 @@ private slots:
         QFETCH(QString, hours);
         QCOMPARE(proposedWorkingHours(blockDay(blocks, QString()).blocks), hours);
     }
+    // Blocks one after the other within 24 hours of the first start make one day; one that begins before the
+    // block before it ends would be read as the next day's.
+    void blocksFitOneDay_data()
+    {
+        QTest::addColumn<QString>("blocks");
+        QTest::addColumn<bool>("fit");
+        QTest::newRow("one after the other") << "08:00-12:00,13:00-17:00" << true;
+        QTest::newRow("past midnight") << "22:00-02:00,03:00-06:00" << true;
+        QTest::newRow("24 hours in all") << "06:00-18:00,18:00-06:00" << true;
+        QTest::newRow("overlapping") << "08:00-16:00,13:00-17:00" << false;
+        QTest::newRow("past the next day's start") << "06:00-18:00,19:00-07:00" << false;
+    }
+    void blocksFitOneDay()
+    {
+        QFETCH(QString, blocks);
+        QFETCH(bool, fit);
+        QCOMPARE(::blocksFitOneDay(blockDay(blocks, QString()).blocks), fit);
+    }
+
     void proposedHoursForBlocksKeepTheBreakRules()
     {
         for (int first = 180; first <= 600; first += 7) {

@@ -12,6 +12,7 @@
 #include "core/DayKind.h"
 #include "core/GermanFormat.h"
 #include "core/PlanColors.h"
+#include "core/TimeBlocks.h"
 #include "storage/PlanEntries.h"
 #include "storage/StoredSettings.h"
 #include "storage/WorkingTimeLawReading.h"
@@ -259,9 +260,9 @@ EditPage::EditPage(Session& session, QWidget* parent) : Page(session, QStringLit
     for (QTimeEdit* timeEdit : {m_fromTime, m_toTime})
         connect(timeEdit, &QTimeEdit::timeChanged, this, &EditPage::blockTimesChanged);
     connect(m_addBlockButton, &QToolButton::clicked, this, [this] {
-        // The new block starts an hour after the last one ends, as long as the last one.
+        // The new block starts half an hour after the last one ends and lasts an hour, to be typed over.
         const TimeBlock last = blocksOnScreen().back();
-        addBlockRow({last.to.addSecs(3600), last.to.addSecs(3600 + workingSpanSeconds(last.from, last.to) / 2), 0});
+        addBlockRow({last.to.addSecs(30 * 60), last.to.addSecs(90 * 60), 0});
         m_blockRows.back().from->setFocus(Qt::TabFocusReason);
         blockTimesChanged();
     });
@@ -554,6 +555,12 @@ void EditPage::saveEntry()
     const bool arbeit = kind == DayKind::Work;
     if (arbeit && hoursValue(m_hours->text()) == -1) {
         session().dialogs().showMessage(QStringLiteral("Bei Stunden sind nur Zahlen und Komma erlaubt!"));
+        return;
+    }
+
+    if (arbeit && !blocksFitOneDay(blocksOnScreen())) {
+        session().dialogs().showMessage(
+            QStringLiteral("Die Zeitblöcke müssen nacheinander liegen und zusammen in 24 Stunden passen!"));
         return;
     }
 
