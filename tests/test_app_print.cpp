@@ -121,6 +121,7 @@ struct RecordedSheet
     QList<RecordedFill> fills;
     QList<RecordedText> texts;
     QList<RecordedLine> lines;
+    QList<RecordedPolygon> polygons;
 
     QList<RecordedText> textsOf(const QString& text) const
     {
@@ -158,7 +159,7 @@ RecordedSheet recordSheet(const MonthSheet& sheet, const QRectF& area)
         QPainter painter(&device);
         paintMonthSheet(painter, area, sheet);
     }
-    return {device.record().fills, device.record().texts, device.record().lines};
+    return {device.record().fills, device.record().texts, device.record().lines, device.record().polygons};
 }
 
 } // namespace
@@ -516,6 +517,32 @@ private slots:
 
     // However long the texts, the table of 28, 30 or 31 days, the report and the foot stay inside the printable
     // area of the A4 page.
+    // A half day's identifier cell on the sheet holds both halves' colours: the first fills the cell, the
+    // second the triangle below its diagonal, around the letter of Plan.
+    void sheetPaintsBothHalvesOfAHalfDay()
+    {
+        PrintFixture f;
+        f.setSetup(true, false, true);
+        PlanDayEntry entry = entryValues(QDate(2014, 11, 4), QStringLiteral("A"), QString(), QStringLiteral("4,0"));
+        entry.secondHalf = DayKind::Vacation;
+        savePlanEntry(f.session.database(), entry);
+        f.showMonth(2014, 11);
+        const RecordedSheet drawn = recordSheet(
+            monthSheet(*f.model, f.session.setup(), MonthAndYearTotals(), QDate(2014, 12, 1)), printableArea());
+        const QList<RecordedText> letter = drawn.textsOf(QStringLiteral("A"));
+        QCOMPARE(letter.size(), 1);
+        QVERIFY(drawn.filledAt(letter.first().baseline, PlanColors::KennungA));
+        QList<RecordedPolygon> halves;
+        for (const RecordedPolygon& polygon : drawn.polygons)
+            if (polygon.color == QColor::fromRgba(PlanColors::KennungU))
+                halves << polygon;
+        QCOMPARE(halves.size(), 1);
+        // The triangle lies in the letter's cell: it spans the baseline's height and the letter's place.
+        const QRectF triangle = halves.first().polygon.boundingRect();
+        QVERIFY(triangle.top() < letter.first().baseline.y() && triangle.bottom() > letter.first().baseline.y());
+        QVERIFY(triangle.left() < letter.first().baseline.x() && triangle.right() > letter.first().baseline.x());
+    }
+
     void sheetFitsThePrintableArea_data()
     {
         QTest::addColumn<int>("year");

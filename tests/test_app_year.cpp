@@ -6,6 +6,7 @@
 #include "OtherProgramLock.h"
 #include "Poppler.h"
 #include "app/models/YearCalendarModel.h"
+#include "app/print/YearSheet.h"
 #include "core/GermanNames.h"
 #include "core/PlanColors.h"
 #include "storage/PlanEntries.h"
@@ -317,6 +318,12 @@ private slots:
             QCOMPARE(image.pixel(rect.left() + 2, rect.top() + 2), QColor::fromRgba(PlanColors::KennungA).rgb());
             QCOMPARE(image.pixel(rect.right() - 2, rect.bottom() - 2), QColor::fromRgba(PlanColors::KennungU).rgb());
             QVERIFY(f.accessibleName(cell).contains(QStringLiteral("A - Arbeit und U - Urlaub, je ein halber Tag")));
+            // The printed year takes the same two colours.
+            const auto* model = qobject_cast<const YearCalendarModel*>(f.calendar()->model());
+            QVERIFY(model);
+            const YearSheet sheet = yearSheet(*model, YearFigures(), f.form->session().setup(), QDate(2024, 6, 1));
+            QCOMPARE(sheet.days[4][14].look.identifierFill, PlanColors::KennungA);
+            QCOMPARE(sheet.days[4][14].look.secondHalfFill, PlanColors::KennungU);
         }
         QApplication::setPalette(before);
     }
