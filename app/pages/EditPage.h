@@ -68,7 +68,7 @@ private:
     DayKind secondHalfOnScreen() const;
     // The blocks on screen, the first one from the fields Edit_VonZeit and Edit_BisZeit.
     QList<TimeBlock> blocksOnScreen() const;
-    // The working-time fields of the blocks follow the identifier as the first one's do.
+    // A changed time of any block: the hours proposal and the law's hints follow.
     void blockTimesChanged();
     // "Vorschlag" as the hours field's tooltip and description while it holds the last proposal untouched.
     void markHoursProposal();
