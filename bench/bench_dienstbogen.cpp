@@ -15,6 +15,7 @@
 #include "app/session/DienstbogenApplication.h"
 #include "core/DayKind.h"
 #include "core/SetupFile.h"
+#include "storage/DayDetails.h"
 #include "storage/PlanBackup.h"
 #include "storage/PlanDatabase.h"
 #include "storage/PlanEntries.h"
@@ -76,6 +77,8 @@ double medianMs(const std::function<void()>& work, const std::function<void()>& 
     return times[times.size() / 2];
 }
 
+// A hundred years of every identifier; every third day is a work day of two time blocks, and every fifteenth a
+// half day, so that the readings join rows beside Plan on a third of the days.
 void fillHundredYears(const QString& path)
 {
     PlanDatabase db(path);
@@ -94,7 +97,18 @@ void fillHundredYears(const QString& path)
             v.Taetigkeit = QStringLiteral("Büro Außendienst");
         }
         v.Bemerkung = QStringLiteral("Grüße an Jörg, Übergabe %1").arg(i);
+        if (i % 3 == 0) {
+            v.Kennung = dayKindLetter(DayKind::Work);
+            v.blocks = {{QTime(7, 30), QTime(12, 0), 0}, {QTime(12, 45), QTime(16, 15), 0}};
+            v.VonZeit = QTime(7, 30);
+            v.BisZeit = QTime(16, 15);
+            v.Stunden = QStringLiteral("8,0");
+            v.Taetigkeit = QStringLiteral("Station, geteilter Dienst");
+        }
+        if (i % 15 == 1 && v.Kennung != dayKindLetter(DayKind::Vacation))
+            v.secondHalf = DayKind::Vacation;
         db.saveEntry(v);
+        DayDetails::write(db, v);
     }
     transaction.commit();
 }
@@ -290,8 +304,8 @@ int main(int argc, char** argv)
         PlanDatabase program(dbPath);
         measureBackupAndRestore(dbPath, home, rows);
         printRows(rows);
-        std::printf("(Mediane aus %d Läufen, abwechselnd; %d Kerne, 36525 Einträge)\n", Runs,
-                    QThread::idealThreadCount());
+        std::printf("(Mediane aus %d Läufen, abwechselnd; %d Kerne, 36525 Einträge, Zeitblöcke an jedem dritten Tag)\n",
+                    Runs, QThread::idealThreadCount());
         app.setDialogs(nullptr);
         return 0;
     }
@@ -625,9 +639,9 @@ int main(int argc, char** argv)
                     QStringLiteral("QMainWindow mit Textzeile"), text.rssKiB / 1024, "MiB"});
 
     printRows(rows);
-    std::printf(
-        "(Mediane aus %d Läufen; Start und Speicher je Lauf in einem neuen Prozess; %d Kerne, 36525 Einträge)\n", Runs,
-        QThread::idealThreadCount());
+    std::printf("(Mediane aus %d Läufen; Start und Speicher je Lauf in einem neuen Prozess; %d Kerne, 36525 Einträge, "
+                "Zeitblöcke an jedem dritten Tag)\n",
+                Runs, QThread::idealThreadCount());
     app.setDialogs(nullptr);
     return 0;
 }

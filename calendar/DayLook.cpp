@@ -2,11 +2,14 @@
 
 #include "Holidays.h"
 
-DayLook dayLook(const QDate& date, const QString& kennung, const QDate& today, const PlanSetup& setup)
+DayLook dayLook(const QDate& date, const QString& kennung, const QDate& today, const PlanSetup& setup,
+                DayKind secondHalf)
 {
     DayLook look;
     if (setup.KennFarben)
         look.identifierFill = PlanColors::kennungColor(kennung);
+    if (setup.KennFarben && look.identifierColoured() && secondHalf != DayKind::None)
+        look.secondHalfFill = PlanColors::kennungColor(dayKindLetter(secondHalf));
     if (!date.isValid())
         return look;
     look.weekend = date.dayOfWeek() >= 6;

@@ -4,6 +4,7 @@
 // sheet. One rule, decided from the day, its identifier, today's date and the settings, so that the three
 // never disagree.
 
+#include "core/DayKind.h"
 #include "core/PlanColors.h"
 #include "core/PlanSetup.h"
 
@@ -27,6 +28,9 @@ struct DayLook
     // Where the settings ask for identifier colours, the identifier's colour (KennungNone, which is white, for
     // anything but exactly "A", "F", "K" or "U"); 0 where they do not.
     quint32 identifierFill = 0;
+    // On a half day where the settings ask for identifier colours, the colour of its second half, painted beside
+    // the first; 0 otherwise.
+    quint32 secondHalfFill = 0;
 
     // The day label gets marks of its own: a weekend, today or a holiday.
     bool marked() const { return weekend || today || holiday; }
@@ -34,6 +38,8 @@ struct DayLook
     bool identifierColoured() const { return identifierFill != 0 && identifierFill != PlanColors::KennungNone; }
 };
 
-// The look of date with the identifier kennung (as the caller shows it), with today as today's date (an
-// invalid date marks no day as today) and the settings. An invalid date gets the plain look of no day.
-DayLook dayLook(const QDate& date, const QString& kennung, const QDate& today, const PlanSetup& setup);
+// The look of date with the identifier kennung (as the caller shows it) and the second half of a half day, with
+// today as today's date (an invalid date marks no day as today) and the settings. An invalid date gets the plain
+// look of no day.
+DayLook dayLook(const QDate& date, const QString& kennung, const QDate& today, const PlanSetup& setup,
+                DayKind secondHalf = DayKind::None);

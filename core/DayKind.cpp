@@ -15,6 +15,15 @@ DayKind dayKindFromText(const QString& kennung)
     return DayKind::None;
 }
 
+DayKind validSecondHalf(DayKind first, DayKind second)
+{
+    const auto isAbsence = [](DayKind kind) {
+        return kind == DayKind::DayOff || kind == DayKind::Sick || kind == DayKind::Vacation;
+    };
+    return isAbsence(second) && second != first && (first == DayKind::Work || isAbsence(first)) ? second
+                                                                                                : DayKind::None;
+}
+
 QString dayKindLetter(DayKind kind)
 {
     switch (kind) {
@@ -30,6 +39,11 @@ QString dayKindLetter(DayKind kind)
         break;
     }
     return QString();
+}
+
+QString halfDayLabel(DayKind first, DayKind second)
+{
+    return QStringLiteral("%1 und %2, je ein halber Tag").arg(dayKindLabel(first), dayKindLabel(second));
 }
 
 QString dayKindLabel(DayKind kind)

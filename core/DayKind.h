@@ -11,8 +11,15 @@ enum class DayKind { None, Work, DayOff, Sick, Vacation };
 // " A " is a work day while "a", "X" and the empty text are none.
 DayKind dayKindFromText(const QString& kennung);
 
+// The second half of a half day as the program counts it: an absence (F, K or U) beside a first half that is work
+// or another absence; None for anything else, so that such a day counts as a whole day of its first kind.
+DayKind validSecondHalf(DayKind first, DayKind second);
+
 // The letter a kind is stored as: "A", "F", "K" or "U"; the empty text for none.
 QString dayKindLetter(DayKind kind);
+
+// Both halves of a half day as a screen reader says them: "A - Arbeit und U - Urlaub, je ein halber Tag".
+QString halfDayLabel(DayKind first, DayKind second);
 
 // The letter with the kind's word, as the editor lists it and a screen reader says it: "A - Arbeit", "F - Frei",
 // "K - Krank", "U - Urlaub"; the empty text for none.

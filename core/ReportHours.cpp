@@ -38,33 +38,45 @@ QString reportHoursText(double sum)
     return QString::number(sum, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-void ReportTotals::countRow(const QString& kennung, const QString& stunden)
+void ReportTotals::countRow(const QString& kennung, const QString& stunden, const QString& halfDay)
 {
-    switch (dayKindFromText(kennung)) {
-    case DayKind::Work:
-        ++workDays;
+    const DayKind first = dayKindFromText(kennung);
+    const DayKind second = validSecondHalf(first, dayKindFromText(halfDay));
+    const auto count = [this](DayKind kind, double share) {
+        switch (kind) {
+        case DayKind::Work:
+            workDays += share;
+            break;
+        case DayKind::DayOff:
+            freeDays += share;
+            break;
+        case DayKind::Vacation:
+            vacationDays += share;
+            break;
+        case DayKind::Sick:
+            sickDays += share;
+            break;
+        case DayKind::None:
+            break;
+        }
+    };
+    count(first, second == DayKind::None ? 1.0 : 0.5);
+    count(second, 0.5);
+    if (first == DayKind::Work)
         hours += reportRowHours(stunden);
-        break;
-    case DayKind::DayOff:
-        ++freeDays;
-        break;
-    case DayKind::Vacation:
-        ++vacationDays;
-        break;
-    case DayKind::Sick:
-        ++sickDays;
-        break;
-    case DayKind::None:
-        break;
-    }
+}
+
+QString dayCountText(double days)
+{
+    return QString::number(days, 'f', std::round(days) == days ? 0 : 1).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 QStringList reportRowTexts(const ReportTotals& month, const ReportTotals& year, int planYear)
 {
-    const auto days = [](int count) { return QString::number(count) + QStringLiteral(" Tage"); };
+    const auto days = [](double count) { return dayCountText(count) + QStringLiteral(" Tage"); };
     return {
         QString(),
-        QStringLiteral("Arbeitstage: ") + QString::number(month.workDays),
+        QStringLiteral("Arbeitstage: ") + dayCountText(month.workDays),
         QStringLiteral("Arbeitsstunden: ") + reportHoursText(month.hours),
         QString(),
         QStringLiteral("Frei: ") + days(month.freeDays),
@@ -73,7 +85,7 @@ QStringList reportRowTexts(const ReportTotals& month, const ReportTotals& year, 
         QString(),
         QStringLiteral("Jahresauswertung ") + QString::number(planYear),
         QString(),
-        QStringLiteral("Arbeitstage: ") + QString::number(year.workDays),
+        QStringLiteral("Arbeitstage: ") + dayCountText(year.workDays),
         QStringLiteral("Arbeitsstunden: ") + reportHoursText(year.hours),
         QString(),
         QStringLiteral("Frei: ") + days(year.freeDays),

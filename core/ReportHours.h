@@ -20,19 +20,23 @@ std::optional<double> readReportHours(const QString& stunden);
 // below zero.
 QString reportHoursText(double sum);
 
-// Day counts per identifier and the hours of the work days, for a month or a year.
+// Day counts per identifier and the hours of the work days, for a month or a year. A half day counts each half
+// as 0.5 of a day of its kind.
 struct ReportTotals
 {
-    int workDays = 0;
-    int freeDays = 0;
-    int vacationDays = 0;
-    int sickDays = 0;
+    double workDays = 0;
+    double freeDays = 0;
+    double vacationDays = 0;
+    double sickDays = 0;
     double hours = 0.0;
 
     // Counts one stored row by its day kind (dayKindFromText); only a work day adds hours, a row of no kind is
-    // counted nowhere.
-    void countRow(const QString& kennung, const QString& stunden);
+    // counted nowhere. halfDay is the letter of the day's second half (validSecondHalf), empty on a whole day.
+    void countRow(const QString& kennung, const QString& stunden, const QString& halfDay = QString());
 };
+
+// A count of days as the report writes it: "3", "0,5", "12,5".
+QString dayCountText(double days);
 
 // The number of rows of the report grid.
 inline constexpr int ReportRowCount = 16;

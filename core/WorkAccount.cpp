@@ -26,6 +26,29 @@ double weekdaySum(const WorkModelVersion& version, const QDate& first, const QDa
     return sum;
 }
 
+// The share of the day's target a kind credits: all of it for vacation and sickness, none for a day off (a work
+// day credits its hours instead).
+double creditedShare(DayKind kind)
+{
+    return kind == DayKind::Vacation || kind == DayKind::Sick ? 1.0 : 0.0;
+}
+
+// G(d) of an entry on a day with that target.
+double creditOf(const AccountEntry& entry, double target)
+{
+    const double hours = entry.kind == DayKind::Work ? entry.hours : 0.0;
+    if (entry.secondHalf == DayKind::None)
+        return hours + creditedShare(entry.kind) * target;
+    return hours + (creditedShare(entry.kind) + creditedShare(entry.secondHalf)) * target / 2;
+}
+
+// The vacation days an entry uses of a day that has a target: 1 for a whole "U", 0.5 for each "U" half.
+double vacationShare(const AccountEntry& entry)
+{
+    const double half = entry.secondHalf == DayKind::None ? 1.0 : 0.5;
+    return (entry.kind == DayKind::Vacation ? half : 0.0) + (entry.secondHalf == DayKind::Vacation ? 0.5 : 0.0);
+}
+
 } // namespace
 
 double firstYearEntitlement(const WorkModelVersion& first)
@@ -38,11 +61,12 @@ double firstYearEntitlement(const WorkModelVersion& first)
     return std::floor(first.vacationDays * fullMonths / 12.0 + 0.5 + 1e-9);
 }
 
-AccountEntry accountEntry(const QDate& date, const QString& kennung, const QString& stunden)
+AccountEntry accountEntry(const QDate& date, const QString& kennung, const QString& stunden, const QString& halfDay)
 {
     AccountEntry entry;
     entry.date = date;
     entry.kind = dayKindFromText(kennung);
+    entry.secondHalf = validSecondHalf(entry.kind, dayKindFromText(halfDay));
     if (entry.kind == DayKind::Work)
         entry.hours = reportRowHours(stunden);
     return entry;
@@ -125,19 +149,7 @@ const AccountEntry* WorkAccount::entryOn(const QDate& day) const
 double WorkAccount::credited(const QDate& day) const
 {
     const AccountEntry* entry = entryOn(day);
-    if (!entry)
-        return 0.0;
-    switch (entry->kind) {
-    case DayKind::Work:
-        return entry->hours;
-    case DayKind::Vacation:
-    case DayKind::Sick:
-        return target(day);
-    case DayKind::DayOff:
-    case DayKind::None:
-        break;
-    }
-    return 0.0;
+    return entry ? creditOf(*entry, target(day)) : 0.0;
 }
 
 QDate WorkAccount::lastCountedDay() const
@@ -179,12 +191,10 @@ double WorkAccount::balanceOfRange(const QDate& first, const QDate& last) const
     double credit = 0.0;
     for (auto entry = std::lower_bound(m_entries.begin(), m_entries.end(), from,
                                        [](const AccountEntry&e, const QDate&d) { return e.date < d; });
-         entry != m_entries.end() && entry->date <= to; ++entry) {
-        if (entry->kind == DayKind::Work)
-            credit += entry->hours;
-        else if (entry->kind == DayKind::Vacation || entry->kind == DayKind::Sick)
-            credit += target(entry->date);
-    }
+         entry != m_entries.end() && entry->date <= to; ++entry)
+        credit += entry->kind == DayKind::Work && entry->secondHalf == DayKind::None
+                      ? entry->hours
+                      : creditOf(*entry, target(entry->date));
     return credit - targetOfRange(from, to);
 }
 
@@ -232,14 +242,15 @@ AccountYearPass WorkAccount::yearPass(int year) const
     for (auto entry = std::lower_bound(m_entries.begin(), m_entries.end(), first,
                                        [](const AccountEntry&e, const QDate&d) { return e.date < d; });
          entry != m_entries.end() && entry->date.year() == year; ++entry) {
-        if (entry->kind != DayKind::Vacation)
+        const double share = vacationShare(*entry);
+        if (share == 0.0)
             continue;
         const double dayTarget = target(entry->date);
         if (dayTarget <= 0.0) {
             ++pass.vacationOnFreeDays;
             continue;
         }
-        const double used = dayTarget / versionOn(entry->date)->hoursOn(entry->date);
+        const double used = share * dayTarget / versionOn(entry->date)->hoursOn(entry->date);
         (entry->date <= m_today ? pass.taken : pass.planned) += used;
         if (entry->date <= endOfMarch)
             pass.usedByEndOfMarch += used;

@@ -7,7 +7,8 @@
 // - S(d): the weekday's hours of the version valid on d (the latest GueltigAb <= d); 0 on a public holiday;
 //   on 24 and 31 December (when no holiday) the hours times the version's Halbtage factor.
 // - G(d): "A" the stored hours in the report's reading; "U" and "K" S(d); "F", a day without an entry and any
-//   other identifier 0.
+//   other identifier 0. On a half day each half counts so: the work half its hours, a "U" or "K" half S(d) / 2,
+//   an "F" half nothing.
 // - Counted days: from the first GueltigAb up to today; today only once it has an entry. Later entries never
 //   move the hours account.
 // - Account at the end of a day: the day balances G - S of the counted days up to it plus the "S" bookings dated
@@ -34,10 +35,14 @@ struct AccountEntry
     QDate date;
     DayKind kind = DayKind::None;
     double hours = 0.0; // the hours of a work day in the report's reading; 0 for every other day
+    // The second half of a half day (validSecondHalf), None on a whole day.
+    DayKind secondHalf = DayKind::None;
 };
 
-// The account's reading of a stored row: the identifier's day kind (dayKindFromText), as the report reads it.
-AccountEntry accountEntry(const QDate& date, const QString& kennung, const QString& stunden);
+// The account's reading of a stored row: the identifier's day kind (dayKindFromText), as the report reads it, and
+// the letter of its second half (empty on a whole day).
+AccountEntry accountEntry(const QDate& date, const QString& kennung, const QString& stunden,
+                          const QString& halfDay = QString());
 
 // The public holidays of one year (of the state the plan paints), in any order, a date listed twice or not.
 using HolidaysOfYear = std::function<QList<QDate>(int year)>;
@@ -52,7 +57,8 @@ struct AccountMonth
 };
 
 // The figures below the year's rows. Days used by a "U" entry: S(d) / the weekday's hours of d, so 1 on a normal
-// day and 0.5 on a half day; a "U" on a day with S = 0 uses nothing and is counted in vacationOnFreeDays.
+// day and 0.5 on a half day (24 and 31 December with a factor of 0.5), and half that for a "U" half of a half day; a
+// "U" on a day with S = 0 uses nothing and is counted in vacationOnFreeDays.
 struct AccountYear
 {
     double target = 0.0;      // "Sollstunden"

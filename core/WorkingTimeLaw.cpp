@@ -2,6 +2,7 @@
 
 #include "DayKind.h"
 #include "ReportHours.h"
+#include "TimeBlocks.h"
 
 #include <QSet>
 #include <algorithm>
@@ -66,20 +67,32 @@ WorkingTimeRules brokenWorkingTimeRules(const WorkingTimeDay& day, const std::op
 
     // Whole seconds, so that "7,45" (26820.000000000004 s) meets its boundaries exactly.
     const double worked = std::round(*hours * Hour);
-    if (worked > 10 * Hour)
+    const bool ofBlocks = !day.blocks.isEmpty();
+    const int blocksWork = ofBlocks ? blocksWorkSeconds(day.blocks) : 0;
+    if (worked > 10 * Hour || blocksWork > 10 * Hour)
         rules |= WorkingTimeRule::DailyMaximum;
     // The breaks, the rest and the hours against the span all need the day's from-to.
     if (!hasWorkingTime(day))
         return rules;
-    const int span = workingSpanSeconds(day.VonZeit, day.BisZeit);
-    const double pause = span - worked;
+    // The time the hours may fill, the break the law sees and the end of the day from its midnight.
+    int span = workingSpanSeconds(day.VonZeit, day.BisZeit);
+    double pause = span - worked;
+    int end = secondOfDay(day.VonZeit) + span;
+    if (ofBlocks) {
+        std::vector<int> breaks = blockBreakSeconds(day.blocks);
+        // Hours short of the blocks' time are a break taken within them.
+        if (worked < blocksWork)
+            breaks.push_back(int(blocksWork - worked));
+        span = blocksWork;
+        pause = countedBreakSeconds(breaks);
+        end = blockStretches(day.blocks).back().end;
+    }
     if (worked > 6 * Hour && pause < 30 * Minute)
         rules |= WorkingTimeRule::Break30;
     if (worked > 9 * Hour && pause < 45 * Minute)
         rules |= WorkingTimeRule::Break45;
     if (nextDay && isWorkDay(*nextDay) && hasStart(*nextDay)) {
         // Both counted from this day's midnight: a shift past midnight ends on the next day already.
-        const int end = secondOfDay(day.VonZeit) + span;
         const int nextStart = Day + secondOfDay(nextDay->VonZeit);
         if (nextStart - end < 11 * Hour)
             rules |= WorkingTimeRule::Rest;
@@ -153,11 +166,21 @@ QString workingTimeHintsText(int days)
 
 QString proposedWorkingHours(const QTime& von, const QTime& bis)
 {
-    const int span = workingSpanSeconds(von, bis);
-    // The most hours the span holds without breaking a break rule: up to 6 h (9 h) need no (no longer) break.
-    const int underBreak30 = std::max(std::min(span, 6 * Hour), span - 30 * Minute);
-    const int underBreak45 = std::max(std::min(span, 9 * Hour), span - 45 * Minute);
-    const int seconds = std::min({span, underBreak30, underBreak45});
+    return proposedWorkingHours(QList<TimeBlock>{{von, bis, 0}});
+}
+
+QString proposedWorkingHours(const QList<TimeBlock>& blocks)
+{
+    const int work = blocksWorkSeconds(blocks);
+    const int taken = countedBreakSeconds(blockBreakSeconds(blocks));
+    // The most hours the blocks hold without breaking a break rule: up to 6 h (9 h) need no (no longer) break;
+    // above, the break still missing is taken from the hours, 15 minutes at least so that the law counts it.
+    const auto keeping = [&](int limit, int leastBreak) {
+        if (taken >= leastBreak)
+            return work;
+        return std::max(std::min(work, limit), work - std::max(leastBreak - taken, ShortestCountedBreakSeconds));
+    };
+    const int seconds = std::min({work, keeping(6 * Hour, 30 * Minute), keeping(9 * Hour, 45 * Minute)});
     // Hundredths of an hour, rounded down: more hours than the span allows would shorten the break read back.
     const qint64 hundredths = qint64(seconds) * 100 / Hour;
     const int decimals = hundredths % 10 != 0 ? 2 : 1;

@@ -8,9 +8,14 @@
 // Span = BisZeit - VonZeit; when BisZeit is at or before VonZeit the work ran past midnight and the span is
 // BisZeit + 24 h - VonZeit (the day belongs to the date it started). H = the stored hours in the report's
 // reading (readReportHours). Break = span - H. Times and hours are compared to the second.
+// A day of several blocks (or one with a typed break) is checked on its blocks: its break is the sum of the gaps
+// between them, the breaks typed for them and the hours short of their time, each counted only from 15 minutes on;
+// the rest runs from the last block's end; the daily maximum holds for the hours and for the blocks' time alike,
+// and the hours may not pass the blocks' time.
 // A day without a from-to (a time that cannot be read, or both at 00:00, as a day stored without times reads)
 // checks only the daily maximum: it has no span, ends no rest and, as the next day, starts none.
 
+#include "TimeBlock.h"
 #include <QDate>
 #include <QFlags>
 #include <QList>
@@ -41,6 +46,8 @@ struct WorkingTimeDay
     QTime VonZeit;
     QTime BisZeit;
     QString Stunden;
+    // Empty for a day of one block VonZeit to BisZeit without a typed break.
+    QList<TimeBlock> blocks = {};
 };
 
 // The rules the day breaks. Only a work day (identifier "A", blanks around it ignored) is checked, and only when
@@ -84,6 +91,9 @@ int workingSpanSeconds(const QTime& von, const QTime& bis);
 // 45 min. Written with a decimal comma, one decimal at least and two at most, rounded down so that the text read
 // back never shortens the break: "7,5" for 08:00-16:00, "6,0" for 08:00-14:15, "7,66" for 08:00-16:10.
 QString proposedWorkingHours(const QTime& von, const QTime& bis);
+// The same for a day of blocks: their time less the least break the law still asks for beyond the breaks they
+// have (a break added is 15 minutes at least, so that it counts). "7,5" for 08:00-12:00 and 12:30-16:30.
+QString proposedWorkingHours(const QList<TimeBlock>& blocks);
 
 // The Sundays of a year up to today, and those of them without a work day.
 struct FreeSundays

@@ -72,7 +72,7 @@ QString yearFigureText(const YearFigures& figures, int row, YearFigureColumn col
     }
     switch (column) {
     case YearFigureColumn::WorkDays:
-        return QString::number(counts.workDays);
+        return dayCountText(counts.workDays);
     case YearFigureColumn::Hours:
         return reportHoursText(counts.hours);
     case YearFigureColumn::Target:
@@ -82,11 +82,11 @@ QString yearFigureText(const YearFigures& figures, int row, YearFigureColumn col
     case YearFigureColumn::Account:
         return figures.account ? signedAccountHoursText(account.account) : QString();
     case YearFigureColumn::Vacation:
-        return QString::number(counts.vacationDays);
+        return dayCountText(counts.vacationDays);
     case YearFigureColumn::Sick:
-        return QString::number(counts.sickDays);
+        return dayCountText(counts.sickDays);
     case YearFigureColumn::Free:
-        return QString::number(counts.freeDays);
+        return dayCountText(counts.freeDays);
     }
     return QString();
 }

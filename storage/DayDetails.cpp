@@ -48,11 +48,6 @@ DayKind readHalf(const PlanQuery& row)
     return kind;
 }
 
-bool isAbsence(DayKind kind)
-{
-    return kind == DayKind::DayOff || kind == DayKind::Sick || kind == DayKind::Vacation;
-}
-
 // The entry of day in days, or null when day lies outside them or has no entry.
 PlanDayEntry* entryOn(std::vector<std::optional<PlanDayEntry>>& days, const QDate& first, const QDate& day)
 {
@@ -108,9 +103,8 @@ void joinHalves(PlanDatabase& database, const QDate& first, std::vector<std::opt
             if (!entry)
                 continue;
             const DayKind half = readHalf(rows);
-            const DayKind kind = dayKindFromText(entry->Kennung);
-            if (joining == Joining::Stored || ((kind == DayKind::Work || isAbsence(kind)) && half != kind))
-                entry->secondHalf = half;
+            entry->secondHalf =
+                joining == Joining::Stored ? half : validSecondHalf(dayKindFromText(entry->Kennung), half);
         } catch (const std::exception&) {
             if (joining == Joining::Stored)
                 throw;
@@ -154,6 +148,18 @@ void join(PlanDatabase& database, const QDate& first, std::vector<std::optional<
         joinBlocks(database, first, days, joining);
     if (halves)
         joinHalves(database, first, days, joining);
+}
+
+QHash<QString, QString> halfDayLetters(PlanDatabase& database, const QDate& first, const QDate& last)
+{
+    QHash<QString, QString> letters;
+    SQLite::Database& db = database.connection();
+    if (!DatabaseErrors::translated(QString::fromStdString(db.getFilename()),
+                                    [&] { return db.tableExists("Halbtag"); }))
+        return letters;
+    for (PlanQuery rows(db, HalvesSql, first, last); !rows.eof(); rows.next())
+        letters.insert(rows.textField("Datum"), rows.textField("Kennung"));
+    return letters;
 }
 
 void write(PlanDatabase& database, const PlanDayEntry& entry)

@@ -9,6 +9,7 @@
 #include "PlanDayEntry.h"
 
 #include <QDate>
+#include <QHash>
 #include <QStringList>
 #include <optional>
 #include <vector>
@@ -38,6 +39,10 @@ enum class Joining {
 // an entry of Plan), through one select per table on the key. Throws std::exception when a select fails.
 void join(PlanDatabase& database, const QDate& first, std::vector<std::optional<PlanDayEntry>>& days,
           Joining joining = Joining::Shown);
+
+// The letters of the second halves stored for the days first to last, by the Datum text of their rows, for a
+// reading that counts rows of Plan by their Datum text. Throws std::exception when the select fails.
+QHash<QString, QString> halfDayLetters(PlanDatabase& database, const QDate& first, const QDate& last);
 
 // Replaces the day's stored details by those of entry (none for a day of one plain block, a whole day). Runs in
 // the caller's transaction, beside the write of Plan.

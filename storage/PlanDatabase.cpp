@@ -60,8 +60,13 @@ const QString PlanDaySql =
 const QString DayRowDatedElsewhereSql =
     QStringLiteral("SELECT * FROM Plan WHERE ID = strftime('%d%m%Y', :first) AND (Datum IS NULL OR Datum NOT BETWEEN "
                    "date(:last, 'start of month') AND date(:last, 'start of month', '+1 month', '-1 day'))");
-const QString ReportSql =
-    QStringLiteral("SELECT Datum,Kennung,Stunden FROM Plan\r\nWHERE Datum BETWEEN :first AND :last\r\nORDER BY Datum");
+const QString ReportSql = QStringLiteral(
+    "SELECT Datum,Kennung,Stunden,NULL AS Halbtag FROM Plan\r\nWHERE Datum BETWEEN :first AND :last\r\nORDER BY Datum");
+// With the half days: the second half of each row's day, through the key of Halbtag.
+const QString ReportWithHalfDaysSql =
+    QStringLiteral("SELECT Plan.Datum AS Datum,Plan.Kennung AS Kennung,Plan.Stunden AS Stunden,Halbtag.Kennung AS "
+                   "Halbtag FROM Plan LEFT JOIN Halbtag ON Halbtag.Datum = Plan.Datum\r\nWHERE Plan.Datum BETWEEN "
+                   ":first AND :last\r\nORDER BY Plan.Datum");
 
 SQLite::Database openConnection(const QString& path, int busyTimeoutMs)
 {
@@ -208,7 +213,8 @@ std::unique_ptr<PlanQuery> PlanDatabase::selectDayRowDatedElsewhere(const QDate&
 
 std::unique_ptr<PlanQuery> PlanDatabase::selectReport(const QDate& first, const QDate& last)
 {
-    return std::make_unique<PlanQuery>(m_db, ReportSql, first, last);
+    const bool halfDays = DatabaseErrors::translated(m_path, [&] { return m_db.tableExists("Halbtag"); });
+    return std::make_unique<PlanQuery>(m_db, halfDays ? ReportWithHalfDaysSql : ReportSql, first, last);
 }
 
 bool PlanDatabase::hasEntry(const QString& id)

@@ -34,6 +34,8 @@ struct PlanDayEntry
 
     // Only a work day carries working time, hours and activity; the plan shows them for no other day.
     bool isWorkDay() const { return dayKindFromText(Kennung) == DayKind::Work; }
+    // The day's blocks, the one from VonZeit to BisZeit where it keeps none of its own.
+    QList<TimeBlock> timeBlocks() const { return blocks.isEmpty() ? QList<TimeBlock>{{VonZeit, BisZeit, 0}} : blocks; }
     bool isHalfDay() const { return secondHalf != DayKind::None; }
     // Neither identifier nor remark: such a day is no work day, so the plan shows nothing of it.
     bool isEmpty() const { return Kennung.trimmed().isEmpty() && Bemerkung.trimmed().isEmpty(); }

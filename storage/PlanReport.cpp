@@ -7,7 +7,7 @@ ReportTotals countRows(PlanQuery& query)
 {
     ReportTotals totals;
     for (; !query.eof(); query.next())
-        totals.countRow(query.textField("Kennung"), query.textField("Stunden"));
+        totals.countRow(query.textField("Kennung"), query.textField("Stunden"), query.textField("Halbtag"));
     return totals;
 }
 

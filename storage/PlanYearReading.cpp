@@ -30,10 +30,13 @@ PlanYearEntries readPlanYear(PlanDatabase& database, int year)
     PlanRowsReading reading(first, last, last);
     // The calendar only shows: a working time that cannot be read leaves the day its identifier.
     reading.unreadableTime = UnreadableTime::TimesInvalid;
+    const QHash<QString, QString> halves = DayDetails::halfDayLetters(database, first, last);
+    const auto halfOf = [&](const QString& datum) { return halves.value(datum); };
     reading.eachDatedRow = [&](const PlanQuery& row, const QString& datum) {
         const int month = reportMonthOf(datum, year);
         if (month >= 0)
-            read.figures.months[size_t(month)].countRow(row.textField("Kennung"), row.textField("Stunden"));
+            read.figures.months[size_t(month)].countRow(row.textField("Kennung"), row.textField("Stunden"),
+                                                        halfOf(datum));
     };
     const std::unique_ptr<PlanQuery> dated = database.selectPlanMonth(first, last);
     const std::unique_ptr<PlanQuery> undated = database.selectMonthRowsDatedElsewhere(first, last);

@@ -21,7 +21,11 @@ namespace {
 // The report's select of a range, read column by column without the general forms of PlanQuery: a span of
 // decades holds tens of thousands of rows, and the general forms would cost several times SQLite's own work.
 const char* const EntriesSql =
-    "SELECT Datum, Kennung, Stunden FROM Plan WHERE Datum BETWEEN :first AND :last ORDER BY Datum";
+    "SELECT Datum, Kennung, Stunden, NULL FROM Plan WHERE Datum BETWEEN :first AND :last ORDER BY Datum";
+// With the second halves of half days, through the key of Halbtag.
+const char* const EntriesWithHalfDaysSql =
+    "SELECT Plan.Datum, Plan.Kennung, Plan.Stunden, Halbtag.Kennung FROM Plan LEFT JOIN Halbtag ON Halbtag.Datum = "
+    "Plan.Datum WHERE Plan.Datum BETWEEN :first AND :last ORDER BY Plan.Datum";
 
 // A column's bytes without trailing characters below code 33, as PlanQuery reads texts.
 std::string_view storedBytes(SQLite::Statement& query, int column)
@@ -42,7 +46,8 @@ std::vector<AccountEntry> readAccountEntries(PlanDatabase& database, const QDate
         return entries;
     const QString path = QString::fromStdString(database.connection().getFilename());
     DatabaseErrors::translated(path, [&] {
-        SQLite::Statement query(database.connection(), EntriesSql);
+        SQLite::Statement query(database.connection(),
+                                database.connection().tableExists("Halbtag") ? EntriesWithHalfDaysSql : EntriesSql);
         query.bind(":first", PlanDatabase::storedDate(first).toStdString());
         query.bind(":last", PlanDatabase::storedDate(last).toStdString());
         // Identifiers and hours repeat a few texts; each pair is read as an entry once.
@@ -54,14 +59,17 @@ std::vector<AccountEntry> readAccountEntries(PlanDatabase& database, const QDate
                 continue;
             const std::string_view kennung = storedBytes(query, 1);
             const std::string_view stunden = storedBytes(query, 2);
+            const std::string_view half = storedBytes(query, 3);
             key.assign(kennung).push_back('\0');
-            key.append(stunden);
+            key.append(stunden).push_back('\0');
+            key.append(half);
             auto known = byText.find(key);
             if (known == byText.end())
                 known = byText
                             .emplace(key,
                                      accountEntry(QDate(), QString::fromUtf8(kennung.data(), qsizetype(kennung.size())),
-                                                  QString::fromUtf8(stunden.data(), qsizetype(stunden.size()))))
+                                                  QString::fromUtf8(stunden.data(), qsizetype(stunden.size())),
+                                                  QString::fromUtf8(half.data(), qsizetype(half.size()))))
                             .first;
             AccountEntry entry = known->second;
             entry.date = date;

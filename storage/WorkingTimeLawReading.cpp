@@ -4,7 +4,7 @@
 
 WorkingTimeDay workingTimeDay(const PlanDayEntry& entry)
 {
-    return {entry.Kennung, entry.VonZeit, entry.BisZeit, entry.Stunden};
+    return {entry.Kennung, entry.VonZeit, entry.BisZeit, entry.Stunden, entry.blocks};
 }
 
 namespace {

@@ -2,12 +2,14 @@
 // centring and the on-screen keyboard, the line of working-time hints and the proposed hours.
 
 #include "OtherProgramLock.h"
+#include "StoredRows.h"
 #include "TestSession.h"
 #include "app/pages/EditPage.h"
 #include "core/PlanColors.h"
 #include "storage/StoredSettings.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -250,6 +252,128 @@ private slots:
         e.save->click();
         QVERIFY(e.f.dialogs.messages.isEmpty());
         QCOMPARE(e.storedRow(QDate(2014, 5, 20)).mid(1, 4), (QStringList{"A", "09:00:00.000", "17:00:00.000", "8,5"}));
+    }
+
+    // A second block is added by the keyboard alone, named for a screen reader, proposes hours for the blocks'
+    // time, saves with the day and opens again; removed, the day is Plan's one from-to again.
+    void blocksAreAddedAndRemovedByKeys()
+    {
+        EditFixture e;
+        QVERIFY(QTest::qWaitForWindowActive(&e.page));
+        const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+        e.page.editDay(QDate(2014, 5, 15));
+        e.von->setTime(QTime(8, 0));
+        e.bis->setTime(QTime(12, 0));
+        QCOMPARE(QApplication::focusWidget(), e.kennung);
+        // "+" follows the identifier, where the editor opens.
+        for (int step = 0; step < 20 && QApplication::focusWidget()->objectName() != "btnEditBlockAdd"; ++step)
+            press(Qt::Key_Tab);
+        auto* add = child<QToolButton>(&e.page, "btnEditBlockAdd");
+        QCOMPARE(QApplication::focusWidget(), add);
+        QCOMPARE(add->accessibleName(), QStringLiteral("Zeitblock hinzufügen"));
+        press(Qt::Key_Space);
+
+        // Half an hour after the last block, an hour long, to be typed over.
+        QCOMPARE(child<QTimeEdit>(&e.page, "Edit_VonZeit2")->time(), QTime(12, 30));
+        QCOMPARE(child<QTimeEdit>(&e.page, "Edit_BisZeit2")->time(), QTime(13, 30));
+        auto* von2 = child<QTimeEdit>(&e.page, "Edit_VonZeit2");
+        auto* bis2 = child<QTimeEdit>(&e.page, "Edit_BisZeit2");
+        QCOMPARE(QApplication::focusWidget(), von2);
+        QCOMPARE(von2->accessibleName(), QStringLiteral("Zeitblock 2 von"));
+        QCOMPARE(bis2->accessibleName(), QStringLiteral("Zeitblock 2 bis"));
+        // A block that begins before the one before it ends is refused, and nothing is stored.
+        von2->setTime(QTime(11, 0));
+        bis2->setTime(QTime(16, 0));
+        e.save->click();
+        QCOMPARE(e.f.dialogs.messages,
+                 QStringList{"Die Zeitblöcke müssen nacheinander liegen und zusammen in 24 Stunden passen!"});
+        QCOMPARE(e.storedRows(), 0);
+        e.f.dialogs.messages.clear();
+        von2->setTime(QTime(12, 10));
+        // 7 h 50 of blocks with a gap of 10 minutes, which the law counts as no break.
+        QCOMPARE(e.stunden->text(), QStringLiteral("7,33"));
+        QVERIFY(e.stunden->y() >= von2->y() + von2->height());
+        // Tab goes through the time's hour and minute, then on to the block's end.
+        for (int step = 0; step < 3 && QApplication::focusWidget() == von2; ++step)
+            press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), bis2);
+        e.save->click();
+        QVERIFY(e.f.dialogs.messages.isEmpty());
+        QCOMPARE(e.storedRow(QDate(2014, 5, 15)).mid(1, 4), (QStringList{"A", "08:00:00.000", "16:00:00.000", "7,33"}));
+        QCOMPARE(storedDayDetailRows(e.f.session->databasePath()),
+                 (QStringList{"2014-05-15|0|08:00:00.000|12:00:00.000|0", "2014-05-15|1|12:10:00.000|16:00:00.000|0"}));
+
+        e.page.editDay(QDate(2014, 5, 15));
+        QCOMPARE(child<QTimeEdit>(&e.page, "Edit_VonZeit2")->time(), QTime(12, 10));
+        QCOMPARE(e.bis->time(), QTime(12, 0));
+        auto* remove = child<QToolButton>(&e.page, "btnEditBlockRemove2");
+        QCOMPARE(remove->accessibleName(), QStringLiteral("Zeitblock 2 entfernen"));
+        for (int step = 0; step < 20 && QApplication::focusWidget() != remove; ++step)
+            press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), remove);
+        press(Qt::Key_Space);
+        QVERIFY(!e.page.findChild<QTimeEdit*>("Edit_VonZeit2"));
+        QCOMPARE(QApplication::focusWidget(), add);
+        e.save->click();
+        QCOMPARE(e.storedRow(QDate(2014, 5, 15)).mid(1, 4), (QStringList{"A", "08:00:00.000", "12:00:00.000", "7,33"}));
+        QCOMPARE(storedDayDetailRows(e.f.session->databasePath()), QStringList());
+    }
+
+    // "halber Tag" for an absence, by keys alone: a work half stores the day as "A" with the absence as its second
+    // half, and opens again as it was chosen; two absences store the first in Plan.
+    void halfDayIsChosenByKeys()
+    {
+        EditFixture e;
+        QVERIFY(QTest::qWaitForWindowActive(&e.page));
+        const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+        e.page.editDay(QDate(2014, 5, 15));
+        auto* half = child<QCheckBox>(&e.page, "CheckBox_HalberTag");
+        auto* second = child<QComboBox>(&e.page, "ComboBox_ZweiteHaelfte");
+        QVERIFY(half->isHidden());
+        QCOMPARE(e.panel->height(), 217);
+        QCOMPARE(QApplication::focusWidget(), e.kennung);
+        press(Qt::Key_U);
+        QCOMPARE(e.kennung->currentText(), QStringLiteral("U - Urlaub"));
+        QVERIFY(half->isVisible());
+        QCOMPARE(e.panel->height(), 257);
+        QVERIFY(!e.stunden->isEnabled());
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), half);
+        QCOMPARE(half->accessibleName().isEmpty() ? half->text() : half->accessibleName(),
+                 QStringLiteral("halber Tag"));
+        press(Qt::Key_Space);
+        QVERIFY(half->isChecked());
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), second);
+        QCOMPARE(second->accessibleName(), QStringLiteral("zweite Tageshälfte"));
+        QCOMPARE(second->currentText(), QStringLiteral("A - Arbeit"));
+        // The other half is work: its fields take the hours of that half.
+        QVERIFY(e.stunden->isEnabled());
+        e.stunden->setText(QStringLiteral("4,0"));
+        QTest::keyClick(second, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(e.f.dialogs.messages.isEmpty());
+        QCOMPARE(e.storedRow(QDate(2014, 5, 15)).mid(1, 1), QStringList{"A"});
+        QCOMPARE(e.storedRow(QDate(2014, 5, 15)).at(4), QStringLiteral("4,0"));
+        QCOMPARE(storedDayDetailRows(e.f.session->databasePath()), QStringList{"2014-05-15|U"});
+
+        e.page.editDay(QDate(2014, 5, 15));
+        QCOMPARE(e.kennung->currentText(), QStringLiteral("U - Urlaub"));
+        QVERIFY(half->isChecked());
+        QCOMPARE(second->currentText(), QStringLiteral("A - Arbeit"));
+        second->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_K);
+        QCOMPARE(second->currentText(), QStringLiteral("K - Krank"));
+        QVERIFY(!e.stunden->isEnabled());
+        QTest::keyClick(second, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(e.storedRow(QDate(2014, 5, 15)).mid(1, 5), (QStringList{"U", "00:00:00.000", "00:00:00.000", "", ""}));
+        QCOMPARE(storedDayDetailRows(e.f.session->databasePath()), QStringList{"2014-05-15|K"});
+
+        // Unchecked, the day is whole again.
+        e.page.editDay(QDate(2014, 5, 15));
+        half->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Space);
+        QTest::keyClick(half, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(storedDayDetailRows(e.f.session->databasePath()), QStringList());
     }
 
     void dayOffStoresNoWorkingTime()

@@ -94,8 +94,9 @@ private slots:
                               << QStringList{"btnPlanPrev", "btnPlanNext", "StringGrid_Plan", "btnPlanClose", "btnEdit",
                                              "btnDelete",   "btnPlanNow",  "btnPlanKommen",   "btnMenu"};
         QTest::newRow("editor") << int(PageId::Edit)
-                                << QStringList{"Edit_VonZeit",   "Edit_BisZeit",     "Edit_Stunden",  "Edit_Taetigkeit",
-                                               "Edit_Bemerkung", "ComboBox_Kennung", "btnCancelEdit", "btnSaveEdit"};
+                                << QStringList{"Edit_VonZeit",    "Edit_BisZeit",   "Edit_Stunden",
+                                               "Edit_Taetigkeit", "Edit_Bemerkung", "ComboBox_Kennung",
+                                               "btnEditBlockAdd", "btnCancelEdit",  "btnSaveEdit"};
         QTest::newRow("overview") << int(PageId::View)
                                   << QStringList{"btnViewPrev", "btnViewNext", "StringGrid_View", "ButtonViewClose",
                                                  "ButtonViewNow"};

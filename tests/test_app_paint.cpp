@@ -3,6 +3,7 @@
 #include "PlanPageFixture.h"
 #include "app/widgets/ToolBar.h"
 #include "core/PlanColors.h"
+#include "storage/PlanEntries.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -269,6 +270,25 @@ private slots:
         const auto [left, right] = cell.inkExtent(PlanColors::NormalText);
         QVERIFY2(std::abs((left + right) - (cell.rect.width() - 1)) <= 2,
                  qPrintable(QString("%1 %2").arg(left).arg(right)));
+    }
+
+    // A half day's identifier cell shows the first half's colour above the diagonal and the second's below it,
+    // with the letter of Plan in the middle; a screen reader hears both halves.
+    void halfDayPaintsBothHalves()
+    {
+        PlanFixture f;
+        const QDate day(2014, 11, 4);
+        PlanDayEntry entry = entryValues(day, QStringLiteral("A"), QString(), QStringLiteral("4,0"));
+        entry.secondHalf = DayKind::Sick;
+        savePlanEntry(f.session.database(), entry);
+        const PaintedCell cell = f.cell(1, day);
+        QCOMPARE(cell.background(), PlanColors::KennungA);
+        QCOMPARE(cell.image.pixel(cell.rect.bottomRight() - QPoint(1, 1)), PlanColors::KennungK);
+        QVERIFY(cell.count(PlanColors::NormalText) > 0);
+        QCOMPARE(f.model->index(3, int(PlanColumn::Kennung)).data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("A - Arbeit und K - Krank, je ein halber Tag"));
+        f.setKennFarben(false);
+        verifyDefaultLook(f.cell(1, day));
     }
 
     void holidayNameInAnEmptyRemarkCell_data()

@@ -10,6 +10,7 @@
 #include "app/print/MonthSheetDrawing.h"
 #include "calendar/Holidays.h"
 #include "core/PlanColors.h"
+#include "storage/PlanEntries.h"
 #include "storage/StoredSettings.h"
 #include "storage/WorkModelStore.h"
 
@@ -120,6 +121,7 @@ struct RecordedSheet
     QList<RecordedFill> fills;
     QList<RecordedText> texts;
     QList<RecordedLine> lines;
+    QList<RecordedPolygon> polygons;
 
     QList<RecordedText> textsOf(const QString& text) const
     {
@@ -157,7 +159,7 @@ RecordedSheet recordSheet(const MonthSheet& sheet, const QRectF& area)
         QPainter painter(&device);
         paintMonthSheet(painter, area, sheet);
     }
-    return {device.record().fills, device.record().texts, device.record().lines};
+    return {device.record().fills, device.record().texts, device.record().lines, device.record().polygons};
 }
 
 } // namespace
@@ -399,6 +401,48 @@ private slots:
     // With a work model the account stands between the month's and the year's counts, beside the month's: the
     // month of the report page's own check (Berlin, March 2014: 168 h target, one empty work day, 20,5 h carried
     // in) and the days of vacation left.
+    // A day of several blocks shows each of them, on the grid and on the sheet as a reader reads it.
+    void pdfShowsEveryBlockOfADay()
+    {
+        REQUIRE_POPPLER();
+        PrintFixture f;
+        PlanDayEntry split =
+            entryValues(QDate(2014, 5, 12), QStringLiteral("A"), QStringLiteral("geteilt"), QStringLiteral("8,0"));
+        split.blocks = {{QTime(8, 0), QTime(12, 0), 0}, {QTime(13, 0), QTime(17, 0), 0}};
+        split.VonZeit = QTime(8, 0);
+        split.BisZeit = QTime(17, 0);
+        savePlanEntry(f.session.database(), split);
+        PlanDayEntry four = split;
+        four.Datum = QDate(2014, 5, 13);
+        four.blocks = {{QTime(6, 0), QTime(9, 30), 0},
+                       {QTime(10, 0), QTime(13, 0), 0},
+                       {QTime(14, 0), QTime(16, 0), 0},
+                       {QTime(18, 0), QTime(20, 0), 0}};
+        four.VonZeit = QTime(6, 0);
+        four.BisZeit = QTime(20, 0);
+        savePlanEntry(f.session.database(), four);
+        f.page.enter();
+        QCOMPARE(f.cell(int(PlanColumn::Arbeitszeit), 11), QStringLiteral("08:00-12:00, 13:00-17:00"));
+        QCOMPARE(f.cell(int(PlanColumn::Arbeitszeit), 12),
+                 QStringLiteral("06:00-09:30, 10:00-13:00, 14:00-16:00, 18:00-20:00"));
+
+        const QString path = f.f.home.filePath(QStringLiteral("Dienstbogen_05-2014.pdf"));
+        f.savePdf(path);
+        const QStringList lines = pdfLines(path);
+        const QString all = lines.join(QLatin1Char('\n'));
+        // A text too wide for its cell goes on two lines in a smaller type, which the reader may set around the day.
+        for (const auto& [day, blocks] :
+             {std::pair(QStringLiteral("12 Mo"), QStringList{"08:00-12:00", "13:00-17:00"}),
+              std::pair(QStringLiteral("13 Di"),
+                        QStringList{"06:00-09:30", "10:00-13:00", "14:00-16:00", "18:00-20:00"})}) {
+            const int line = lineWithTexts(lines, 0, {day});
+            QVERIFY2(line >= 0, qPrintable(all));
+            const QString rows = lines.mid(line - 1, 3).join(QLatin1Char(' '));
+            for (const QString& block : blocks)
+                QVERIFY2(rows.contains(block), qPrintable(block + QLatin1Char('\n') + all));
+        }
+    }
+
     void pdfHoldsTheAccountBesideTheMonth()
     {
         REQUIRE_POPPLER();
@@ -518,6 +562,32 @@ private slots:
             for (int c = 0; c < colors.size(); ++c)
                 QCOMPARE(drawn.filledAt(letter.first().baseline, colors[c]), coloured && c == i);
         }
+    }
+
+    // A half day's identifier cell on the sheet holds both halves' colours: the first fills the cell, the
+    // second the triangle below its diagonal, around the letter of Plan.
+    void sheetPaintsBothHalvesOfAHalfDay()
+    {
+        PrintFixture f;
+        f.setSetup(true, false, true);
+        PlanDayEntry entry = entryValues(QDate(2014, 11, 4), QStringLiteral("A"), QString(), QStringLiteral("4,0"));
+        entry.secondHalf = DayKind::Vacation;
+        savePlanEntry(f.session.database(), entry);
+        f.showMonth(2014, 11);
+        const RecordedSheet drawn = recordSheet(
+            monthSheet(*f.model, f.session.setup(), MonthAndYearTotals(), QDate(2014, 12, 1)), printableArea());
+        const QList<RecordedText> letter = drawn.textsOf(QStringLiteral("A"));
+        QCOMPARE(letter.size(), 1);
+        QVERIFY(drawn.filledAt(letter.first().baseline, PlanColors::KennungA));
+        QList<RecordedPolygon> halves;
+        for (const RecordedPolygon& polygon : drawn.polygons)
+            if (polygon.color == QColor::fromRgba(PlanColors::KennungU))
+                halves << polygon;
+        QCOMPARE(halves.size(), 1);
+        // The triangle lies in the letter's cell: it spans the baseline's height and the letter's place.
+        const QRectF triangle = halves.first().polygon.boundingRect();
+        QVERIFY(triangle.top() < letter.first().baseline.y() && triangle.bottom() > letter.first().baseline.y());
+        QVERIFY(triangle.left() < letter.first().baseline.x() && triangle.right() > letter.first().baseline.x());
     }
 
     // However long the texts, the table of 28, 30 or 31 days, the report and the foot stay inside the printable

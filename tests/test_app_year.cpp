@@ -7,8 +7,10 @@
 #include "OtherProgramLock.h"
 #include "Poppler.h"
 #include "app/models/YearCalendarModel.h"
+#include "app/print/YearSheet.h"
 #include "core/GermanNames.h"
 #include "core/PlanColors.h"
+#include "storage/PlanEntries.h"
 #include "storage/StoredSettings.h"
 #include "storage/WorkModelStore.h"
 
@@ -326,6 +328,35 @@ private slots:
         QTest::mouseClick(f.calendar()->viewport(), Qt::LeftButton, Qt::NoModifier,
                           f.calendar()->visualRect(model->index(1, 30)).center());
         QCOMPARE(f.current(), PageId::Year);
+    }
+
+    // A half day shows both halves' colours, the first above the diagonal and the second below it, in the light and
+    // the dark palette alike, and a screen reader hears both halves.
+    void halfDayShowsBothHalves()
+    {
+        const QPalette before = QApplication::palette();
+        for (const bool dark : {false, true}) {
+            if (dark)
+                QApplication::setPalette(darkPalette());
+            YearFixture f;
+            PlanDayEntry entry = entryValues(QDate(2024, 5, 15), QStringLiteral("A"), QString(), QStringLiteral("4,0"));
+            entry.secondHalf = DayKind::Vacation;
+            savePlanEntry(f.form->session().database(), entry);
+            f.enterYearPage();
+            const QModelIndex cell = f.cell(QDate(2024, 5, 15));
+            const QRect rect = f.calendar()->visualRect(cell);
+            const QImage image = f.calendar()->viewport()->grab().toImage();
+            QCOMPARE(image.pixel(rect.left() + 2, rect.top() + 2), QColor::fromRgba(PlanColors::KennungA).rgb());
+            QCOMPARE(image.pixel(rect.right() - 2, rect.bottom() - 2), QColor::fromRgba(PlanColors::KennungU).rgb());
+            QVERIFY(f.accessibleName(cell).contains(QStringLiteral("A - Arbeit und U - Urlaub, je ein halber Tag")));
+            // The printed year takes the same two colours.
+            const auto* model = qobject_cast<const YearCalendarModel*>(f.calendar()->model());
+            QVERIFY(model);
+            const YearSheet sheet = yearSheet(*model, YearFigures(), f.form->session().setup(), QDate(2024, 6, 1));
+            QCOMPARE(sheet.days[4][14].look.identifierFill, PlanColors::KennungA);
+            QCOMPARE(sheet.days[4][14].look.secondHalfFill, PlanColors::KennungU);
+        }
+        QApplication::setPalette(before);
     }
 
     void identifierColoursFollowTheSetting()

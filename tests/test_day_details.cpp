@@ -6,6 +6,8 @@
 #include "ThrownText.h"
 #include "storage/DayDetails.h"
 #include "storage/PlanEntries.h"
+#include "storage/PlanReport.h"
+#include "storage/PlanYearReading.h"
 #include "storage/StoredDayRow.h"
 
 #include <QFile>
@@ -183,6 +185,23 @@ private slots:
 
         QCOMPARE(storedRows(m_path), plan);
         QCOMPARE(storedDayDetailRows(m_path), details);
+    }
+
+    // The report reads a half day's second half with its row: each half counts 0,5, also in the year's figures.
+    void reportCountsHalfDays()
+    {
+        savePlanEntry(*m_db, halfDay(QStringLiteral("A"), DayKind::Vacation));
+        PlanDayEntry sick = halfDay(QStringLiteral("K"), DayKind::DayOff);
+        sick.Datum = Day.addDays(1);
+        savePlanEntry(*m_db, sick);
+        const MonthAndYearTotals totals = readReportTotals(*m_db, QDate(2026, 3, 1));
+        const QStringList rows = reportRowTexts(totals.month, totals.year, 2026);
+        QCOMPARE(rows.mid(1, 6), (QStringList{"Arbeitstage: 0,5", "Arbeitsstunden: 4,00", "", "Frei: 0,5 Tage",
+                                              "Urlaub: 0,5 Tage", "Krank: 0,5 Tage"}));
+        QCOMPARE(rows.at(14), QStringLiteral("Urlaub: 0,5 Tage"));
+        const PlanYearEntries year = readPlanYear(*m_db, 2026);
+        QCOMPARE(year.figures.months[2].vacationDays, 0.5);
+        QCOMPARE(year.figures.months[2].workDays, 0.5);
     }
 
     // A file made before the tables gets them when it opens, its days as they were.

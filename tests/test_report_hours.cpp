@@ -1,4 +1,5 @@
-// The hours rule and the hours text of the report; the counting per identifier is tested through the window.
+// The hours rule and the hours text of the report, and the counting of half days; the counting per identifier is
+// tested through the window.
 
 #include "core/ReportHours.h"
 
@@ -53,6 +54,54 @@ private slots:
         QFETCH(double, sum);
         QFETCH(QString, text);
         QCOMPARE(reportHoursText(sum), text);
+    }
+
+    // Each half of a half day counts 0,5 of its kind; a second half the program does not count leaves the day
+    // whole. The counts: work, off, vacation, sick, and the hours.
+    void halfDaysCountHalf_data()
+    {
+        QTest::addColumn<QString>("kennung");
+        QTest::addColumn<QString>("half");
+        QTest::addColumn<QString>("counts");
+        QTest::newRow("whole work day") << "A"
+                                        << ""
+                                        << "1 0 0 0 | 6,50";
+        QTest::newRow("half work, half vacation") << "A"
+                                                  << "U"
+                                                  << "0,5 0 0,5 0 | 6,50";
+        QTest::newRow("half sick, half off") << "K"
+                                             << "F"
+                                             << "0 0,5 0 0,5 | 0,00";
+        QTest::newRow("half vacation, half sick") << "U"
+                                                  << "K"
+                                                  << "0 0 0,5 0,5 | 0,00";
+        QTest::newRow("a work half is no second half") << "U"
+                                                       << "A"
+                                                       << "0 0 1 0 | 0,00";
+        QTest::newRow("the day's own kind is no second half") << "F"
+                                                              << "F"
+                                                              << "0 1 0 0 | 0,00";
+        QTest::newRow("a day of no kind stays uncounted") << "X"
+                                                          << "U"
+                                                          << "0 0 0 0 | 0,00";
+    }
+    void halfDaysCountHalf()
+    {
+        QFETCH(QString, kennung);
+        QFETCH(QString, half);
+        QFETCH(QString, counts);
+        ReportTotals totals;
+        totals.countRow(kennung, QStringLiteral("6,5"), half);
+        QCOMPARE(QStringList({dayCountText(totals.workDays), dayCountText(totals.freeDays),
+                              dayCountText(totals.vacationDays), dayCountText(totals.sickDays), QStringLiteral("|"),
+                              reportHoursText(totals.hours)})
+                     .join(QLatin1Char(' ')),
+                 counts);
+        // Two such days and a whole one: the halves add up to whole days.
+        totals.countRow(kennung, QStringLiteral("6,5"), half);
+        totals.countRow(QStringLiteral("U"), QString());
+        QCOMPARE(dayCountText(totals.vacationDays + totals.sickDays + totals.freeDays + totals.workDays),
+                 kennung == QLatin1String("X") ? QStringLiteral("1") : QStringLiteral("3"));
     }
 };
 

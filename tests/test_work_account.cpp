@@ -66,6 +66,7 @@ struct NaiveModel
     std::vector<WorkModelVersion> versions; // sorted by date
     std::vector<AccountBooking> bookings;
     std::map<QDate, std::pair<QString, QString>> entries; // Kennung, Stunden
+    std::map<QDate, QString> halves;                      // the letter of a half day's second half
     HolidayRegion region = Berlin;
     QDate today;
 
@@ -99,14 +100,43 @@ struct NaiveModel
         return it == entries.end() ? QString() : it->second.first.trimmed();
     }
 
+    // The second half of a day: U, K or F beside a first half of A, U, K or F that is not the same; else none.
+    QString secondHalf(const QDate& d) const
+    {
+        const auto it = halves.find(d);
+        const QString h = it == halves.end() ? QString() : it->second.trimmed();
+        const QStringList absences{"U", "K", "F"};
+        return absences.contains(h) && h != letter(d) &&
+                       (letter(d) == QLatin1String("A") || absences.contains(letter(d)))
+                   ? h
+                   : QString();
+    }
+
     double G(const QDate& d) const
     {
         const QString k = letter(d);
+        const QString h = secondHalf(d);
+        if (!h.isEmpty()) {
+            double g = k == QLatin1String("A") ? reportRowHours(entries.at(d).second) : 0.0;
+            for (const QString& half : {k, h})
+                if (half == QLatin1String("U") || half == QLatin1String("K"))
+                    g += S(d) / 2;
+            return g;
+        }
         if (k == QLatin1String("A"))
             return reportRowHours(entries.at(d).second);
         if (k == QLatin1String("U") || k == QLatin1String("K"))
             return S(d);
         return 0;
+    }
+
+    // The vacation days the entry of a day takes: a whole U one, each U half a half.
+    double vacationDays(const QDate& d) const
+    {
+        const QString h = secondHalf(d);
+        if (h.isEmpty())
+            return letter(d) == QLatin1String("U") ? 1.0 : 0.0;
+        return (letter(d) == QLatin1String("U") ? 0.5 : 0.0) + (h == QLatin1String("U") ? 0.5 : 0.0);
     }
 
     bool counted(const QDate& d) const { return d >= start() && (d < today || (d == today && entries.count(d))); }
@@ -164,13 +194,13 @@ struct NaiveModel
                     r.booked += b.value;
             double usedInFirstQuarter = 0;
             for (QDate d(year, 1, 1); d.year() == year; d = d.addDays(1)) {
-                if (d < start() || letter(d) != QLatin1String("U"))
+                if (d < start() || vacationDays(d) == 0)
                     continue;
                 if (S(d) == 0) {
                     ++r.vacationOnFreeDays;
                     continue;
                 }
-                const double used = S(d) / weekdayHours(d);
+                const double used = vacationDays(d) * S(d) / weekdayHours(d);
                 if (d <= today)
                     r.taken += used;
                 else
@@ -640,7 +670,11 @@ private slots:
                 const QString kennung = QString::fromLatin1(letters[pick(8)]);
                 const QString stunden = QString::fromLatin1(hours[pick(8)]);
                 model.entries[d] = {kennung, stunden};
-                entries.push_back(accountEntry(d, kennung, stunden));
+                // Every fourth day a half day, of a second half the program counts or one it does not.
+                const char* const halves[] = {"U", "K", "F", "A", "X"};
+                const QString half = pick(4) == 0 ? QString::fromLatin1(halves[pick(5)]) : QString();
+                model.halves[d] = half;
+                entries.push_back(accountEntry(d, kennung, stunden, half));
             }
             for (int i = 0; i < 12; ++i)
                 model.bookings.push_back({i + 1, first.addDays(pick(int(first.daysTo(last)))),

@@ -2,6 +2,7 @@
 // on a real database, whose last day looks into the next month and the next year.
 
 #include "EntryValues.h"
+#include "core/TimeBlocks.h"
 #include "core/WorkingTimeLaw.h"
 #include "storage/PlanEntries.h"
 #include "storage/WorkingTimeLawReading.h"
@@ -24,6 +25,19 @@ WorkingTimeDay workDay(const QString& span, const QString& stunden, const QStrin
 {
     const QStringList times = span.split(QLatin1Char('-'));
     return {kennung, timeOf(times[0]), timeOf(times[1]), stunden};
+}
+
+// "08:00-12:00,12:30-17:00/15" as the blocks of a work day with those hours: each block's from-to, a typed break
+// in minutes after a "/".
+WorkingTimeDay blockDay(const QString& blocksText, const QString& stunden)
+{
+    QList<TimeBlock> blocks;
+    for (const QString& part : blocksText.split(QLatin1Char(','))) {
+        const QStringList block = part.split(QLatin1Char('/'));
+        const QStringList times = block[0].split(QLatin1Char('-'));
+        blocks.append({timeOf(times[0]), timeOf(times[1]), block.size() > 1 ? block[1].toInt() : 0});
+    }
+    return {QStringLiteral("A"), blocks.first().from, blocks.last().to, stunden, blocks};
 }
 
 } // namespace
@@ -140,6 +154,70 @@ private slots:
 
         const WorkingTimeRules broken = brokenWorkingTimeRules(workDay(span, stunden, kennung), next);
         QCOMPARE(int(broken.toInt()), rules);
+    }
+
+    // A day of blocks is checked on its real breaks, each counted only from 15 minutes on, its rest from the last
+    // block's end, its maximum on the blocks' time.
+    void rulesOfBlockDay_data()
+    {
+        QTest::addColumn<QString>("blocks");
+        QTest::addColumn<QString>("stunden");
+        QTest::addColumn<QString>("nextSpan");
+        QTest::addColumn<int>("rules");
+        const int none = 0;
+        const int break30 = int(WorkingTimeRule::Break30);
+        const int break45 = int(WorkingTimeRule::Break45);
+        const int maximum = int(WorkingTimeRule::DailyMaximum);
+        const int rest = int(WorkingTimeRule::Rest);
+        const int overSpan = int(WorkingTimeRule::HoursOverSpan);
+        QTest::newRow("a 10 min gap counts as no break") << "08:00-12:00,12:10-16:00"
+                                                         << "7,67"
+                                                         << "" << break30;
+        QTest::newRow("a 30 min gap is the break") << "08:00-12:00,12:30-17:00"
+                                                   << "8,5"
+                                                   << "" << none;
+        QTest::newRow("14 min gap and 14 min typed count as none") << "08:00-12:00,12:14-16:30/14"
+                                                                   << "7,8"
+                                                                   << "" << break30;
+        QTest::newRow("breaks of 15 and 20 min make 35 min") << "07:00-11:00,11:15-14:00,14:20-17:30"
+                                                             << "9,9"
+                                                             << "" << break45;
+        QTest::newRow("breaks of 10 and 20 min make 20 min") << "08:00-11:00,11:10-14:00,14:20-16:30"
+                                                             << "8,0"
+                                                             << "" << break30;
+        QTest::newRow("a typed break of 30 min in one block") << "08:00-16:30/30"
+                                                              << "8,0"
+                                                              << "" << none;
+        QTest::newRow("hours 15 min short of the blocks add a break") << "08:00-12:00,12:15-17:00"
+                                                                      << "8,5"
+                                                                      << "" << none;
+        QTest::newRow("hours past the blocks' time") << "08:00-12:00,13:00-17:00"
+                                                     << "8,25"
+                                                     << "" << overSpan;
+        QTest::newRow("blocks' time over 10 h, hours not") << "06:00-12:00,12:45-17:46"
+                                                           << "9,0"
+                                                           << "" << maximum;
+        QTest::newRow("night blocks past midnight") << "22:00-02:00,03:00-06:00"
+                                                    << "7,0"
+                                                    << "17:00-20:00" << none;
+        QTest::newRow("night blocks, next day too early") << "22:00-02:00,03:00-06:00"
+                                                          << "7,0"
+                                                          << "16:59-20:00" << rest;
+        QTest::newRow("rest from the last block's end") << "08:00-12:00,18:00-22:00"
+                                                        << "8,0"
+                                                        << "08:59-12:00" << rest;
+    }
+    void rulesOfBlockDay()
+    {
+        QFETCH(QString, blocks);
+        QFETCH(QString, stunden);
+        QFETCH(QString, nextSpan);
+        QFETCH(int, rules);
+        std::optional<WorkingTimeDay> next;
+        if (!nextSpan.isEmpty())
+            next = workDay(nextSpan, QStringLiteral("3,0"));
+
+        QCOMPARE(int(brokenWorkingTimeRules(blockDay(blocks, stunden), next).toInt()), rules);
     }
 
     // The rest after the day before is the day before's own rest rule against the day: named only where the
@@ -276,6 +354,69 @@ private slots:
             const double proposed = QLocale(QLocale::German).toDouble(proposal);
             QVERIFY2(proposed * 60 <= most + 1e-9 && proposed * 60 > most - 0.6,
                      qPrintable(QStringLiteral("%1 min: %2, most %3 min").arg(span).arg(proposal).arg(most)));
+        }
+    }
+
+    // The proposal for blocks: their time less what the breaks they have still lack, the break added counted by
+    // the law; for every gap between two blocks it breaks no break rule and gives at most what the blocks hold.
+    void proposedHoursForBlocks_data()
+    {
+        QTest::addColumn<QString>("blocks");
+        QTest::addColumn<QString>("hours");
+        QTest::newRow("30 min gap is the break") << "08:00-12:00,12:30-16:30"
+                                                 << "8,0";
+        QTest::newRow("20 min gap lacks 10, taken as 15") << "08:00-12:00,12:20-16:30"
+                                                          << "7,91";
+        QTest::newRow("10 min gap counts as none") << "08:00-12:00,12:10-16:30"
+                                                   << "7,83";
+        QTest::newRow("typed break") << "08:00-16:30/30"
+                                     << "8,0";
+        QTest::newRow("night blocks") << "22:00-02:00,03:00-06:00"
+                                      << "7,0";
+        QTest::newRow("two short blocks") << "08:00-10:00,10:05-12:00"
+                                          << "3,91";
+    }
+    void proposedHoursForBlocks()
+    {
+        QFETCH(QString, blocks);
+        QFETCH(QString, hours);
+        QCOMPARE(proposedWorkingHours(blockDay(blocks, QString()).blocks), hours);
+    }
+    // Blocks one after the other within 24 hours of the first start make one day; one that begins before the
+    // block before it ends would be read as the next day's.
+    void blocksFitOneDay_data()
+    {
+        QTest::addColumn<QString>("blocks");
+        QTest::addColumn<bool>("fit");
+        QTest::newRow("one after the other") << "08:00-12:00,13:00-17:00" << true;
+        QTest::newRow("past midnight") << "22:00-02:00,03:00-06:00" << true;
+        QTest::newRow("24 hours in all") << "06:00-18:00,18:00-06:00" << true;
+        QTest::newRow("overlapping") << "08:00-16:00,13:00-17:00" << false;
+        QTest::newRow("past the next day's start") << "06:00-18:00,19:00-07:00" << false;
+    }
+    void blocksFitOneDay()
+    {
+        QFETCH(QString, blocks);
+        QFETCH(bool, fit);
+        QCOMPARE(::blocksFitOneDay(blockDay(blocks, QString()).blocks), fit);
+    }
+
+    void proposedHoursForBlocksKeepTheBreakRules()
+    {
+        for (int first = 180; first <= 600; first += 7) {
+            for (int gap = 0; gap <= 60; ++gap) {
+                const QTime start(6, 0);
+                const QList<TimeBlock> blocks{
+                    {start, start.addSecs(first * 60), 0},
+                    {start.addSecs((first + gap) * 60), start.addSecs((first + gap + 200) * 60), 0}};
+                const QString proposal = proposedWorkingHours(blocks);
+                const WorkingTimeDay day{QStringLiteral("A"), blocks.first().from, blocks.last().to, proposal, blocks};
+                const WorkingTimeRules rules = brokenWorkingTimeRules(day, {});
+                const QString where = QStringLiteral("%1 min, gap %2: %3").arg(first).arg(gap).arg(proposal);
+                QVERIFY2(!rules.testAnyFlags(WorkingTimeRule::Break30 | WorkingTimeRule::Break45 |
+                                             WorkingTimeRule::HoursOverSpan),
+                         qPrintable(where));
+            }
         }
     }
 

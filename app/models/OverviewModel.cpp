@@ -5,6 +5,7 @@
 #include "core/GermanNames.h"
 #include "core/PlanSetup.h"
 #include "core/TextLines.h"
+#include "core/TimeBlocks.h"
 #include "storage/PlanDatabase.h"
 
 namespace {
@@ -18,8 +19,8 @@ QString cardText(const PlanDayEntry& entry, const QString& kennung)
     QString text =
         DayNames[entry.Datum.dayOfWeek()] + QLatin1Char(' ') + GermanFormat::shortDate(entry.Datum) + LineBreak;
     if (entry.isWorkDay()) {
-        text += kennung + QStringLiteral(" | ") + GermanFormat::workingTime(entry.VonZeit, entry.BisZeit) +
-                QStringLiteral(" | ") + entry.Stunden + QStringLiteral(" Std | ") + entry.Taetigkeit;
+        text += kennung + QStringLiteral(" | ") + blocksText(entry.timeBlocks()) + QStringLiteral(" | ") +
+                entry.Stunden + QStringLiteral(" Std | ") + entry.Taetigkeit;
     } else {
         text += kennung;
     }

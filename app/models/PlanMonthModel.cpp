@@ -4,6 +4,7 @@
 #include "core/Clock.h"
 #include "core/DayKind.h"
 #include "core/GermanFormat.h"
+#include "core/TimeBlocks.h"
 #include "storage/WorkingTimeLawReading.h"
 
 #include <algorithm>
@@ -55,7 +56,10 @@ QVariant PlanMonthModel::data(const QModelIndex& index, int role) const
                 return lines.join(QLatin1Char('\n'));
         return QVariant();
     case Qt::AccessibleTextRole:
-        // The identifier is read with its word: a bare "A" reads as a letter.
+        // The identifier is read with its word: a bare "A" reads as a letter; a half day with both halves.
+        if (PlanColumn(index.column()) == PlanColumn::Kennung && entryAt(index.row()) &&
+            entryAt(index.row())->isHalfDay())
+            return halfDayLabel(dayKindFromText(entryAt(index.row())->Kennung), entryAt(index.row())->secondHalf);
         if (PlanColumn(index.column()) == PlanColumn::Kennung)
             if (const QString label = dayKindLabel(dayKindFromText(text(index.row(), PlanColumn::Kennung)));
                 !label.isEmpty())
@@ -149,7 +153,9 @@ void PlanMonthModel::setSetup(const PlanSetup& setup)
 
 DayLook PlanMonthModel::dayLookAt(int row) const
 {
-    return dayLook(dateAt(row), text(row, PlanColumn::Kennung), Clock::today(), m_setup);
+    const std::optional<PlanDayEntry>& entry = entryAt(row);
+    return dayLook(dateAt(row), text(row, PlanColumn::Kennung), Clock::today(), m_setup,
+                   entry ? entry->secondHalf : DayKind::None);
 }
 
 void PlanMonthModel::setWorkingTimeLawChecked(bool checked)
@@ -195,7 +201,7 @@ QString PlanMonthModel::text(int row, PlanColumn column) const
     case PlanColumn::Kennung:
         return entry->Kennung;
     case PlanColumn::Arbeitszeit:
-        return entry->isWorkDay() ? GermanFormat::workingTime(entry->VonZeit, entry->BisZeit) : QString();
+        return entry->isWorkDay() ? blocksText(entry->timeBlocks()) : QString();
     case PlanColumn::Stunden:
         return entry->isWorkDay() ? entry->Stunden : QString();
     case PlanColumn::Taetigkeit:

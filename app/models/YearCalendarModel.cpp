@@ -6,6 +6,7 @@
 #include "core/DayKind.h"
 #include "core/GermanFormat.h"
 #include "core/GermanNames.h"
+#include "core/TimeBlocks.h"
 
 namespace {
 
@@ -15,11 +16,12 @@ const std::optional<PlanDayEntry> NoEntry;
 // said with its word, since a bare "A" reads as a letter.
 QString entryText(const PlanDayEntry& entry)
 {
-    const QString label = dayKindLabel(dayKindFromText(entry.Kennung));
+    const QString label = entry.isHalfDay() ? halfDayLabel(dayKindFromText(entry.Kennung), entry.secondHalf)
+                                            : dayKindLabel(dayKindFromText(entry.Kennung));
     QStringList parts{label.isEmpty() ? entry.Kennung.trimmed() : label};
     if (entry.isWorkDay()) {
         if (entry.VonZeit.isValid() && entry.BisZeit.isValid())
-            parts << GermanFormat::workingTime(entry.VonZeit, entry.BisZeit);
+            parts << blocksText(entry.timeBlocks());
         parts << entry.Stunden.trimmed() << entry.Taetigkeit.trimmed();
     }
     parts.removeAll(QString());
@@ -58,7 +60,8 @@ QVariant YearCalendarModel::data(const QModelIndex& index, int role) const
     case EntryRole:
         return entry ? QVariant::fromValue(*entry) : QVariant();
     case DayLookRole:
-        return QVariant::fromValue(dayLook(day, entry ? entry->Kennung : QString(), Clock::today(), m_setup));
+        return QVariant::fromValue(dayLook(day, entry ? entry->Kennung : QString(), Clock::today(), m_setup,
+                                           entry ? entry->secondHalf : DayKind::None));
     default:
         return QVariant();
     }

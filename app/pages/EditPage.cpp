@@ -13,6 +13,7 @@
 #include "core/DayKind.h"
 #include "core/GermanFormat.h"
 #include "core/PlanColors.h"
+#include "core/TimeBlocks.h"
 #include "storage/PlanEntries.h"
 #include "storage/StoredSettings.h"
 #include "storage/WorkingTimeLawReading.h"
@@ -20,6 +21,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -107,7 +109,18 @@ struct EditorValues
     QString stunden;
     QString taetigkeit;
     QString bemerkung;
+    // The day's blocks when it keeps more than Plan's one from-to.
+    QList<TimeBlock> blocks;
+    // The kind of the day's other half on a half day.
+    DayKind secondHalf = DayKind::None;
 };
+
+// The kinds the second half of a half day can be, in the order of its list.
+constexpr DayKind SecondHalfKinds[] = {DayKind::Work, DayKind::DayOff, DayKind::Sick, DayKind::Vacation};
+
+// The panel's rows: the first block's row, then one per further block; the fields below move down with them.
+constexpr int RowStep = 40;
+constexpr int PanelHeight = 217;
 
 // Reads the day as stored now. The identifier default depends on a row of the day's ID, the texts on the
 // row of its date, as the plan shows them. Throws std::exception when either cannot be read.
@@ -124,8 +137,13 @@ EditorValues readEditorValues(PlanDatabase& database, const QDate& date)
         values.bis = QTime(entry->BisZeit.hour(), entry->BisZeit.minute());
         values.stunden = entry->Stunden.trimmed();
         values.taetigkeit = entry->Taetigkeit.trimmed();
+        values.blocks = entry->blocks;
     }
     values.bemerkung = entry->Bemerkung.trimmed();
+    // The editor names the absence first: a day half of work is chosen as its absence with a work half.
+    values.secondHalf = entry->secondHalf;
+    if (entry->isHalfDay() && values.kind == DayKind::Work)
+        std::swap(values.kind, values.secondHalf);
     return values;
 }
 
@@ -152,7 +170,7 @@ EditPage::EditPage(Session& session, QWidget* parent) : Page(session, QStringLit
 
     m_panel = new QWidget(content);
     m_panel->setObjectName(QStringLiteral("Panel_Edit"));
-    m_panel->setGeometry(32, 0, 241, 217);
+    m_panel->setGeometry(32, 0, 241, PanelHeight);
     // The controls take the panel's font: set once before they exist, it costs nothing per control, while
     // setting it on a combo box afterwards makes Qt build the box's pop-up list at once.
     m_panel->setFont(arialFont(14));
@@ -167,6 +185,11 @@ EditPage::EditPage(Session& session, QWidget* parent) : Page(session, QStringLit
         timeEdit->setDisplayFormat(QStringLiteral("HH:mm"));
         acceptTypedDateTime(timeEdit);
     }
+    m_addBlockButton = place(new QToolButton(m_panel), "btnEditBlockAdd", 221, 10, 20);
+    m_addBlockButton->setText(QStringLiteral("+"));
+    m_addBlockButton->setFocusPolicy(Qt::StrongFocus);
+    m_addBlockButton->setToolTip(QStringLiteral("Zeitblock hinzufügen"));
+    m_addBlockButton->setAccessibleName(QStringLiteral("Zeitblock hinzufügen"));
     m_hoursLabel = place(new QLabel(QStringLiteral("Stunden:"), m_panel), "Label_EditStunden", 66, 50, 73);
     m_hoursLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_hours = place(new QLineEdit(QStringLiteral("8,0"), m_panel), "Edit_Stunden", 150, 50, 67);
@@ -184,6 +207,14 @@ EditPage::EditPage(Session& session, QWidget* parent) : Page(session, QStringLit
     m_identifier->addItems({QStringLiteral("Ohne"), dayKindLabel(DayKind::Work), dayKindLabel(DayKind::DayOff),
                             dayKindLabel(DayKind::Sick), dayKindLabel(DayKind::Vacation)});
     m_identifier->setCurrentIndex(KennungArbeit);
+    m_halfDay = place(new QCheckBox(QStringLiteral("halber Tag"), m_panel), "CheckBox_HalberTag", 22, 210, 100);
+    m_secondHalf = place(new QComboBox(m_panel), "ComboBox_ZweiteHaelfte", 124, 210, 93);
+    for (const DayKind kind : SecondHalfKinds)
+        m_secondHalf->addItem(dayKindLabel(kind));
+    m_secondHalf->setAccessibleName(QStringLiteral("zweite Tageshälfte"));
+    m_secondHalf->setToolTip(m_secondHalf->accessibleName());
+    m_halfDay->hide();
+    m_secondHalf->hide();
 
     // The start time has no label of its own: "bis" stands between the two times.
     m_fromTime->setAccessibleName(QStringLiteral("von"));
@@ -198,6 +229,9 @@ EditPage::EditPage(Session& session, QWidget* parent) : Page(session, QStringLit
     setTabOrder(m_hours, m_activity);
     setTabOrder(m_activity, m_remark);
     setTabOrder(m_remark, m_identifier);
+    setTabOrder(m_identifier, m_halfDay);
+    setTabOrder(m_halfDay, m_secondHalf);
+    setTabOrder(m_secondHalf, m_addBlockButton);
 
     // Under the panel, whose size stays as it is; shown only while the values on screen break a rule.
     m_workingTimeHints = new QLabel(content);
@@ -234,13 +268,20 @@ EditPage::EditPage(Session& session, QWidget* parent) : Page(session, QStringLit
     toolBarLayout(m_bottomBar)->addStretch(1);
     page->addWidget(m_bottomBar);
 
+    connect(m_identifier, &QComboBox::currentIndexChanged, this, &EditPage::showHalfDayFields);
+    connect(m_halfDay, &QCheckBox::toggled, this, &EditPage::showHalfDayFields);
+    connect(m_secondHalf, &QComboBox::currentIndexChanged, this, &EditPage::showHalfDayFields);
     connect(m_identifier, &QComboBox::currentIndexChanged, this, &EditPage::enableWorkDayFields);
     connect(m_identifier, &QComboBox::currentIndexChanged, this, &EditPage::showWorkingTimeHints);
     for (QTimeEdit* timeEdit : {m_fromTime, m_toTime})
-        connect(timeEdit, &QTimeEdit::timeChanged, this, [this] {
-            proposeHours();
-            showWorkingTimeHints();
-        });
+        connect(timeEdit, &QTimeEdit::timeChanged, this, &EditPage::blockTimesChanged);
+    connect(m_addBlockButton, &QToolButton::clicked, this, [this] {
+        // The new block starts half an hour after the last one ends and lasts an hour, to be typed over.
+        const TimeBlock last = blocksOnScreen().back();
+        addBlockRow({last.to.addSecs(30 * 60), last.to.addSecs(90 * 60), 0});
+        m_blockRows.back().from->setFocus(Qt::TabFocusReason);
+        blockTimesChanged();
+    });
     connect(m_hours, &QLineEdit::textChanged, this, &EditPage::showWorkingTimeHints);
     // What the user types is the user's own, also when it matches the proposal. Qt reports the edit before the
     // change of text, so the mark follows both.
@@ -294,12 +335,25 @@ void EditPage::editDay(const QDate& date)
     // A screen reader hears the heading with the control the editor opens on, which it reads on opening.
     m_identifier->setAccessibleDescription(longDate(date));
     m_identifier->setCurrentIndex(values.stored ? kennungIndex(values.kind) : KennungArbeit);
+    m_halfDay->setChecked(values.secondHalf != DayKind::None);
+    m_secondHalf->setCurrentIndex(
+        values.secondHalf == DayKind::None
+            ? 0
+            : int(std::find(std::begin(SecondHalfKinds), std::end(SecondHalfKinds), values.secondHalf) -
+                  std::begin(SecondHalfKinds)));
     // A day without working time keeps the times of the last opening. What the times propose on the way is
     // replaced by the stored hours just after.
+    while (!m_blockRows.empty())
+        removeBlockRow(m_blockRows.size() - 1);
+    m_firstBreakMinutes = values.blocks.isEmpty() ? 0 : values.blocks.front().breakMinutes;
     if (values.von.isValid())
         m_fromTime->setTime(values.von);
-    if (values.bis.isValid())
+    if (!values.blocks.isEmpty())
+        m_toTime->setTime(values.blocks.front().to);
+    else if (values.bis.isValid())
         m_toTime->setTime(values.bis);
+    for (qsizetype i = 1; i < values.blocks.size(); ++i)
+        addBlockRow(values.blocks.at(i));
     m_proposedHours.clear();
     m_hours->setText(values.stunden);
     // A new day opens with hours for the times it shows, so that it can be saved as it opens.
@@ -334,7 +388,8 @@ void EditPage::createKeys()
     // window shortcut: that would come before the identifier's open list, which closes with its own Escape.
     for (QWidget* field :
          {static_cast<QWidget*>(m_fromTime), static_cast<QWidget*>(m_toTime), static_cast<QWidget*>(m_hours),
-          static_cast<QWidget*>(m_activity), static_cast<QWidget*>(m_remark), static_cast<QWidget*>(m_identifier)})
+          static_cast<QWidget*>(m_activity), static_cast<QWidget*>(m_remark), static_cast<QWidget*>(m_identifier),
+          static_cast<QWidget*>(m_halfDay), static_cast<QWidget*>(m_secondHalf)})
         hookEvents(field, [cancel](QEvent* event) {
             if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
                 return false;
@@ -356,27 +411,187 @@ void EditPage::keyPressEvent(QKeyEvent* event)
 
 void EditPage::enableWorkDayFields()
 {
-    const bool arbeit = m_identifier->currentIndex() == KennungArbeit;
+    const bool arbeit = kindOnScreen() == DayKind::Work;
     for (QWidget* control :
          {static_cast<QWidget*>(m_fromTime), static_cast<QWidget*>(m_toTime), static_cast<QWidget*>(m_toLabel),
           static_cast<QWidget*>(m_hoursLabel), static_cast<QWidget*>(m_hours), static_cast<QWidget*>(m_activity)})
         control->setEnabled(arbeit);
+    m_addBlockButton->setEnabled(arbeit);
+    for (const BlockRow& row : m_blockRows)
+        for (QWidget* control : {static_cast<QWidget*>(row.from), static_cast<QWidget*>(row.toLabel),
+                                 static_cast<QWidget*>(row.to), static_cast<QWidget*>(row.remove)})
+            control->setEnabled(arbeit);
+}
+
+void EditPage::showHalfDayFields()
+{
+    const DayKind kind = dayKindFromText(kennungLetter(m_identifier->currentIndex()));
+    const bool absence = kind == DayKind::DayOff || kind == DayKind::Sick || kind == DayKind::Vacation;
+    m_halfDay->setVisible(absence);
+    m_secondHalf->setVisible(absence);
+    m_secondHalf->setEnabled(absence && m_halfDay->isChecked());
+    layOutBlocks();
+    enableWorkDayFields();
+}
+
+DayKind EditPage::kindOnScreen() const
+{
+    const DayKind kind = dayKindFromText(kennungLetter(m_identifier->currentIndex()));
+    const DayKind second = SecondHalfKinds[std::max(0, m_secondHalf->currentIndex())];
+    return !m_halfDay->isHidden() && m_halfDay->isChecked() && second == DayKind::Work ? DayKind::Work : kind;
+}
+
+DayKind EditPage::secondHalfOnScreen() const
+{
+    if (m_halfDay->isHidden() || !m_halfDay->isChecked())
+        return DayKind::None;
+    const DayKind kind = dayKindFromText(kennungLetter(m_identifier->currentIndex()));
+    const DayKind second = SecondHalfKinds[std::max(0, m_secondHalf->currentIndex())];
+    // A work half is stored as the day's kind, the absence as its second half.
+    return validSecondHalf(second == DayKind::Work ? DayKind::Work : kind, second == DayKind::Work ? kind : second);
+}
+
+void EditPage::addBlockRow(const TimeBlock& block)
+{
+    const int number = int(m_blockRows.size()) + 2;
+    BlockRow row;
+    row.breakMinutes = block.breakMinutes;
+    row.from = new QTimeEdit(block.from, m_panel);
+    row.from->setObjectName(QStringLiteral("Edit_VonZeit%1").arg(number));
+    row.toLabel = new QLabel(QStringLiteral("bis"), m_panel);
+    row.toLabel->setAlignment(Qt::AlignCenter);
+    row.to = new QTimeEdit(block.to, m_panel);
+    row.to->setObjectName(QStringLiteral("Edit_BisZeit%1").arg(number));
+    for (QTimeEdit* timeEdit : {row.from, row.to}) {
+        timeEdit->setDisplayFormat(QStringLiteral("HH:mm"));
+        acceptTypedDateTime(timeEdit);
+        connect(timeEdit, &QTimeEdit::timeChanged, this, &EditPage::blockTimesChanged);
+    }
+    row.from->setAccessibleName(QStringLiteral("Zeitblock %1 von").arg(number));
+    row.to->setAccessibleName(QStringLiteral("Zeitblock %1 bis").arg(number));
+    row.remove = new QToolButton(m_panel);
+    row.remove->setObjectName(QStringLiteral("btnEditBlockRemove%1").arg(number));
+    row.remove->setText(QStringLiteral("−"));
+    row.remove->setFocusPolicy(Qt::StrongFocus);
+    row.remove->setToolTip(QStringLiteral("Zeitblock %1 entfernen").arg(number));
+    row.remove->setAccessibleName(row.remove->toolTip());
+    QToolButton* remove = row.remove;
+    connect(remove, &QToolButton::clicked, this, [this, remove] {
+        for (size_t i = 0; i < m_blockRows.size(); ++i)
+            if (m_blockRows[i].remove == remove) {
+                removeBlockRow(i);
+                // The keyboard stays in the blocks: on the "+" that adds one again.
+                m_addBlockButton->setFocus(Qt::TabFocusReason);
+                blockTimesChanged();
+                return;
+            }
+    });
+    m_blockRows.push_back(row);
+    for (QWidget* control : {static_cast<QWidget*>(row.from), static_cast<QWidget*>(row.toLabel),
+                             static_cast<QWidget*>(row.to), static_cast<QWidget*>(row.remove)})
+        control->show();
+    layOutBlocks();
+}
+
+void EditPage::removeBlockRow(size_t index)
+{
+    const BlockRow row = m_blockRows[index];
+    m_blockRows.erase(m_blockRows.begin() + qsizetype(index));
+    for (QWidget* control : {static_cast<QWidget*>(row.from), static_cast<QWidget*>(row.toLabel),
+                             static_cast<QWidget*>(row.to), static_cast<QWidget*>(row.remove)}) {
+        // Out of the panel at once; deleted once the click that removes it has returned.
+        control->hide();
+        control->setParent(nullptr);
+        control->deleteLater();
+    }
+    // The rows after it take its place and its number.
+    for (size_t i = index; i < m_blockRows.size(); ++i) {
+        const int number = int(i) + 2;
+        BlockRow& moved = m_blockRows[i];
+        moved.from->setObjectName(QStringLiteral("Edit_VonZeit%1").arg(number));
+        moved.to->setObjectName(QStringLiteral("Edit_BisZeit%1").arg(number));
+        moved.remove->setObjectName(QStringLiteral("btnEditBlockRemove%1").arg(number));
+        moved.from->setAccessibleName(QStringLiteral("Zeitblock %1 von").arg(number));
+        moved.to->setAccessibleName(QStringLiteral("Zeitblock %1 bis").arg(number));
+        moved.remove->setToolTip(QStringLiteral("Zeitblock %1 entfernen").arg(number));
+        moved.remove->setAccessibleName(moved.remove->toolTip());
+    }
+    layOutBlocks();
+}
+
+void EditPage::layOutBlocks()
+{
+    const int extra = int(m_blockRows.size()) * RowStep;
+    for (size_t i = 0; i < m_blockRows.size(); ++i) {
+        const int y = 10 + int(i + 1) * RowStep;
+        m_blockRows[i].from->setGeometry(22, y, 65, 32);
+        m_blockRows[i].toLabel->setGeometry(104, y, 33, 32);
+        m_blockRows[i].to->setGeometry(152, y, 65, 32);
+        m_blockRows[i].remove->setGeometry(221, y, 20, 32);
+    }
+    m_hoursLabel->move(m_hoursLabel->x(), 50 + extra);
+    m_hours->move(m_hours->x(), 50 + extra);
+    m_activity->move(m_activity->x(), 90 + extra);
+    m_remark->move(m_remark->x(), 130 + extra);
+    m_identifierLabel->move(m_identifierLabel->x(), 170 + extra);
+    m_identifier->move(m_identifier->x(), 170 + extra);
+    m_halfDay->move(m_halfDay->x(), 210 + extra);
+    m_secondHalf->move(m_secondHalf->x(), 210 + extra);
+    m_panel->resize(m_panel->width(), PanelHeight + extra + (m_halfDay->isHidden() ? 0 : RowStep));
+    // The keyboard goes through the blocks in their order, then the fields below; "+" comes last, after the
+    // identifier, so that a day of one block keeps its order of fields.
+    QWidget* previous = m_toTime;
+    for (const BlockRow& row : m_blockRows) {
+        for (QWidget* next :
+             {static_cast<QWidget*>(row.from), static_cast<QWidget*>(row.to), static_cast<QWidget*>(row.remove)}) {
+            setTabOrder(previous, next);
+            previous = next;
+        }
+    }
+    setTabOrder(previous, m_hours);
+    centrePanel();
+    showWorkingTimeHints();
+}
+
+QList<TimeBlock> EditPage::blocksOnScreen() const
+{
+    QList<TimeBlock> blocks{{m_fromTime->time(), m_toTime->time(), m_firstBreakMinutes}};
+    for (const BlockRow& row : m_blockRows)
+        blocks.append({row.from->time(), row.to->time(), row.breakMinutes});
+    return blocks;
+}
+
+void EditPage::blockTimesChanged()
+{
+    proposeHours();
+    showWorkingTimeHints();
 }
 
 void EditPage::saveEntry()
 {
-    const int index = m_identifier->currentIndex();
-    const bool arbeit = index == KennungArbeit;
+    const DayKind kind = kindOnScreen();
+    const bool arbeit = kind == DayKind::Work;
     if (arbeit && hoursValue(m_hours->text()) == -1) {
         session().dialogs().showMessage(QStringLiteral("Bei Stunden sind nur Zahlen und Komma erlaubt!"));
         return;
     }
 
+    if (arbeit && !blocksFitOneDay(blocksOnScreen())) {
+        session().dialogs().showMessage(
+            QStringLiteral("Die Zeitblöcke müssen nacheinander liegen und zusammen in 24 Stunden passen!"));
+        return;
+    }
+
     PlanDayEntry values;
     values.Datum = m_day;
-    values.Kennung = kennungLetter(index);
-    values.VonZeit = arbeit ? m_fromTime->time() : QTime(0, 0);
-    values.BisZeit = arbeit ? m_toTime->time() : QTime(0, 0);
+    values.Kennung = kind == DayKind::Work ? dayKindLetter(kind) : kennungLetter(m_identifier->currentIndex());
+    values.secondHalf = secondHalfOnScreen();
+    const QList<TimeBlock> blocks = blocksOnScreen();
+    values.VonZeit = arbeit ? blocks.first().from : QTime(0, 0);
+    values.BisZeit = arbeit ? blocks.last().to : QTime(0, 0);
+    // A day of one block without a typed break is Plan's from-to alone.
+    if (arbeit && (blocks.size() > 1 || blocks.first().breakMinutes > 0))
+        values.blocks = blocks;
     values.Stunden = arbeit ? m_hours->text() : QString();
     values.Taetigkeit = arbeit ? m_activity->text() : QString();
     values.Bemerkung = m_remark->text();
@@ -409,8 +624,10 @@ void EditPage::centrePanel()
 
 void EditPage::showWorkingTimeHints()
 {
-    const WorkingTimeDay day{kennungLetter(m_identifier->currentIndex()), m_fromTime->time(), m_toTime->time(),
-                             m_hours->text()};
+    const QList<TimeBlock> blocks = blocksOnScreen();
+    const bool ofBlocks = blocks.size() > 1 || blocks.first().breakMinutes > 0;
+    const WorkingTimeDay day{dayKindLetter(kindOnScreen()), blocks.first().from, blocks.last().to, m_hours->text(),
+                             ofBlocks ? blocks : QList<TimeBlock>()};
     const QStringList texts = m_workingTimeLawChecked
                                   ? workingTimeRuleTexts(brokenWorkingTimeRulesBetween(m_previousDay, day, m_nextDay))
                                   : QStringList();
@@ -455,7 +672,7 @@ void EditPage::proposeHours()
     // The user's own hours are never replaced.
     if (!m_hours->text().isEmpty() && m_hours->text() != m_proposedHours)
         return;
-    m_proposedHours = proposedWorkingHours(m_fromTime->time(), m_toTime->time());
+    m_proposedHours = proposedWorkingHours(blocksOnScreen());
     m_hours->setText(m_proposedHours);
     // Selected, so that it shows as a proposal and the first key typed replaces it.
     m_hours->selectAll();

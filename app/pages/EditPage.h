@@ -9,7 +9,9 @@
 #include <QDate>
 #include <QRect>
 #include <optional>
+#include <vector>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -56,6 +58,21 @@ private:
     void tellWorkingTimeHints();
     // Proposes hours for the working time on screen while the hours field is empty or holds the last proposal.
     void proposeHours();
+    // A further block below the first one (Edit_VonZeit to Edit_BisZeit), with its button to remove it.
+    void addBlockRow(const TimeBlock& block);
+    void removeBlockRow(size_t index);
+    // Places the rows of blocks and moves the fields below them down, and chains the keyboard's order.
+    void layOutBlocks();
+    // "halber Tag" and its second half show for U, K and F; the panel grows by their row then.
+    void showHalfDayFields();
+    // The identifier and the second half on screen as they are stored: where one half is work, Kennung is "A"
+    // and the absence is the second half.
+    DayKind kindOnScreen() const;
+    DayKind secondHalfOnScreen() const;
+    // The blocks on screen, the first one from the fields Edit_VonZeit and Edit_BisZeit.
+    QList<TimeBlock> blocksOnScreen() const;
+    // A changed time of any block: the hours proposal and the law's hints follow.
+    void blockTimesChanged();
     // "Vorschlag" as the hours field's tooltip and description while it holds the last proposal untouched.
     void markHoursProposal();
 
@@ -76,6 +93,23 @@ private:
     QToolButton* m_cancelButton = nullptr;
     QToolButton* m_saveButton = nullptr;
     QLabel* m_workingTimeHints = nullptr;
+    // "halber Tag" and the kind of the day's other half.
+    QCheckBox* m_halfDay = nullptr;
+    QComboBox* m_secondHalf = nullptr;
+    // "+": a further block.
+    QToolButton* m_addBlockButton = nullptr;
+    // The blocks after the first one. A typed break read with a block is kept with it.
+    struct BlockRow
+    {
+        QTimeEdit* from = nullptr;
+        QLabel* toLabel = nullptr;
+        QTimeEdit* to = nullptr;
+        QToolButton* remove = nullptr;
+        int breakMinutes = 0;
+    };
+    std::vector<BlockRow> m_blockRows;
+    // The first block's typed break, kept as read.
+    int m_firstBreakMinutes = 0;
 
     // The day being edited.
     QDate m_day;

@@ -6,6 +6,7 @@
 #include "PlanPage.h"
 
 #include "app/models/PlanMonthModel.h"
+#include "app/widgets/DayKindFill.h"
 #include "calendar/DayLook.h"
 #include "core/PlanColors.h"
 
@@ -82,7 +83,7 @@ void PlanPage::paintDayCell(QPainter* painter, int columnIndex, const QRect& bou
         if (!look.identifierColoured())
             return;
         // The fill also covers the selection highlight, so the letter's colour stays visible on the selected row.
-        painter->fillRect(bounds, QColor::fromRgba(look.identifierFill));
+        fillDayKinds(*painter, bounds, look);
         painter->setPen(QColor::fromRgba(PlanColors::NormalText));
         painter->drawText(bounds, Qt::AlignCenter | Qt::TextSingleLine, m_model->text(row, PlanColumn::Kennung));
     }

@@ -5,6 +5,7 @@
 #include "app/session/ErrorReport.h"
 #include "app/widgets/CellListTableView.h"
 #include "app/widgets/CellPaintDelegate.h"
+#include "app/widgets/DayKindFill.h"
 #include "app/widgets/FocusFrame.h"
 #include "app/widgets/KeyboardButton.h"
 #include "app/widgets/ToolBar.h"
@@ -336,7 +337,10 @@ void YearPage::paintDayCell(QPainter* painter, int column, const QRect& bounds, 
     const quint32 fill = look.identifierColoured() ? look.identifierFill
                          : look.weekend            ? PlanColors::weekendShadeOn(base)
                                                    : base;
-    painter->fillRect(bounds, QColor::fromRgba(fill));
+    if (look.identifierColoured())
+        fillDayKinds(*painter, bounds, look);
+    else
+        painter->fillRect(bounds, QColor::fromRgba(fill));
     if (look.holiday) {
         const int corner = std::max(4, bounds.height() / 3);
         const QPoint topRight = bounds.topRight() + QPoint(1, 0);

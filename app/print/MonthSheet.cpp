@@ -48,7 +48,9 @@ MonthSheet monthSheet(const PlanMonthModel& model, const PlanSetup& setup, const
         MonthSheetRow line;
         for (int col = 0; col < PlanMonthModel::ColumnCount; ++col)
             line.cells[size_t(col)] = model.text(row, PlanColumn(col));
-        line.look = dayLook(model.dateAt(row), line.cells[size_t(PlanColumn::Kennung)], QDate(), setup);
+        const std::optional<PlanDayEntry>& entry = model.entryAt(row);
+        line.look = dayLook(model.dateAt(row), line.cells[size_t(PlanColumn::Kennung)], QDate(), setup,
+                            entry ? entry->secondHalf : DayKind::None);
         sheet.rows.append(line);
     }
     sheet.workingTimeNotes = workingTimeNotes(model);

@@ -3,6 +3,7 @@
 #include "MonthSheet.h"
 #include "SheetHeading.h"
 #include "SignatureLines.h"
+#include "app/widgets/DayKindFill.h"
 #include "core/GermanFormat.h"
 #include "core/PlanColors.h"
 #include "core/ReportHours.h"
@@ -62,8 +63,9 @@ constexpr qreal SignatureGap = 20.0;
 // Room kept above the signature line for "Erstellt am".
 constexpr qreal FootHeight = SignatureLineFromBottom + 14.0;
 
-// Column widths in points; the remark takes the rest of the width.
-constexpr qreal ColumnWidths[PlanMonthModel::ColumnCount - 1] = {44, 24, 74, 40, 130};
+// Column widths in points; the remark takes the rest of the width. The working time holds two blocks a line in the
+// smallest type, so that a day of four blocks shows them all on its two lines.
+constexpr qreal ColumnWidths[PlanMonthModel::ColumnCount - 1] = {44, 24, 104, 40, 100};
 constexpr qreal CellPadding = 3.0;
 
 // Font sizes in points. A cell text too wide for its cell shrinks down to the smallest size, then takes a
@@ -291,11 +293,11 @@ private:
 
             paintCellText(cellText(PlanColumn::Tag), edge(PlanColumn::Tag), edge(PlanColumn::Tag, 1), top,
                           look.dayText);
-            if (look.identifierColoured()) {
-                p.fillRect(
+            if (look.identifierColoured())
+                fillDayKinds(
+                    p,
                     QRectF(edge(PlanColumn::Kennung), top, ColumnWidths[int(PlanColumn::Kennung)] * Pt, RowHeight * Pt),
-                    QColor::fromRgba(look.identifierFill));
-            }
+                    look);
             paintCellText(cellText(PlanColumn::Kennung), edge(PlanColumn::Kennung), edge(PlanColumn::Kennung, 1), top,
                           PlanColors::NormalText, look.identifierColoured());
             for (PlanColumn column : {PlanColumn::Arbeitszeit, PlanColumn::Stunden, PlanColumn::Taetigkeit})

@@ -15,7 +15,9 @@ YearSheet yearSheet(const YearCalendarModel& calendar, const YearFigures& figure
             YearSheetDay& cell = sheet.days[size_t(row)][size_t(col)];
             cell.exists = true;
             cell.text = calendar.index(row, col).data().toString();
-            cell.look = dayLook(day, cell.text, QDate(), setup);
+            const QVariant entry = calendar.index(row, col).data(YearCalendarModel::EntryRole);
+            cell.look = dayLook(day, cell.text, QDate(), setup,
+                                entry.isValid() ? entry.value<PlanDayEntry>().secondHalf : DayKind::None);
         }
     }
     sheet.figures = figures;

@@ -3,6 +3,7 @@
 #include "SheetHeading.h"
 #include "SignatureLines.h"
 #include "YearSheet.h"
+#include "app/widgets/DayKindFill.h"
 #include "app/widgets/YearChartPainting.h"
 #include "core/GermanFormat.h"
 #include "core/GermanNames.h"
@@ -140,7 +141,10 @@ private:
                     continue;
                 }
                 const DayLook& look = day.look;
-                p.fillRect(cell, QColor::fromRgba(look.identifierColoured() ? look.identifierFill : look.background));
+                if (look.identifierColoured())
+                    fillDayKinds(p, cell, look);
+                else
+                    p.fillRect(cell, QColor::fromRgba(look.background));
                 if (look.holiday) {
                     const qreal corner = CalendarRowHeight * Pt / 3;
                     p.setPen(Qt::NoPen);

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QPolygonF>
 #include <QRectF>
 #include <QTextItem>
 #include <QTransform>
@@ -18,6 +19,13 @@
 struct RecordedFill
 {
     QRectF rect;
+    QColor color;
+    QTransform transform;
+};
+
+struct RecordedPolygon
+{
+    QPolygonF polygon;
     QColor color;
     QTransform transform;
 };
@@ -47,6 +55,7 @@ public:
     QList<RecordedFill> fills;
     QList<RecordedText> texts;
     QList<RecordedLine> lines;
+    QList<RecordedPolygon> polygons;
 
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
@@ -85,7 +94,10 @@ public:
         texts.append({item.text(), p, item.font().pixelSize(), m_pen.color(), item.font(), m_transform});
     }
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode) override
+    {
+        polygons.append({QPolygonF(QList<QPointF>(points, points + count)), m_brush.color(), m_transform});
+    }
 
 private:
     QPen m_pen;
