@@ -171,6 +171,8 @@ QString proposedWorkingHours(const QTime& von, const QTime& bis)
 
 QString proposedWorkingHours(const QList<TimeBlock>& blocks)
 {
+    if (blocks.isEmpty())
+        return QString();
     const int work = blocksWorkSeconds(blocks);
     const int taken = countedBreakSeconds(blockBreakSeconds(blocks));
     // The most hours the blocks hold without breaking a break rule: up to 6 h (9 h) need no (no longer) break;

@@ -92,7 +92,8 @@ int workingSpanSeconds(const QTime& von, const QTime& bis);
 // back never shortens the break: "7,5" for 08:00-16:00, "6,0" for 08:00-14:15, "7,66" for 08:00-16:10.
 QString proposedWorkingHours(const QTime& von, const QTime& bis);
 // The same for a day of blocks: their time less the least break the law still asks for beyond the breaks they
-// have (a break added is 15 minutes at least, so that it counts). "7,5" for 08:00-12:00 and 12:30-16:30.
+// have (a break added is 15 minutes at least, so that it counts). "7,5" for 08:00-12:00 and 12:30-16:30; the empty
+// text for no block.
 QString proposedWorkingHours(const QList<TimeBlock>& blocks);
 
 // The Sundays of a year up to today, and those of them without a work day.

@@ -1,7 +1,7 @@
 #include "OpenBlock.h"
 
 #include "DatabaseErrors.h"
-#include "core/BlockHours.h"
+#include "core/WorkingTimeLaw.h"
 
 #include <SQLiteCpp/Statement.h>
 #include <algorithm>
@@ -47,8 +47,8 @@ PlanDayEntry withBlockEnded(const std::optional<PlanDayEntry>& day, const OpenBl
     ended.BisZeit = blocks.last().to;
     // One block without a typed break is the day's from-to alone.
     ended.blocks = blocks.size() == 1 ? QList<TimeBlock>() : blocks;
-    if (ended.Stunden.trimmed().isEmpty() || ended.Stunden == proposedBlockHours(before))
-        ended.Stunden = proposedBlockHours(blocks);
+    if (ended.Stunden.trimmed().isEmpty() || ended.Stunden == proposedWorkingHours(before))
+        ended.Stunden = proposedWorkingHours(blocks);
     return ended;
 }
 

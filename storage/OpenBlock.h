@@ -26,7 +26,7 @@ PlanDayEntry withBlockBegun(const std::optional<PlanDayEntry>& day, const QDate&
 
 // The day's entry with the open block ended at end (past midnight when at or before its start): a work day whose
 // blocks are its ended ones (a from-to of its own counts as one) and this one, in the order of their starts, from
-// the first start to the last end. Its hours become the proposal for the blocks (proposedBlockHours) unless they
+// the first start to the last end. Its hours become the proposal for the blocks (proposedWorkingHours) unless they
 // hold other hours than the proposal for the blocks before: hours the user typed stay.
 PlanDayEntry withBlockEnded(const std::optional<PlanDayEntry>& day, const OpenBlock& open, const QTime& end);
 

@@ -1,7 +1,6 @@
 // The hours proposed for a day of several blocks: the law's boundary table extended to blocks, where only breaks of
 // at least 15 minutes count, and one block as the editor proposes it for a from-to.
 
-#include "core/BlockHours.h"
 #include "core/WorkingTimeLaw.h"
 
 #include <QTest>
@@ -21,9 +20,10 @@ private slots:
         // 7:50 of work; the 10 minutes between the blocks count as no break, so 30 minutes come off.
         QTest::newRow("a gap of 10 minutes") << QList<TimeBlock>{block(8, 0, 12, 0), block(12, 10, 16, 0)} << "7,33";
         QTest::newRow("a gap of 30 minutes") << QList<TimeBlock>{block(8, 0, 12, 0), block(12, 30, 17, 0)} << "8,5";
-        // 9:25 of work with 35 minutes of break: 10 more minutes for the 45 the law asks.
+        // 9:25 of work with 35 minutes of break: the 10 minutes more the law asks would be no break it counts, so
+        // 15 come off.
         QTest::newRow("breaks of 15 and 20 minutes")
-            << QList<TimeBlock>{block(7, 0, 10, 0), block(10, 15, 13, 0), block(13, 20, 17, 0)} << "9,25";
+            << QList<TimeBlock>{block(7, 0, 10, 0), block(10, 15, 13, 0), block(13, 20, 17, 0)} << "9,16";
         QTest::newRow("past midnight") << QList<TimeBlock>{block(22, 0, 2, 0), block(3, 0, 6, 0)} << "7,0";
         QTest::newRow("a typed break") << QList<TimeBlock>{block(8, 0, 16, 30, 30)} << "8,0";
         QTest::newRow("a typed break of 10 minutes") << QList<TimeBlock>{block(8, 0, 15, 10, 10)} << "6,5";
@@ -34,7 +34,7 @@ private slots:
     {
         QFETCH(QList<TimeBlock>, blocks);
         QFETCH(QString, hours);
-        QCOMPARE(proposedBlockHours(blocks), hours);
+        QCOMPARE(proposedWorkingHours(blocks), hours);
     }
 
     // One block is proposed as the editor proposes its from-to, across the law's steps.
@@ -42,7 +42,8 @@ private slots:
     {
         for (int minutes = 0; minutes < 24 * 60; minutes += 5) {
             const QTime to = QTime(6, 0).addSecs(minutes * 60);
-            QCOMPARE(proposedBlockHours({TimeBlock{QTime(6, 0), to, 0}}), proposedWorkingHours(QTime(6, 0), to));
+            QCOMPARE(proposedWorkingHours(QList<TimeBlock>{TimeBlock{QTime(6, 0), to, 0}}),
+                     proposedWorkingHours(QTime(6, 0), to));
         }
     }
 };
