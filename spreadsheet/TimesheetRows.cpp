@@ -9,12 +9,17 @@
 
 namespace {
 
-// The blocks of a stored day: its one from-to, when it has one.
+// The blocks of a stored day: those it keeps beside Plan, else its one from-to when it has one.
 QList<TimesheetBlock> blocksOf(const PlanDayEntry& entry)
 {
-    if (!entry.isWorkDay() || !hasWorkingTime({entry.Kennung, entry.VonZeit, entry.BisZeit, entry.Stunden}))
+    if (!entry.isWorkDay())
         return {};
-    return {TimesheetBlock{entry.VonZeit, entry.BisZeit}};
+    if (entry.blocks.isEmpty() && !hasWorkingTime({entry.Kennung, entry.VonZeit, entry.BisZeit, entry.Stunden}))
+        return {};
+    QList<TimesheetBlock> blocks;
+    for (const TimeBlock& block : entry.timeBlocks())
+        blocks.append(TimesheetBlock{block.from, block.to});
+    return blocks;
 }
 
 std::optional<int> pauseMinutesOf(const QList<TimesheetBlock>& blocks, const std::optional<double>& hours)
@@ -35,7 +40,9 @@ TimesheetDay timesheetDay(const QDate& date, const std::optional<PlanDayEntry>& 
     TimesheetDay day;
     day.date = date;
     if (entry) {
-        day.kennung = entry->Kennung;
+        // A half day names both halves, the stored one first: "A/U".
+        day.kennung =
+            entry->isHalfDay() ? entry->Kennung + QLatin1Char('/') + dayKindLetter(entry->secondHalf) : entry->Kennung;
         day.remark = entry->Bemerkung;
         if (entry->isWorkDay()) {
             day.blocks = blocksOf(*entry);

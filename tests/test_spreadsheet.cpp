@@ -135,6 +135,32 @@ private slots:
                  withAccount({"Summe", "", "", "", "", "75", "24.95"}, {"160.00", "-1.05"}, {"", "", ""}));
     }
 
+    // A day of two blocks fills a second pair of Von and Bis, which the month's every row gets; a half day names
+    // both halves in its identifier.
+    void blocksAndHalfDaysReadBack()
+    {
+        REQUIRE_SPREADSHEET_READER();
+        std::vector<std::optional<PlanDayEntry>> days(31);
+        PlanDayEntry split = entry(QDate(2014, 5, 2), "A", QTime(8, 0), QTime(17, 0), "8,0", "Pflege");
+        split.blocks = {TimeBlock{QTime(8, 0), QTime(12, 0), 0}, TimeBlock{QTime(12, 30), QTime(17, 0), 0}};
+        days[1] = split;
+        PlanDayEntry half = entry(QDate(2014, 5, 5), "A", QTime(8, 0), QTime(12, 0), "4,0");
+        half.secondHalf = DayKind::Vacation;
+        days[4] = half;
+        const TimesheetMonth month = timesheetMonth(QDate(2014, 5, 1), days, accountOf(days, false), bayern());
+        QTemporaryDir folder;
+        const QList<QStringList> rows =
+            readWorkbook(writeFile(folder, monthWorkbook(month, PersonalDetails()))).value(QStringLiteral("Mai 2014"));
+        QCOMPARE(rowStarting(rows, "Datum"),
+                 (QStringList{"Datum", "Wochentag", "Kennung", "Von", "Bis", "Von 2", "Bis 2", "Pause (Min.)",
+                              "Stunden", "Tätigkeit", "Bemerkung", "Feiertag"}));
+        QCOMPARE(rowStarting(rows, "02.05.2014"), (QStringList{"02.05.2014", "Fr", "A", "08:00", "12:00", "12:30",
+                                                               "17:00", "60", "8.00", "Pflege", "", ""}));
+        QCOMPARE(rowStarting(rows, "05.05.2014"),
+                 (QStringList{"05.05.2014", "Mo", "A/U", "08:00", "12:00", "", "", "0", "4.00", "", "", ""}));
+        QCOMPARE(rowStarting(rows, "Summe").mid(7, 2), (QStringList{"60", "12.00"}));
+    }
+
     // Qt puts the C library in the user's locale: on a German desktop its sprintf writes "8,5". The numbers in the
     // file keep their decimal point all the same, so that the reader sees 8.50, not a text or nothing.
     void germanLocaleKeepsTheNumbers()
