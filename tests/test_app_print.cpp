@@ -236,7 +236,7 @@ private slots:
                      qPrintable(item->text()));
         }
         QCOMPARE(texts, (QStringList{"Exportieren", "Drucken…", "Als PDF speichern…", "Urlaub eintragen…", "Kommen",
-                                     "Gehen", "Rückgängig", "Wiederherstellen"}));
+                                     "Gehen", "Rückgängig", "Wiederherstellen", "Änderungen"}));
         // It grew upwards: its bottom right corner stays where the single-item menu had it.
         QCOMPARE(f.menu->geometry().bottomRight(), QPoint(766, 503));
     }
