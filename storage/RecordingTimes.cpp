@@ -67,9 +67,9 @@ QString describe(const Times& times)
     return text;
 }
 
-bool recordedLate(const QDate& day, const Times& times)
+bool recordedLate(const QDate& day, const QDateTime& recorded)
 {
-    return day.daysTo(times.recorded.date()) > LateAfterDays;
+    return day.daysTo(recorded.date()) > LateAfterDays;
 }
 
 std::vector<std::pair<QDate, QDateTime>> readRecorded(SQLite::Database& db, const QDate& first, const QDate& last)

@@ -40,7 +40,7 @@ std::optional<Times> read(SQLite::Database& db, const QDate& day);
 QString describe(const Times& times);
 
 // Whether the day was first recorded more than seven days after the day itself.
-bool recordedLate(const QDate& day, const Times& times);
+bool recordedLate(const QDate& day, const QDateTime& recorded);
 
 // The first recording of every day from first to last that has a row, by day. Throws as read does.
 std::vector<std::pair<QDate, QDateTime>> readRecorded(SQLite::Database& db, const QDate& first, const QDate& last);
