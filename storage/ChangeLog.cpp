@@ -125,8 +125,11 @@ QStringList fieldTexts(const PlanDayEntry& entry)
 
 void append(SQLite::Database& db, const Change& change)
 {
-    db.exec(CreateTableSql);
-    db.exec(CreateIndexSql);
+    // The table is made when the file opens; a file that could not take it then gets it with its first change.
+    if (!db.tableExists("Aenderung")) {
+        db.exec(CreateTableSql);
+        db.exec(CreateIndexSql);
+    }
     SQLite::Statement insert(db, InsertSql);
     insert.bind(1, Clock::now().toString(TimeFormat).toStdString());
     if (change.day.isValid())

@@ -8,7 +8,8 @@
 namespace RecordingTimes {
 
 const char* const CreateTableSql =
-    "CREATE TABLE IF NOT EXISTS Erfassung (Datum DATE PRIMARY KEY,Erfasst VARCHAR(19),Geaendert VARCHAR(19))";
+    "CREATE TABLE IF NOT EXISTS Erfassung (Datum DATE PRIMARY KEY,Erfasst VARCHAR(19),Geaendert VARCHAR(19)) "
+    "WITHOUT ROWID";
 
 namespace {
 
@@ -34,7 +35,8 @@ void createTable(SQLite::Database& db)
 
 void noteWrite(SQLite::Database& db, const QDate& day)
 {
-    db.exec(CreateTableSql);
+    if (!db.tableExists("Erfassung"))
+        db.exec(CreateTableSql);
     SQLite::Statement upsert(db, "INSERT INTO Erfassung (Datum,Erfasst) VALUES (?1,?2) "
                                  "ON CONFLICT (Datum) DO UPDATE SET Geaendert = ?2");
     upsert.bind(1, day.toString(DayFormat).toStdString());
