@@ -20,7 +20,7 @@ constexpr int RowHeight = 24;
 // Time, day and action have widths of their own; the changed fields take the rest.
 constexpr int WhenWidth = 140;
 constexpr int DayWidth = 84;
-constexpr int ActionWidth = 250;
+constexpr int ActionWidth = 290;
 
 QString monthText(const MonthCursor& cursor)
 {
@@ -50,7 +50,11 @@ ChangeLogPage::ChangeLogPage(Session& session, QWidget* parent)
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->horizontalHeader()->setFont(arialFont(13));
-    onResize(m_list, [this] { fitColumns(); });
+    // The changed fields take the width that is left, at every size of the window.
+    m_list->horizontalHeader()->setStretchLastSection(true);
+    m_list->setColumnWidth(ChangeLogModel::When, WhenWidth);
+    m_list->setColumnWidth(ChangeLogModel::Day, DayWidth);
+    m_list->setColumnWidth(ChangeLogModel::Action, ActionWidth);
     page->addWidget(m_list, 1);
 
     m_emptyNote = new QLabel(this);
@@ -98,13 +102,4 @@ void ChangeLogPage::showChanges()
     m_list->setAccessibleDescription(m_emptyNote->text());
     if (!empty)
         m_list->setCurrentIndex(m_model->index(0, 0));
-}
-
-void ChangeLogPage::fitColumns()
-{
-    m_list->setColumnWidth(ChangeLogModel::When, WhenWidth);
-    m_list->setColumnWidth(ChangeLogModel::Day, DayWidth);
-    m_list->setColumnWidth(ChangeLogModel::Action, ActionWidth);
-    m_list->setColumnWidth(ChangeLogModel::Fields,
-                           std::max(100, m_list->viewport()->width() - WhenWidth - DayWidth - ActionWidth));
 }

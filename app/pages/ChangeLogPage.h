@@ -24,8 +24,6 @@ public:
     void showChanges();
 
 private:
-    void fitColumns();
-
     QLabel* m_title = nullptr;
     QTableView* m_list = nullptr;
     ChangeLogModel* m_model = nullptr;
