@@ -14,6 +14,7 @@
 #include "app/pages/YearPage.h"
 #include "app/session/DialogSeam.h"
 #include "app/session/DienstbogenApplication.h"
+#include "core/DayId.h"
 #include "core/DayKind.h"
 #include "core/GermanFormat.h"
 #include "core/SetupFile.h"
@@ -272,7 +273,9 @@ void measureChangeLog(MainWindow& form, const QString& dbPath, std::vector<Row>&
          {}},
         {[&] {
              changeHours();
+             // The save as it was: the check of the row under the day's ID, the row, the day's details.
              database.writeAtomically([&] {
+                 static_cast<void>(database.storedDatum(DayId(entry.Datum)));
                  database.saveEntry(entry);
                  DayDetails::write(database, entry);
              });
