@@ -2,6 +2,7 @@
 
 #include "WindowGeometry.h"
 #include "app/pages/AccountSettingsPage.h"
+#include "app/pages/ChangeLogPage.h"
 #include "app/pages/EditPage.h"
 #include "app/pages/InfoPage.h"
 #include "app/pages/PlanPage.h"
@@ -158,6 +159,8 @@ Page* MainWindow::buildPage(PageId id)
         connect(year, &YearPage::dayRequested, this, &MainWindow::openPlanAt);
         return year;
     }
+    case PageId::Changes:
+        return new ChangeLogPage(session, m_stack);
     }
     Q_UNREACHABLE();
 }

@@ -66,7 +66,7 @@ private:
     Session m_session;
     QStackedWidget* m_stack = nullptr;
     // Each page once it has been built; until then its slot in the stack holds an empty placeholder.
-    std::array<Page*, size_t(PageId::Year) + 1> m_pages{};
+    std::array<Page*, size_t(PageId::Changes) + 1> m_pages{};
     // The last back-key press reached the window unused. A press that closed a drop-down list or a message
     // box never gets here, and the release that follows it must not leave the page as well.
     bool m_backKeyPressed = false;

@@ -7,14 +7,18 @@
 #include "WindowPaint.h"
 #include "app/MainWindow.h"
 #include "app/models/OverviewModel.h"
+#include "app/pages/ChangeLogPage.h"
 #include "app/pages/PlanPage.h"
 #include "app/pages/ReportPage.h"
 #include "app/pages/ViewPage.h"
 #include "app/pages/YearPage.h"
 #include "app/session/DialogSeam.h"
 #include "app/session/DienstbogenApplication.h"
+#include "core/DayId.h"
 #include "core/DayKind.h"
+#include "core/GermanFormat.h"
 #include "core/SetupFile.h"
+#include "storage/ChangeLog.h"
 #include "storage/DayDetails.h"
 #include "storage/PlanBackup.h"
 #include "storage/PlanDatabase.h"
@@ -264,6 +268,63 @@ void measureBackupAndRestore(const QString& dbPath, const QTemporaryDir& home, s
                     medians[3] + medians[4]});
 }
 
+// A save with its row of the change log and its times of recording against the same save without them, as it was
+// before the log; then the page "Änderungen" of one month over a log of 100 years of daily changes, against the
+// select of its rows.
+void measureChangeLog(MainWindow& form, const QString& dbPath, std::vector<Row>& rows)
+{
+    PlanDatabase& database = form.session().database();
+    PlanDayEntry entry = readPlanDay(database, QDate(1950, 1, 1)).value();
+    const auto changeHours = [&] {
+        entry.Stunden = entry.Stunden == QLatin1String("8,5") ? QStringLiteral("9,0") : QStringLiteral("8,5");
+    };
+    const std::vector<double> saves = medianMsInTurns({
+        {[&] {
+             changeHours();
+             savePlanEntry(database, entry);
+         },
+         {}},
+        {[&] {
+             changeHours();
+             // The save as it was: the check of the row under the day's ID, the row, the day's details.
+             database.writeAtomically([&] {
+                 static_cast<void>(database.storedDatum(DayId(entry.Datum)));
+                 database.saveEntry(entry);
+                 DayDetails::write(database, entry);
+             });
+         },
+         {}},
+    });
+    rows.push_back({QStringLiteral("Tag speichern"), saves[0], QStringLiteral("ohne Protokollzeile"), saves[1]});
+
+    {
+        SQLite::Transaction transaction(database.connection());
+        for (int i = 0; i < 36525; ++i) {
+            PlanDayEntry after = entry;
+            after.Datum = QDate(1950, 1, 1).addDays(i);
+            ChangeLog::append(database.connection(),
+                              {QStringLiteral("Eintrag %1 speichern").arg(GermanFormat::shortDate(after.Datum)),
+                               after.Datum, entry, after});
+        }
+        transaction.commit();
+    }
+    form.session().setMonth(2000, 3);
+    form.showPage(PageId::Changes);
+    waitForPaint(&form);
+    auto* page = form.findChild<ChangeLogPage*>(QStringLiteral("TabItem_Aenderungen"));
+    auto* list = form.findChild<QTableView*>(QStringLiteral("StringGrid_Aenderungen"));
+    const double month = medianMs([&] {
+        page->showChanges();
+        list->viewport()->repaint();
+    });
+    const double select = medianMs([&] {
+        bareSelect(dbPath, "SELECT * FROM Aenderung WHERE Datum BETWEEN ? AND ? OR Datum IS NULL ORDER BY ID DESC",
+                   QDate(2000, 3, 1), QDate(2000, 3, 31));
+    });
+    rows.push_back(
+        {QStringLiteral("Änderungen eines Monats"), month, QStringLiteral("Select des Monats (36525 Zeilen)"), select});
+}
+
 void printRows(const std::vector<Row>& rows)
 {
     std::printf("%s%s   %s%s %8s\n", cell(QStringLiteral("Vorgang"), 26).constData(),
@@ -306,6 +367,19 @@ int main(int argc, char** argv)
         printRows(rows);
         std::printf("(Mediane aus %d Läufen, abwechselnd; %d Kerne, 36525 Einträge, Zeitblöcke an jedem dritten Tag)\n",
                     Runs, QThread::idealThreadCount());
+        app.setDialogs(nullptr);
+        return 0;
+    }
+
+    // "--log" measures only the save with its row of the change log and the page "Änderungen".
+    if (app.arguments().contains(QStringLiteral("--log"))) {
+        MainWindow form(dialogs);
+        form.show();
+        waitForPaint(&form);
+        measureChangeLog(form, dbPath, rows);
+        printRows(rows);
+        std::printf("(Mediane aus %d Läufen, abwechselnd; %d Kerne, 36525 Einträge)\n", Runs,
+                    QThread::idealThreadCount());
         app.setDialogs(nullptr);
         return 0;
     }
@@ -632,6 +706,7 @@ int main(int argc, char** argv)
     }
 
     measureBackupAndRestore(dbPath, home, rows);
+    measureChangeLog(form, dbPath, rows);
 
     rows.push_back({QStringLiteral("Speicher nach dem Start"), program.rssKiB / 1024,
                     QStringLiteral("leeres QMainWindow"), empty.rssKiB / 1024, "MiB"});

@@ -1,10 +1,12 @@
 #include "PlanDatabase.h"
 
 #include "AccountTables.h"
+#include "ChangeLog.h"
 #include "DatabaseErrors.h"
 #include "DayDetails.h"
 #include "DurableJournal.h"
 #include "OpenBlock.h"
+#include "RecordingTimes.h"
 #include "StoredDate.h"
 #include "core/DayId.h"
 
@@ -78,6 +80,8 @@ SQLite::Database openConnection(const QString& path, int busyTimeoutMs)
     AccountTables::createAccountTables(db);
     DayDetails::createTables(db);
     OpenBlocks::createTable(db);
+    ChangeLog::createTable(db);
+    RecordingTimes::createTable(db);
     return db;
 }
 

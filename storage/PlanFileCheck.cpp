@@ -1,10 +1,12 @@
 #include "PlanFileCheck.h"
 
 #include "AccountTables.h"
+#include "ChangeLog.h"
 #include "DatabaseErrors.h"
 #include "DayDetails.h"
 #include "OpenBlock.h"
 #include "PlanDatabase.h"
+#include "RecordingTimes.h"
 #include "WorkModelStore.h"
 
 #include <QDebug>
@@ -39,6 +41,8 @@ const KnownTable KnownTables[] = {
     {"Zeitblock", DayDetails::CreateTimeBlockSql, {}, false},
     {"Halbtag", DayDetails::CreateHalfDaySql, {}, false},
     {"Stempel", OpenBlocks::CreateStampSql, {}, false},
+    {"Aenderung", ChangeLog::CreateTableSql, {ChangeLog::CreateIndexSql}, false},
+    {"Erfassung", RecordingTimes::CreateTableSql, {}, false},
 };
 
 // One row of sqlite_master: what the schema holds under one name.

@@ -39,7 +39,7 @@ QStringList storedDays(const QString& path)
 }
 
 // The menu's items, top to bottom.
-enum MenuItem { Backup, Restore, Path, Cancel };
+enum MenuItem { Backup, Restore, Changes, Path, Cancel };
 
 // The start page in a window of the program's size, on a fresh session.
 struct StartFixture
@@ -151,9 +151,9 @@ private slots:
         f.backupButton->click();
         QListWidget* menu = f.menu();
         QVERIFY(menu->isVisible());
-        QCOMPARE(menu->size(), QSize(272, 224));
+        QCOMPARE(menu->size(), QSize(272, 268));
         const QSize page = f.page.size();
-        QCOMPARE(menu->pos(), QPoint((page.width() - 272) / 2, (page.height() - 224) / 2));
+        QCOMPARE(menu->pos(), QPoint((page.width() - 272) / 2, (page.height() - 268) / 2));
         // In front of the start buttons: the centre of the page belongs to the menu.
         QWidget* atCentre = f.page.childAt(menu->geometry().center());
         QVERIFY(atCentre && (atCentre == menu || menu->isAncestorOf(atCentre)));
@@ -167,9 +167,9 @@ private slots:
         QCOMPARE(caption->font().pixelSize(), 16);
         QCOMPARE(caption->alignment(), Qt::AlignCenter);
 
-        const QStringList texts = {"Datenbank sichern", "Datenbank wiederherstellen", "Sicherungspfad der Datenbank",
-                                   "Datensicherung abbechen"};
-        QCOMPARE(menu->count(), 4);
+        const QStringList texts = {"Datenbank sichern", "Datenbank wiederherstellen", "Änderungen anzeigen",
+                                   "Sicherungspfad der Datenbank", "Datensicherung abbechen"};
+        QCOMPARE(menu->count(), 5);
         for (int i = 0; i < texts.size(); ++i) {
             QListWidgetItem* item = menu->item(i);
             QCOMPARE(item->text(), texts[i]);
@@ -195,7 +195,7 @@ private slots:
         StartFixture f;
         f.clickMenuItem(Cancel);
         QVERIFY(!f.menu()->isVisible());
-        QCOMPARE(f.menu()->currentRow(), 3);
+        QCOMPARE(f.menu()->currentRow(), 4);
 
         f.backupButton->click();
         QCOMPARE(f.menu()->currentRow(), 0);

@@ -239,8 +239,9 @@ private slots:
             QVERIFY2(8 + QFontMetrics(item->font()).horizontalAdvance(item->text()) < rect.width(),
                      qPrintable(item->text()));
         }
-        QCOMPARE(texts, (QStringList{"Exportieren", "Drucken…", "Als PDF speichern…", "Als Tabelle speichern…",
-                                     "Urlaub eintragen…", "Kommen", "Gehen", "Rückgängig", "Wiederherstellen"}));
+        QCOMPARE(texts,
+                 (QStringList{"Exportieren", "Drucken…", "Als PDF speichern…", "Als Tabelle speichern…",
+                              "Urlaub eintragen…", "Kommen", "Gehen", "Rückgängig", "Wiederherstellen", "Änderungen"}));
         // It grew upwards: its bottom right corner stays where the single-item menu had it.
         QCOMPARE(f.menu->geometry().bottomRight(), QPoint(766, 503));
     }
@@ -794,6 +795,47 @@ private slots:
         f.showMonth(2014, 5);
         const MonthSheet unchecked = monthSheet(*f.model, f.session.setup(), MonthAndYearTotals(), QDate(2014, 12, 31));
         QVERIFY(unchecked.workingTimeNotes.isEmpty());
+    }
+
+    // A day first recorded more than seven days after it carries a mark, and a footnote below the law's notes
+    // names it with the day of its recording; a month recorded late throughout, full of the law's notes as well,
+    // still keeps to one page with the note whole.
+    void lateRecordingsGetAFootnote()
+    {
+        REQUIRE_POPPLER();
+        PrintFixture f;
+        PlanDatabase& database = f.session.database();
+        f.f.clock.pin(QDateTime(QDate(2014, 5, 10), QTime(18, 0)));
+        for (int day = 1; day <= 3; ++day)
+            savePlanEntry(database,
+                          entryValues(QDate(2014, 5, day), QStringLiteral("A"), QString(), QStringLiteral("8")));
+        const QString path = f.f.home.filePath(QStringLiteral("Dienstbogen_05-2014.pdf"));
+        f.showMonth(2014, 5);
+        f.savePdf(path);
+        QStringList lines = pdfLines(path);
+        const QString note = QStringLiteral("* Später als 7 Tage nach dem Tag erfasst: 01., 02. (am 10.05.)");
+        QVERIFY2(lines.filter(note).size() == 1, qPrintable(lines.join(QLatin1Char('\n'))));
+        // "01 Do *": the mark at the end of the day's cell.
+        QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^\\s*0[12] \\S+\\s+\\*\\s"))).size(), 2);
+        QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^\\s*03 \\S+\\s+\\*"))).size(), 0);
+
+        // A day recorded in another year names it.
+        f.f.clock.pin(QDateTime(QDate(2015, 1, 5), QTime(9, 0)));
+        savePlanEntry(database, entryValues(QDate(2014, 5, 4), QStringLiteral("A"), QString(), QStringLiteral("8")));
+        f.f.clock.pin(QDateTime(QDate(2014, 7, 1), QTime(9, 0)));
+        for (int day = 1; day <= 31; ++day)
+            savePlanEntry(database,
+                          entryValues(QDate(2014, 5, day), QStringLiteral("A"), QString(), QStringLiteral("10,5")));
+        f.showMonth(2014, 5);
+        QVERIFY(QFile::remove(path));
+        f.savePdf(path);
+        QVERIFY(runPoppler(QStringLiteral("pdfinfo"), {path})
+                    .contains(QRegularExpression(QStringLiteral("^Pages: +1$"), QRegularExpression::MultilineOption)));
+        const QString all = pdfLines(path).join(QLatin1Char(' ')).simplified();
+        QVERIFY2(all.contains(QStringLiteral("erfasst: 01., 02. (am 10.05.), 04. (am 05.01.2015), 05., 06.,")) &&
+                     all.contains(QStringLiteral("30., 31. (am 01.07.)")) && !all.contains(QStringLiteral("…")),
+                 qPrintable(all.right(900)));
+        QVERIFY2(all.contains(QStringLiteral("Datum, Unterschrift")), qPrintable(all));
     }
 
     // The PDF names the rules of the working-time law only while "Arbeitszeitgesetz prüfen" is on, as the plan

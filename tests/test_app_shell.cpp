@@ -52,7 +52,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCoreApplication::processEvents();
         QCOMPARE(form.windowIcon().cacheKey(), projectIcon(QStringLiteral("dienstbogen")).cacheKey());
-        QCOMPARE(f.find<QStackedWidget>("TabControl1")->count(), 9);
+        QCOMPARE(f.find<QStackedWidget>("TabControl1")->count(), 10);
         QVERIFY(QFileInfo::exists(f.documents() + QStringLiteral("/Dienstbogen.dbs")));
         QCOMPARE(form.session().databasePath(), f.documents() + QStringLiteral("/Dienstbogen.dbs"));
         QCOMPARE(form.session().setupPath(), f.documents() + QStringLiteral("/Dienstbogen.set"));

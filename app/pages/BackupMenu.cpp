@@ -17,7 +17,7 @@ namespace {
 constexpr int MenuWidth = 272;
 constexpr int HeaderHeight = 48;
 constexpr int ItemHeight = 44;
-constexpr int ItemCount = 4;
+constexpr int ItemCount = 5;
 
 const QString DirectoryCaption = QStringLiteral("Verzeichnis wählen...");
 
@@ -38,6 +38,8 @@ BackupMenu::BackupMenu(Session& session, QWidget* page)
 
     addItem(QStringLiteral("Datenbank sichern"), &BackupMenu::backUpDatabase);
     addItem(QStringLiteral("Datenbank wiederherstellen"), &BackupMenu::restoreDatabase);
+    // What every save, delete and restore wrote into the change log, which a backup carries and a restore extends.
+    addItem(QStringLiteral("Änderungen anzeigen"), &BackupMenu::changeLogRequested);
     addItem(QStringLiteral("Sicherungspfad der Datenbank"), &BackupMenu::showBackupPathNote);
     addItem(QStringLiteral("Datensicherung abbechen"), &BackupMenu::close);
 

@@ -16,6 +16,10 @@ public:
     // A hidden menu centred on the page.
     BackupMenu(Session& session, QWidget* page);
 
+signals:
+    // "Änderungen": the page of the change log is asked for.
+    void changeLogRequested();
+
 private:
     // An item that runs the handler as a user's action on every release over it.
     void addItem(const QString& text, void (BackupMenu::*run)());

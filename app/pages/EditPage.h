@@ -110,6 +110,8 @@ private:
     std::vector<BlockRow> m_blockRows;
     // The first block's typed break, kept as read.
     int m_firstBreakMinutes = 0;
+    // "erfasst am 02.01.2027 17:45, geändert am …" for a day with an entry.
+    QLabel* m_recordedLine = nullptr;
 
     // The day being edited.
     QDate m_day;

@@ -12,8 +12,19 @@ class QAbstractButton;
 class QKeyEvent;
 
 // The pages in the order of the stacked widget TabControl1; "Arbeitszeit und Urlaub" is reached from the settings,
-// the year from the start page.
-enum class PageId { Start = 0, Plan = 1, Edit = 2, View = 3, Report = 4, Setup = 5, Info = 6, Account = 7, Year = 8 };
+// the year from the start page, "Änderungen" from the plan's menu and the start page's "Datensicherung".
+enum class PageId {
+    Start = 0,
+    Plan = 1,
+    Edit = 2,
+    View = 3,
+    Report = 4,
+    Setup = 5,
+    Info = 6,
+    Account = 7,
+    Year = 8,
+    Changes = 9
+};
 
 class Page : public QWidget
 {

@@ -334,6 +334,10 @@ void PlanPage::createActions()
     });
     m_popupAction = makeAction(QStringLiteral("Menü"), [this] { popUpAtSelectedCell(); });
     m_absenceAction = makeAction(QStringLiteral("Urlaub eintragen…"), [this] { enterAbsenceRange(); });
+    m_changeLogAction = makeAction(QStringLiteral("Änderungen"), [this] {
+        hideMenus();
+        emit pageRequested(PageId::Changes);
+    });
 
     // Enter, F2 and Delete act on the selected day when the grid receives them, with any modifier: the grid's
     // key hook triggers them (triggerByKey). The Menu key and Shift+F10 open the pop-up from the grid, as a

@@ -176,6 +176,8 @@ private:
     QAction* m_redoAction = nullptr;
     QAction* m_popupAction = nullptr;
     QAction* m_absenceAction = nullptr;
+    // "Änderungen": the change log of the months.
+    QAction* m_changeLogAction = nullptr;
     StampActions* m_stamps = nullptr;
 
     MenuList* m_popup = nullptr;

@@ -10,6 +10,7 @@
 #include "app/session/DialogSeam.h"
 #include "app/widgets/MenuList.h"
 #include "core/Clock.h"
+#include "storage/RecordingTimes.h"
 #include "storage/StoredSettings.h"
 
 #include <QPrinter>
@@ -36,6 +37,9 @@ MonthSheet PlanPage::planMonthSheet() const
     // The sheet names the rules of the working-time law only while the plan does.
     stored.setWorkingTimeLawChecked(readLawCheckEnabled(session().database()));
     MonthSheet sheet = monthSheet(stored, session().setup(), readReportTotals(session().database(), first), today);
+    markLateRecordings(
+        sheet, first,
+        RecordingTimes::readRecorded(session().database().connection(), first, first.addMonths(1).addDays(-1)));
     const WorkAccount account = session().readWorkAccount(first.year());
     sheet.accountRows = monthSheetAccountRows(account, first.year(), first.month());
     sheet.accountNote = incompleteAccountText(account.unreadableRows());

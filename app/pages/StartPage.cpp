@@ -160,8 +160,10 @@ bool StartPage::closeMenuByBackKey()
 void StartPage::showBackupMenu()
 {
     // The menu is built when it is first opened: the page's first picture does not show it.
-    if (!m_backupMenu)
+    if (!m_backupMenu) {
         m_backupMenu = new BackupMenu(session(), this);
+        connect(m_backupMenu, &BackupMenu::changeLogRequested, this, [this] { emit pageRequested(PageId::Changes); });
+    }
     m_backupMenu->popUp();
 }
 

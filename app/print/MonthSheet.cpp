@@ -1,6 +1,7 @@
 #include "MonthSheet.h"
 
 #include "core/GermanNames.h"
+#include "storage/RecordingTimes.h"
 
 namespace {
 
@@ -25,6 +26,14 @@ QList<WorkingTimeNote> workingTimeNotes(const PlanMonthModel& model)
         notes.append(note);
     }
     return notes;
+}
+
+// " (am 10.05.)", with the year when it is not the sheet's.
+QString recordingDate(const QDate& recorded, const QDate& first)
+{
+    return QStringLiteral(" (am %1)")
+        .arg(recorded.toString(recorded.year() == first.year() ? QStringLiteral("dd.MM.")
+                                                               : QStringLiteral("dd.MM.yyyy")));
 }
 
 } // namespace
@@ -55,6 +64,28 @@ MonthSheet monthSheet(const PlanMonthModel& model, const PlanSetup& setup, const
     }
     sheet.workingTimeNotes = workingTimeNotes(model);
     return sheet;
+}
+
+const QString LateRecordingMark = QStringLiteral("*");
+
+void markLateRecordings(MonthSheet& sheet, const QDate& first, const std::vector<std::pair<QDate, QDateTime>>& recorded)
+{
+    sheet.lateRecordingNote = {LateRecordingMark + QStringLiteral(" Später als 7 Tage nach dem Tag erfasst: "), {}};
+    // Days recorded on the same day share its date, named after the last of them: "01., 02. (am 10.05.)".
+    QDate group;
+    for (const auto& [day, when] : recorded) {
+        const qint64 row = first.daysTo(day);
+        if (row < 0 || row >= sheet.rows.size() || !RecordingTimes::recordedLate(day, when))
+            continue;
+        sheet.rows[row].recordedLate = true;
+        QStringList& days = sheet.lateRecordingNote.days;
+        if (group.isValid() && when.date() != group)
+            days.last() += recordingDate(group, first);
+        group = when.date();
+        days << day.toString(QStringLiteral("dd."));
+    }
+    if (group.isValid())
+        sheet.lateRecordingNote.days.last() += recordingDate(group, first);
 }
 
 QStringList monthSheetAccountRows(const WorkAccount& account, int year, int month)

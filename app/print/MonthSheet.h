@@ -15,6 +15,8 @@
 #include <QList>
 #include <QStringList>
 #include <array>
+#include <utility>
+#include <vector>
 
 // One day of the sheet.
 struct MonthSheetRow
@@ -23,6 +25,8 @@ struct MonthSheetRow
     std::array<QString, PlanMonthModel::ColumnCount> cells;
     // How the day looks, as on the plan, without a today: on paper it would only tell the day of printing.
     DayLook look;
+    // First recorded more than seven days after the day: the row carries the mark of lateRecordingNote.
+    bool recordedLate = false;
 };
 
 // A rule of the working-time law and the days of the month that break it, as the sheet names them:
@@ -58,7 +62,19 @@ struct MonthSheet
     // One note for each rule of the working-time law the plan names on a day of the month, in the order of the
     // rules, with the days that break it.
     QList<WorkingTimeNote> workingTimeNotes;
+    // The days first recorded more than seven days after the day, with the day of their recording, as a footnote
+    // below the notes of the law: "* Später als 7 Tage nach dem Tag erfasst: 01., 02. (am 10.05.), 14. (am
+    // 02.01.2027)". It states when, and judges nothing; no days: no note.
+    WorkingTimeNote lateRecordingNote;
 };
+
+// The mark of a row recorded late, and the note that explains it.
+extern const QString LateRecordingMark;
+
+// Marks the rows of the days recorded late among recorded (each day of the sheet's month with its first
+// recording) and fills the sheet's note on them.
+void markLateRecordings(MonthSheet& sheet, const QDate& first,
+                        const std::vector<std::pair<QDate, QDateTime>>& recorded);
 
 // The sheet of the month the model shows, marked as the settings ask. Today's date gets no mark of its own: on
 // paper it would only tell the day of printing, which the foot states.

@@ -140,6 +140,12 @@ QList<NoteLine> noteLines(const MonthSheet& sheet, const QFont& font)
         }
         lines.append(line);
     }
+    // The footnote on late recordings comes last, in the notes' type and way of wrapping.
+    if (!sheet.lateRecordingNote.days.isEmpty()) {
+        MonthSheet footnote;
+        footnote.workingTimeNotes = {sheet.lateRecordingNote};
+        lines += noteLines(footnote, font);
+    }
     return lines;
 }
 
@@ -293,6 +299,15 @@ private:
 
             paintCellText(cellText(PlanColumn::Tag), edge(PlanColumn::Tag), edge(PlanColumn::Tag, 1), top,
                           look.dayText);
+            if (day.recordedLate) {
+                const QFont font = sheetFont(TableSize);
+                p.setFont(font);
+                setPen(PlanColors::NormalText);
+                p.drawText(QPointF(edge(PlanColumn::Tag, 1) - CellPadding * Pt -
+                                       QFontMetricsF(font, p.device()).horizontalAdvance(LateRecordingMark),
+                                   baseline(font, top, RowHeight * Pt)),
+                           LateRecordingMark);
+            }
             if (look.identifierColoured())
                 fillDayKinds(
                     p,
