@@ -1,6 +1,7 @@
 #include "PlanDatabase.h"
 
 #include "AccountTables.h"
+#include "ClosedMonths.h"
 #include "DatabaseErrors.h"
 #include "DayDetails.h"
 #include "DurableJournal.h"
@@ -73,6 +74,7 @@ SQLite::Database openConnection(const QString& path, int busyTimeoutMs)
     AccountTables::createAccountTables(db);
     DayDetails::createTables(db);
     OpenBlocks::createTable(db);
+    ClosedMonths::createTables(db);
     return db;
 }
 

@@ -1,5 +1,6 @@
 #include "PlanEntries.h"
 
+#include "ClosedMonths.h"
 #include "DayDetails.h"
 #include "StoredDate.h"
 #include "core/DayId.h"
@@ -87,6 +88,12 @@ void writePlanDays(PlanDatabase& database, const std::vector<PlanDayWrite>& days
                    const std::function<void()>& alongside)
 {
     database.writeAtomically([&] {
+        std::vector<QDate> dates;
+        dates.reserve(days.size());
+        for (const PlanDayWrite& write : days)
+            dates.push_back(write.day);
+        // Every change of a day comes here, so that no way of writing one reaches into a closed month.
+        ClosedMonths::refuseClosedDays(database, dates);
         for (const PlanDayWrite& write : days) {
             refuseToTouchAMismatchedRow(database, write.day,
                                         write.row ? QStringLiteral("gespeichert") : QStringLiteral("gelöscht"));

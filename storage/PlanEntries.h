@@ -50,6 +50,7 @@ struct PlanDayWrite
     std::optional<PlanDayEntry> row;
 };
 // Writes every day by the rules of the save and the delete above, all in one transaction, and alongside, where given,
-// in the same transaction after them: when one of them is refused or fails, none is written.
+// in the same transaction after them: when one of them is refused or fails, none is written. A day of a closed month
+// (ClosedMonths) refuses the whole write with the German sentence that names the month.
 void writePlanDays(PlanDatabase& database, const std::vector<PlanDayWrite>& days,
                    const std::function<void()>& alongside = {});

@@ -1,6 +1,7 @@
 #include "PlanFileCheck.h"
 
 #include "AccountTables.h"
+#include "ClosedMonths.h"
 #include "DatabaseErrors.h"
 #include "DayDetails.h"
 #include "OpenBlock.h"
@@ -39,6 +40,8 @@ const KnownTable KnownTables[] = {
     {"Zeitblock", DayDetails::CreateTimeBlockSql, {}, false},
     {"Halbtag", DayDetails::CreateHalfDaySql, {}, false},
     {"Stempel", OpenBlocks::CreateStampSql, {}, false},
+    {"Monatsabschluss", ClosedMonths::CreateClosedMonthSql, {}, false},
+    {"Monatsoeffnung", ClosedMonths::CreateReopeningSql, {}, false},
 };
 
 // One row of sqlite_master: what the schema holds under one name.

@@ -154,7 +154,7 @@ private slots:
         QVERIFY(f.popup->isHidden());
         QVERIFY(f.menu->isHidden());
         QCOMPARE(f.popup->size(), QSize(140, 191));
-        QCOMPARE(f.menu->size(), QSize(160, 352));
+        QCOMPARE(f.menu->size(), QSize(160, 484));
         QStringList texts;
         for (int row = 0; row < f.popup->count(); ++row) {
             QListWidgetItem* item = f.popup->item(row);
@@ -163,7 +163,7 @@ private slots:
             QCOMPARE(item->font().pixelSize(), 14);
         }
         QCOMPARE(texts, (QStringList{"Bearbeiten", "Kopieren", "Einfügen", "Löschen", "Urlaub eintragen…"}));
-        QCOMPARE(f.menu->count(), 8);
+        QCOMPARE(f.menu->count(), 11);
         QCOMPARE(f.menu->item(0)->text(), QStringLiteral("Exportieren"));
         for (int row = 0; row < f.menu->count(); ++row)
             QCOMPARE(f.menu->visualItemRect(f.menu->item(row)).height(), 44);
@@ -171,9 +171,9 @@ private slots:
         QVERIFY(f.menu->graphicsEffect());
 
         // The page menu keeps its place above the bottom tool bar at the right.
-        QCOMPARE(f.menu->pos(), QPoint(607, 152));
+        QCOMPARE(f.menu->pos(), QPoint(607, 20));
         f.page.resize(900, 700);
-        QCOMPARE(f.menu->pos(), QPoint(607 + 126, 152 + 137));
+        QCOMPARE(f.menu->pos(), QPoint(607 + 126, 20 + 137));
     }
 
     void rightClickSelectsTheRowAndOpensThePopup()

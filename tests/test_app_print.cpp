@@ -235,8 +235,9 @@ private slots:
             QVERIFY2(8 + QFontMetrics(item->font()).horizontalAdvance(item->text()) < rect.width(),
                      qPrintable(item->text()));
         }
-        QCOMPARE(texts, (QStringList{"Exportieren", "Drucken…", "Als PDF speichern…", "Urlaub eintragen…", "Kommen",
-                                     "Gehen", "Rückgängig", "Wiederherstellen"}));
+        QCOMPARE(texts, (QStringList{"Exportieren", "Drucken…", "Als PDF speichern…", "Monat abschließen",
+                                     "Monat wieder öffnen", "Prüfen…", "Urlaub eintragen…", "Kommen", "Gehen",
+                                     "Rückgängig", "Wiederherstellen"}));
         // It grew upwards: its bottom right corner stays where the single-item menu had it.
         QCOMPARE(f.menu->geometry().bottomRight(), QPoint(766, 503));
     }

@@ -12,6 +12,7 @@
 #include "core/DayKind.h"
 #include "core/GermanFormat.h"
 #include "core/PlanColors.h"
+#include "storage/ClosedMonths.h"
 #include "storage/PlanEntries.h"
 #include "storage/StoredSettings.h"
 #include "storage/WorkingTimeLawReading.h"
@@ -261,6 +262,8 @@ void EditPage::editDay(const QDate& date)
             session().dialogs(),
             [&] {
                 PlanDatabase& database = session().database();
+                // A closed month's day would open only to have its save refused.
+                ClosedMonths::refuseClosedDays(database, {date});
                 values = readEditorValues(database, date);
                 previousDay = readPlanDayRows(database, date.addDays(-1)).days.front();
                 nextDay = readPlanDayRows(database, date.addDays(1)).days.front();

@@ -175,6 +175,7 @@ void PlanPage::showMonth()
                                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     // Resetting the model clears its selection without reporting it.
     updateActions();
+    updateClosingActions();
 
     m_grid->viewport()->update();
 }
@@ -314,6 +315,7 @@ void PlanPage::createActions()
     m_pdfAction = makeAction(QStringLiteral("Als PDF speichern…"), [this] { saveMonthAsPdf(); });
     m_popupAction = makeAction(QStringLiteral("Menü"), [this] { popUpAtSelectedCell(); });
     m_absenceAction = makeAction(QStringLiteral("Urlaub eintragen…"), [this] { enterAbsenceRange(); });
+    createClosingActions();
 
     // Enter, F2 and Delete act on the selected day when the grid receives them, with any modifier: the grid's
     // key hook triggers them (triggerByKey). The Menu key and Shift+F10 open the pop-up from the grid, as a

@@ -145,6 +145,18 @@ private:
     // when it was written. A file that cannot be written raises std::runtime_error and leaves no file behind.
     bool saveMonthAsPdf();
 
+    // "Monat abschließen", "Monat wieder öffnen" and "Prüfen…" in the page menu, below the PDF.
+    void createClosingActions();
+    void createClosingItems();
+    // Enables closing while the shown month is open, opening while it is closed.
+    void updateClosingActions();
+    // Asks once, then closes the shown month: its sheet written as PDF into the documents folder, its digest kept.
+    void closeShownMonth();
+    // Asks for the reason, then opens the shown month again.
+    void reopenShownMonth();
+    // Asks for a PDF file and says whether it is the file of a closed month, unchanged.
+    void checkClosedMonthFile();
+
     PlanMonthModel* m_model = nullptr;
 
     MonthToolBar* m_monthBar = nullptr;
@@ -172,6 +184,9 @@ private:
     QAction* m_redoAction = nullptr;
     QAction* m_popupAction = nullptr;
     QAction* m_absenceAction = nullptr;
+    QAction* m_closeMonthAction = nullptr;
+    QAction* m_reopenMonthAction = nullptr;
+    QAction* m_checkFileAction = nullptr;
     StampActions* m_stamps = nullptr;
 
     MenuList* m_popup = nullptr;

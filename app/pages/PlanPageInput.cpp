@@ -49,6 +49,7 @@ void PlanPage::createMenus()
     m_pageMenu->setAccessibleName(QStringLiteral("Menü"));
     m_pageMenu->addActionItem(m_exportAction, PageMenuItemHeight);
     createPrintItems();
+    createClosingItems();
     for (QAction* action : {m_absenceAction, m_stamps->comeIn(), m_stamps->goOut(), m_undoAction, m_redoAction})
         m_pageMenu->addActionItem(action, PageMenuItemHeight);
     fitPageMenu();

@@ -65,6 +65,10 @@ constexpr qreal SmallestTableSize = 7.0;
 constexpr qreal ReportHeadingSize = 11.0;
 constexpr qreal ReportSize = 10.0;
 constexpr qreal FootSize = 9.0;
+// The closing of the month before, in two lines below the signature line at the left, where the line's caption
+// leaves room.
+constexpr qreal ClosingSize = 6.0;
+constexpr qreal ClosingGap = 8.0;
 
 constexpr quint32 GridLine = 0xFF9A9A9A;
 constexpr qreal GridLineWidth = 0.5;
@@ -386,6 +390,17 @@ private:
         p.drawText(QPointF(lineLeft, lineY + 2 * Pt + metrics.ascent()), QStringLiteral("Datum, Unterschrift"));
         setPen(PlanColors::NormalText, StrongLineWidth);
         p.drawLine(QLineF(lineLeft, lineY, size.width() - StrongLineWidth * Pt / 2, lineY));
+        if (sheet.closedBeforeNote.isEmpty())
+            return;
+        const QFont small = sheetFont(ClosingSize);
+        const QFontMetricsF smallMetrics(small, p.device());
+        const qreal width = lineLeft - ClosingGap * Pt;
+        p.setFont(small);
+        setPen(PlanColors::NormalText);
+        const qreal first = lineY + 2 * Pt + smallMetrics.ascent();
+        p.drawText(QPointF(0, first), smallMetrics.elidedText(sheet.closedBeforeNote, Qt::ElideRight, width));
+        p.drawText(QPointF(0, first + smallMetrics.lineSpacing()),
+                   smallMetrics.elidedText(sheet.closedBeforeDigest, Qt::ElideRight, width));
     }
 
     QPainter& p;
