@@ -1,5 +1,6 @@
 #include "ClosedMonths.h"
 
+#include "ChangeLog.h"
 #include "DatabaseErrors.h"
 #include "core/GermanNames.h"
 #include "core/WholeFileWrite.h"
@@ -78,6 +79,12 @@ int dataVersion(PlanDatabase& database)
 [[noreturn]] void refuse(const QString& message)
 {
     throw std::runtime_error(message.toStdString());
+}
+
+// "12/2026", as the change log names a month.
+QString logMonth(int year, int month)
+{
+    return QStringLiteral("%1/%2").arg(month).arg(year);
 }
 
 QString monthName(int year, int month)
@@ -184,6 +191,7 @@ ClosedMonth close(PlanDatabase& database, int year, int month, const QDateTime& 
                 insert.bind(":Abgeschlossen", storedTime(when));
                 insert.bind(":Pruefsumme", closing.digest.toStdString());
                 insert.exec();
+                ChangeLog::append(db, {QStringLiteral("Monat %1 abgeschlossen").arg(logMonth(year, month))});
             });
         });
     } catch (...) {
@@ -195,8 +203,7 @@ ClosedMonth close(PlanDatabase& database, int year, int month, const QDateTime& 
     return closing;
 }
 
-void reopen(PlanDatabase& database, int year, int month, const QDateTime& when, const QString& reason,
-            const std::function<void()>& alongside)
+void reopen(PlanDatabase& database, int year, int month, const QDateTime& when, const QString& reason)
 {
     database.writeAtomically([&] {
         const std::optional<ClosedMonth> closing = find(database, year, month);
@@ -216,9 +223,8 @@ void reopen(PlanDatabase& database, int year, int month, const QDateTime& when, 
             SQLite::Statement remove(db, "DELETE FROM Monatsabschluss WHERE Monat = :Monat");
             remove.bind(":Monat", monthKey(year, month));
             remove.exec();
+            ChangeLog::append(db, {QStringLiteral("Monat %1 wieder geöffnet: %2").arg(logMonth(year, month), reason)});
         });
-        if (alongside)
-            alongside();
     });
 }
 

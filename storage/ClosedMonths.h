@@ -61,17 +61,17 @@ std::optional<ReopenedMonth> findReopenedByDigest(PlanDatabase& database, const 
 // transaction, so that a month closed by another program meanwhile is seen.
 void refuseClosedDays(PlanDatabase& database, const std::vector<QDate>& days);
 
-// Closes the month: makes its sheet with document, then in one transaction writes the bytes whole to path and keeps
-// the month with when and the bytes' digest. A month closed already is refused with its German sentence, and so is
-// the closing when another program changed the file while the sheet was made (the sheet might not show it). When
-// anything fails nothing is kept: the month stays open, and a file written at path is removed again. Returns the
-// closing.
+// Closes the month: makes its sheet with document, then in one transaction writes the bytes whole to path, keeps
+// the month with when and the bytes' digest, and logs the closing in the change log ("Monat 12/2026 abgeschlossen"). A
+// month closed already is refused with its German sentence, and so is the closing when another program changed the file
+// while the sheet was made (the sheet might not show it). When anything fails nothing is kept: the month stays open,
+// and a file written at path is removed again. Returns the closing.
 ClosedMonth close(PlanDatabase& database, int year, int month, const QDateTime& when, const QString& path,
                   const std::function<QByteArray()>& document);
 
-// Opens the closed month again in one transaction, keeping when, the reason and the closing it ends, and runs
-// alongside, where given, in the same transaction. A month that is open is refused with its German sentence.
-void reopen(PlanDatabase& database, int year, int month, const QDateTime& when, const QString& reason,
-            const std::function<void()>& alongside = {});
+// Opens the closed month again in one transaction, keeping when, the reason and the closing it ends, and logging the
+// opening with its reason in the change log ("Monat 12/2026 wieder geöffnet: <Grund>"). A month that is open is
+// refused with its German sentence.
+void reopen(PlanDatabase& database, int year, int month, const QDateTime& when, const QString& reason);
 
 } // namespace ClosedMonths

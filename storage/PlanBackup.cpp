@@ -1,5 +1,6 @@
 #include "PlanBackup.h"
 
+#include "ChangeLog.h"
 #include "DataPaths.h"
 #include "DatabaseErrors.h"
 #include "DurableFile.h"
@@ -263,6 +264,13 @@ QString PlanBackup::restoreDatabase(const QString& folder, const QString& livePa
                                      .toStdString() +
                                  error.what());
     }
+    // The restore is logged in the copy it writes, so that the live file gets the backup's log and this row in one
+    // write, or neither.
+    DatabaseErrors::translated(source, [&] {
+        ChangeLog::append(checked, {QStringLiteral("Datensicherung \"%1\" wiederhergestellt; die Datenbank davor ist "
+                                                   "aufbewahrt als \"%2\"")
+                                        .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(kept))});
+    });
     SQLite::Database live = writeInPlace(checked, livePath);
     // A backup made before the month selects had their index gets it now rather than at the next start.
     PlanDatabase::createDatumIndex(live);

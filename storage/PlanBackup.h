@@ -38,7 +38,8 @@ QString backupDatabase(const QString& livePath, const QString& folder);
 // first, every row of the work model and the bookings included (a row the program cannot read refuses it); then the
 // live database is kept at keptFilePath, written as copyDatabase writes but taken as it is, also when it is damaged (a
 // reason to restore); only when that copy is complete is the live file written. The kept copy is named by the program's
-// clock. Returns the kept file's path.
+// clock. The written copy holds the backup's change log with the restore's own row appended. Returns the kept file's
+// path.
 QString restoreDatabase(const QString& folder, const QString& livePath);
 
 } // namespace PlanBackup

@@ -1,11 +1,13 @@
 #include "PlanDatabase.h"
 
 #include "AccountTables.h"
+#include "ChangeLog.h"
 #include "ClosedMonths.h"
 #include "DatabaseErrors.h"
 #include "DayDetails.h"
 #include "DurableJournal.h"
 #include "OpenBlock.h"
+#include "RecordingTimes.h"
 #include "StoredDate.h"
 #include "core/DayId.h"
 
@@ -75,6 +77,8 @@ SQLite::Database openConnection(const QString& path, int busyTimeoutMs)
     DayDetails::createTables(db);
     OpenBlocks::createTable(db);
     ClosedMonths::createTables(db);
+    ChangeLog::createTable(db);
+    RecordingTimes::createTable(db);
     return db;
 }
 

@@ -1,8 +1,11 @@
 #include "PlanEntries.h"
 
+#include "ChangeLog.h"
 #include "ClosedMonths.h"
 #include "DayDetails.h"
+#include "RecordingTimes.h"
 #include "StoredDate.h"
+#include "StoredDayRow.h"
 #include "core/DayId.h"
 #include "core/GermanFormat.h"
 
@@ -76,17 +79,20 @@ std::optional<PlanDayEntry> readPlanDay(PlanDatabase& database, const QDate& day
 
 void savePlanEntry(PlanDatabase& database, const PlanDayEntry& entry)
 {
-    writePlanDays(database, {{entry.Datum, entry}});
+    writePlanDays(database, QStringLiteral("Eintrag %1 speichern").arg(GermanFormat::shortDate(entry.Datum)),
+                  {{entry.Datum, entry}});
 }
 
 void deletePlanEntry(PlanDatabase& database, const QDate& day)
 {
-    writePlanDays(database, {{day, std::nullopt}});
+    writePlanDays(database, QStringLiteral("Eintrag %1 löschen").arg(GermanFormat::shortDate(day)),
+                  {{day, std::nullopt}});
 }
 
-void writePlanDays(PlanDatabase& database, const std::vector<PlanDayWrite>& days,
+void writePlanDays(PlanDatabase& database, const QString& action, const std::vector<PlanDayWrite>& days,
                    const std::function<void()>& alongside)
 {
+    SQLite::Database& db = database.connection();
     database.writeAtomically([&] {
         std::vector<QDate> dates;
         dates.reserve(days.size());
@@ -97,6 +103,8 @@ void writePlanDays(PlanDatabase& database, const std::vector<PlanDayWrite>& days
         for (const PlanDayWrite& write : days) {
             refuseToTouchAMismatchedRow(database, write.day,
                                         write.row ? QStringLiteral("gespeichert") : QStringLiteral("gelöscht"));
+            // Read inside the transaction, so that the log holds what this write replaced, whoever wrote it.
+            const std::optional<PlanDayEntry> before = readStoredDayRow(database, write.day);
             if (write.row) {
                 database.saveEntry(*write.row);
                 DayDetails::write(database, *write.row);
@@ -104,6 +112,10 @@ void writePlanDays(PlanDatabase& database, const std::vector<PlanDayWrite>& days
                 database.deleteEntry(DayId(write.day));
                 DayDetails::remove(database, write.day);
             }
+            if (!before && !write.row)
+                continue;
+            ChangeLog::append(db, {action, write.day, before, write.row});
+            RecordingTimes::noteWrite(db, write.day);
         }
         if (alongside)
             alongside();

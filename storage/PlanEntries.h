@@ -37,10 +37,12 @@ std::optional<PlanDayEntry> readPlanDay(PlanDatabase& database, const QDate& day
 // Saves one day under its ID: updates the day's own row, or inserts one when there is none. A row that holds
 // the day's ID but disagrees about its Datum (the plan shows it on another day, or it names no day) is never
 // replaced: the save then fails with the German sentence that names the row. Check and write are one
-// transaction. Throws std::exception when it fails; a failed save changes nothing.
+// transaction; the change log names it "Eintrag 16.12.2026 speichern". Throws std::exception when it fails; a failed
+// save changes nothing.
 void savePlanEntry(PlanDatabase& database, const PlanDayEntry& entry);
 
-// Deletes the day's own row, by the same rule as the save: a disagreeing row under its ID is kept.
+// Deletes the day's own row, by the same rule as the save: a disagreeing row under its ID is kept. The change log
+// names it "Eintrag 16.12.2026 löschen".
 void deletePlanEntry(PlanDatabase& database, const QDate& day);
 
 // One day's row to write: the entry saved under the day's ID, or none: the day's own row deleted.
@@ -51,6 +53,9 @@ struct PlanDayWrite
 };
 // Writes every day by the rules of the save and the delete above, all in one transaction, and alongside, where given,
 // in the same transaction after them: when one of them is refused or fails, none is written. A day of a closed month
-// (ClosedMonths) refuses the whole write with the German sentence that names the month.
-void writePlanDays(PlanDatabase& database, const std::vector<PlanDayWrite>& days,
+// (ClosedMonths) refuses the whole write with the German sentence that names the month. Every day written gets
+// its row in the change log, named action ("Eintrag 16.12.2026 speichern"), with the row stored before and the one
+// written, and its time of recording or change noted, in that same transaction; a day whose row is as it was and
+// stays none is left out.
+void writePlanDays(PlanDatabase& database, const QString& action, const std::vector<PlanDayWrite>& days,
                    const std::function<void()>& alongside = {});

@@ -1,11 +1,13 @@
 #include "PlanFileCheck.h"
 
 #include "AccountTables.h"
+#include "ChangeLog.h"
 #include "ClosedMonths.h"
 #include "DatabaseErrors.h"
 #include "DayDetails.h"
 #include "OpenBlock.h"
 #include "PlanDatabase.h"
+#include "RecordingTimes.h"
 #include "WorkModelStore.h"
 
 #include <QDebug>
@@ -42,6 +44,8 @@ const KnownTable KnownTables[] = {
     {"Stempel", OpenBlocks::CreateStampSql, {}, false},
     {"Monatsabschluss", ClosedMonths::CreateClosedMonthSql, {}, false},
     {"Monatsoeffnung", ClosedMonths::CreateReopeningSql, {}, false},
+    {"Aenderung", ChangeLog::CreateTableSql, {ChangeLog::CreateIndexSql}, false},
+    {"Erfassung", RecordingTimes::CreateTableSql, {}, false},
 };
 
 // One row of sqlite_master: what the schema holds under one name.

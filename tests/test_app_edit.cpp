@@ -453,6 +453,31 @@ private slots:
         QCOMPARE(e.kennung->currentIndex(), 0);
     }
 
+    // The line at the bar's end says when the day was first recorded and last changed; a day without an entry has
+    // none, also when a deleted entry left its times.
+    void recordedLineNamesFirstRecordingAndLastChange()
+    {
+        EditFixture e;
+        auto* line = child<QLabel>(&e.page, "Label_EditErfasst");
+        const QDate day(2026, 12, 30);
+        e.page.editDay(day);
+        QVERIFY(line->isHidden());
+        e.f.clock.pin(QDateTime(QDate(2027, 1, 2), QTime(17, 45)));
+        e.save->click();
+        e.page.editDay(day);
+        QVERIFY(line->isVisible());
+        QCOMPARE(line->text(), QStringLiteral("erfasst am 02.01.2027 17:45"));
+        e.f.clock.pin(QDateTime(QDate(2027, 1, 3), QTime(8, 5)));
+        e.save->click();
+        e.page.editDay(day);
+        QCOMPARE(line->text(), QStringLiteral("erfasst am 02.01.2027 17:45, geändert am 03.01.2027 08:05"));
+        QCOMPARE(line->accessibleName(), line->text());
+
+        e.execute("DELETE FROM Plan");
+        e.page.editDay(day);
+        QVERIFY(line->isHidden());
+    }
+
     void cancelStoresNothing()
     {
         EditFixture e;

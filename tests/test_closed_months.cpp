@@ -1,6 +1,6 @@
 // A closed month on a real database file: its days refused by the one save path, also when another connection closed
-// it; the file and its digest written whole or not at all; the reason of an opening kept; a restore bringing the
-// backup's closings, or none from a backup made before there were any.
+// it; the file and its digest written whole or not at all; the reason of an opening kept and logged; a restore bringing
+// the backup's closings, or none from a backup made before there were any.
 
 #include "EntryValues.h"
 #include "PinnedClock.h"
@@ -8,6 +8,7 @@
 #include "TestFiles.h"
 #include "ThrownText.h"
 #include "WindowsSkip.h"
+#include "storage/ChangeLog.h"
 #include "storage/ClosedMonths.h"
 #include "storage/PlanBackup.h"
 #include "storage/PlanEntries.h"
@@ -77,7 +78,7 @@ private slots:
                                        ? std::nullopt
                                        : std::optional(entryValues(day, QStringLiteral("U"), QStringLiteral("neu")))});
 
-        const QString error = exceptionText([&] { writePlanDays(*m_database, writes); });
+        const QString error = exceptionText([&] { writePlanDays(*m_database, QStringLiteral("Test"), writes); });
 
         if (refused) {
             QCOMPARE(error, ClosedMonths::refusalText(2026, 12));
@@ -211,6 +212,14 @@ private slots:
         QCOMPARE(reopened->reopenedAt, openedAt);
         QCOMPARE(reopened->closing.closedAt, ClosedAt);
         QCOMPARE(reopened->closing.month, 12);
+        // The change log has the closing and the opening with its reason, newest first.
+        QStringList logged;
+        for (const ChangeLog::Row& row :
+             ChangeLog::readRows(m_database->connection(), QDate(2026, 12, 1), QDate(2026, 12, 31)))
+            if (!row.day.isValid())
+                logged << row.action;
+        QCOMPARE(logged, (QStringList{QStringLiteral("Monat 12/2026 wieder geöffnet: Krankmeldung nachgereicht"),
+                                      QStringLiteral("Monat 12/2026 abgeschlossen")}));
         savePlanEntry(*m_database, entryValues(QDate(2026, 12, 1), QStringLiteral("K")));
         QCOMPARE(readPlanDay(*m_database, QDate(2026, 12, 1))->Kennung, QStringLiteral("K"));
 

@@ -14,6 +14,7 @@
 #include "core/PlanColors.h"
 #include "storage/ClosedMonths.h"
 #include "storage/PlanEntries.h"
+#include "storage/RecordingTimes.h"
 #include "storage/StoredSettings.h"
 #include "storage/WorkingTimeLawReading.h"
 
@@ -217,6 +218,13 @@ EditPage::EditPage(Session& session, QWidget* parent) : Page(session, QStringLit
         toolBarLayout(m_bottomBar)->addSpacing(5);
     }
     toolBarLayout(m_bottomBar)->addStretch(1);
+    // When the day was first recorded and last changed: small, at the bar's far end, away from the fields.
+    m_recordedLine = new QLabel(m_bottomBar);
+    m_recordedLine->setObjectName(QStringLiteral("Label_EditErfasst"));
+    m_recordedLine->setFont(arialFont(11));
+    m_recordedLine->hide();
+    toolBarLayout(m_bottomBar)->addWidget(m_recordedLine);
+    toolBarLayout(m_bottomBar)->addSpacing(10);
     page->addWidget(m_bottomBar);
 
     connect(m_identifier, &QComboBox::currentIndexChanged, this, &EditPage::enableWorkDayFields);
@@ -258,6 +266,7 @@ void EditPage::editDay(const QDate& date)
     std::optional<PlanDayEntry> previousDay;
     std::optional<PlanDayEntry> nextDay;
     bool lawChecked = true;
+    std::optional<RecordingTimes::Times> recorded;
     if (!runAction(
             session().dialogs(),
             [&] {
@@ -268,6 +277,7 @@ void EditPage::editDay(const QDate& date)
                 previousDay = readPlanDayRows(database, date.addDays(-1)).days.front();
                 nextDay = readPlanDayRows(database, date.addDays(1)).days.front();
                 lawChecked = readLawCheckEnabled(database);
+                recorded = RecordingTimes::read(database.connection(), date);
             },
             FailureText::AsThrown))
         return;
@@ -277,6 +287,11 @@ void EditPage::editDay(const QDate& date)
     m_nextDay = nextDay ? std::optional(workingTimeDay(*nextDay)) : std::nullopt;
     m_workingTimeLawChecked = lawChecked;
     m_title->setText(longDate(date));
+    // Only a day with an entry was recorded; times left by a deleted entry belong to the change log.
+    const QString recordedText = recorded && values.stored ? RecordingTimes::describe(*recorded) : QString();
+    m_recordedLine->setText(recordedText);
+    m_recordedLine->setAccessibleName(recordedText);
+    m_recordedLine->setVisible(!recordedText.isEmpty());
     // A screen reader hears the heading with the control the editor opens on, which it reads on opening.
     m_identifier->setAccessibleDescription(longDate(date));
     m_identifier->setCurrentIndex(values.stored ? kennungIndex(values.kind) : KennungArbeit);

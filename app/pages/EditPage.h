@@ -73,6 +73,8 @@ private:
     QToolButton* m_cancelButton = nullptr;
     QToolButton* m_saveButton = nullptr;
     QLabel* m_workingTimeHints = nullptr;
+    // "erfasst am 02.01.2027 17:45, geändert am …" for a day with an entry.
+    QLabel* m_recordedLine = nullptr;
 
     // The day being edited.
     QDate m_day;

@@ -92,6 +92,9 @@ void DayChange::undo()
 
 void DayChange::apply(bool after, const QString& action)
 {
+    // The change log names the first doing by the change's own text, every later one as the menu does.
+    const bool firstDoing = !m_days.empty() && !m_days.front().left;
+    const QString logged = firstDoing ? text() : action + QStringLiteral(": ") + text();
     PlanDatabase& database = m_session.database();
     // Another program (a second instance on a shared folder, a synced copy, a database tool) may have written
     // a day since: writing over it would lose its change without a word.
@@ -114,7 +117,7 @@ void DayChange::apply(bool after, const QString& action)
     std::function<void()> alongside;
     if (m_openBlock)
         alongside = [&] { OpenBlocks::write(database, after ? m_openBlock->after : m_openBlock->before); };
-    writePlanDays(database, writes, alongside);
+    writePlanDays(database, logged, writes, alongside);
     for (DayRows& day : m_days)
         day.left = readStoredDayRow(database, day.day);
     if (m_openBlock)
