@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -45,6 +46,22 @@ QString QtDialogs::saveFileName(const QString& title, const QString& filter, con
 {
     return QFileDialog::getSaveFileName(dialogParent(), title, proposedName, filter, nullptr,
                                         QFileDialog::DontConfirmOverwrite);
+}
+
+QString QtDialogs::openFileName(const QString& title, const QString& filter, const QString& folder)
+{
+    return QFileDialog::getOpenFileName(dialogParent(), title, folder, filter);
+}
+
+std::optional<QString> QtDialogs::askText(const QString& text, const QString& label)
+{
+    QInputDialog dialog(dialogParent());
+    dialog.setWindowTitle(QApplication::applicationDisplayName());
+    dialog.setLabelText(text + QStringLiteral("\n\n") + label);
+    dialog.setInputMode(QInputDialog::TextInput);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
 }
 
 std::optional<AbsenceRange> QtDialogs::askAbsenceRange(const AbsenceRange& proposed)

@@ -13,6 +13,8 @@ public:
     bool askYesNo(const QString& text, bool yesIsDefault, Question kind) override;
     QString selectDirectory(const QString& caption, const QString& startFolder) override;
     QString saveFileName(const QString& title, const QString& filter, const QString& proposedName) override;
+    QString openFileName(const QString& title, const QString& filter, const QString& folder) override;
+    std::optional<QString> askText(const QString& text, const QString& label) override;
     std::optional<AbsenceRange> askAbsenceRange(const AbsenceRange& proposed) override;
     std::optional<QTime> askTime(const QString& text, const QTime& proposed) override;
     void showCritical(const QString& text) override;

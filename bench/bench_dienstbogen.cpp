@@ -58,6 +58,8 @@ public:
     bool askYesNo(const QString&, bool, Question) override { return true; }
     QString selectDirectory(const QString&, const QString&) override { return folder; }
     QString saveFileName(const QString&, const QString&, const QString&) override { return exportPath; }
+    QString openFileName(const QString&, const QString&, const QString&) override { return QString(); }
+    std::optional<QString> askText(const QString&, const QString&) override { return std::nullopt; }
     AbsenceRange absenceRange;
     std::optional<AbsenceRange> askAbsenceRange(const AbsenceRange&) override { return absenceRange; }
     std::optional<QTime> askTime(const QString&, const QTime& proposed) override { return proposed; }

@@ -2,6 +2,7 @@
 
 #include "AccountTables.h"
 #include "ChangeLog.h"
+#include "ClosedMonths.h"
 #include "DatabaseErrors.h"
 #include "DayDetails.h"
 #include "DurableJournal.h"
@@ -80,6 +81,7 @@ SQLite::Database openConnection(const QString& path, int busyTimeoutMs)
     AccountTables::createAccountTables(db);
     DayDetails::createTables(db);
     OpenBlocks::createTable(db);
+    ClosedMonths::createTables(db);
     ChangeLog::createTable(db);
     RecordingTimes::createTable(db);
     return db;

@@ -1,6 +1,7 @@
 #include "PlanEntries.h"
 
 #include "ChangeLog.h"
+#include "ClosedMonths.h"
 #include "DayDetails.h"
 #include "RecordingTimes.h"
 #include "StoredDate.h"
@@ -93,6 +94,12 @@ void writePlanDays(PlanDatabase& database, const QString& action, const std::vec
 {
     SQLite::Database& db = database.connection();
     database.writeAtomically([&] {
+        std::vector<QDate> dates;
+        dates.reserve(days.size());
+        for (const PlanDayWrite& write : days)
+            dates.push_back(write.day);
+        // Every change of a day comes here, so that no way of writing one reaches into a closed month.
+        ClosedMonths::refuseClosedDays(database, dates);
         for (const PlanDayWrite& write : days) {
             refuseToTouchAMismatchedRow(database, write.day,
                                         write.row ? QStringLiteral("gespeichert") : QStringLiteral("gelöscht"));

@@ -52,7 +52,8 @@ struct PlanDayWrite
     std::optional<PlanDayEntry> row;
 };
 // Writes every day by the rules of the save and the delete above, all in one transaction, and alongside, where given,
-// in the same transaction after them: when one of them is refused or fails, none is written. Every day written gets
+// in the same transaction after them: when one of them is refused or fails, none is written. A day of a closed month
+// (ClosedMonths) refuses the whole write with the German sentence that names the month. Every day written gets
 // its row in the change log, named action ("Eintrag 16.12.2026 speichern"), with the row stored before and the one
 // written, and its time of recording or change noted, in that same transaction; a day whose row is as it was and
 // stays none is left out.

@@ -2,6 +2,7 @@
 
 #include "AccountTables.h"
 #include "ChangeLog.h"
+#include "ClosedMonths.h"
 #include "DatabaseErrors.h"
 #include "DayDetails.h"
 #include "OpenBlock.h"
@@ -41,6 +42,8 @@ const KnownTable KnownTables[] = {
     {"Zeitblock", DayDetails::CreateTimeBlockSql, {}, false},
     {"Halbtag", DayDetails::CreateHalfDaySql, {}, false},
     {"Stempel", OpenBlocks::CreateStampSql, {}, false},
+    {"Monatsabschluss", ClosedMonths::CreateClosedMonthSql, {}, false},
+    {"Monatsoeffnung", ClosedMonths::CreateReopeningSql, {}, false},
     {"Aenderung", ChangeLog::CreateTableSql, {ChangeLog::CreateIndexSql}, false},
     {"Erfassung", RecordingTimes::CreateTableSql, {}, false},
 };

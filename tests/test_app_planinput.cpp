@@ -154,7 +154,7 @@ private slots:
         QVERIFY(f.popup->isHidden());
         QVERIFY(f.menu->isHidden());
         QCOMPARE(f.popup->size(), QSize(140, 191));
-        QCOMPARE(f.menu->size(), QSize(160, 440));
+        QCOMPARE(f.menu->size(), QSize(160, 442));
         QStringList texts;
         for (int row = 0; row < f.popup->count(); ++row) {
             QListWidgetItem* item = f.popup->item(row);
@@ -163,17 +163,17 @@ private slots:
             QCOMPARE(item->font().pixelSize(), 14);
         }
         QCOMPARE(texts, (QStringList{"Bearbeiten", "Kopieren", "Einfügen", "Löschen", "Urlaub eintragen…"}));
-        QCOMPARE(f.menu->count(), 10);
+        QCOMPARE(f.menu->count(), 13);
         QCOMPARE(f.menu->item(0)->text(), QStringLiteral("Exportieren"));
         for (int row = 0; row < f.menu->count(); ++row)
-            QCOMPARE(f.menu->visualItemRect(f.menu->item(row)).height(), 44);
+            QCOMPARE(f.menu->visualItemRect(f.menu->item(row)).height(), 34);
         QVERIFY(f.popup->graphicsEffect());
         QVERIFY(f.menu->graphicsEffect());
 
         // The page menu keeps its place above the bottom tool bar at the right.
-        QCOMPARE(f.menu->pos(), QPoint(607, 64));
+        QCOMPARE(f.menu->pos(), QPoint(607, 62));
         f.page.resize(900, 700);
-        QCOMPARE(f.menu->pos(), QPoint(607 + 126, 64 + 137));
+        QCOMPARE(f.menu->pos(), QPoint(607 + 126, 62 + 137));
     }
 
     void rightClickSelectsTheRowAndOpensThePopup()

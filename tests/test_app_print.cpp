@@ -233,17 +233,19 @@ private slots:
         for (int row = 0; row < f.menu->count(); ++row) {
             QListWidgetItem* item = f.menu->item(row);
             texts << item->text();
-            // Every item's text is whole within its row, 8 pixels in from the left.
+            // Every item's text is whole within its row, 8 pixels in from the left; the rows are lower than the
+            // 44 pixels of a short menu so that all of them fit below the top tool bar.
             const QRect rect = f.menu->visualItemRect(item);
-            QCOMPARE(rect.height(), 44);
+            QCOMPARE(rect.height(), 34);
             QVERIFY2(8 + QFontMetrics(item->font()).horizontalAdvance(item->text()) < rect.width(),
                      qPrintable(item->text()));
         }
-        QCOMPARE(texts,
-                 (QStringList{"Exportieren", "Drucken…", "Als PDF speichern…", "Als Tabelle speichern…",
-                              "Urlaub eintragen…", "Kommen", "Gehen", "Rückgängig", "Wiederherstellen", "Änderungen"}));
+        QCOMPARE(texts, (QStringList{"Exportieren", "Drucken…", "Als PDF speichern…", "Als Tabelle speichern…",
+                                     "Monat abschließen", "Monat wieder öffnen", "Prüfen…", "Urlaub eintragen…",
+                                     "Kommen", "Gehen", "Rückgängig", "Wiederherstellen", "Änderungen"}));
         // It grew upwards: its bottom right corner stays where the single-item menu had it.
         QCOMPARE(f.menu->geometry().bottomRight(), QPoint(766, 503));
+        QVERIFY(f.menu->geometry().top() >= 48);
     }
 
     // The sheet of a month with every identifier, a holiday, umlauts, quotes and a long remark, written through

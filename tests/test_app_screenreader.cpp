@@ -167,11 +167,13 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QStringList>("disabled");
-        // Nothing copied, nothing done, no block begun: "Einfügen", "Gehen", "Rückgängig" and "Wiederherstellen" wait.
+        // Nothing copied, nothing done, no block begun, the month open: "Einfügen", "Monat wieder öffnen", "Gehen",
+        // "Rückgängig" and "Wiederherstellen" wait.
         QTest::newRow("pop-up, by the Menu key")
             << int(PageId::Plan) << QString() << "lbPlanPopup" << QStringList{"Einfügen"};
         QTest::newRow("page menu") << int(PageId::Plan) << "btnMenu"
-                                   << "lbPlanMenu" << QStringList{"Gehen", "Rückgängig", "Wiederherstellen"};
+                                   << "lbPlanMenu"
+                                   << QStringList{"Monat wieder öffnen", "Gehen", "Rückgängig", "Wiederherstellen"};
         QTest::newRow("backup menu") << int(PageId::Start) << "btnStartBackup"
                                      << "lbMenuBackup" << QStringList();
     }

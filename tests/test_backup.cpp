@@ -432,6 +432,11 @@ void TestBackup::refusedRestoreKeepsLiveDatabase_data()
     QTest::newRow("the open block without its key")
         << QStringLiteral("%1; CREATE TABLE Stempel (Datum DATE,VonZeit TIME)").arg(QString::fromLatin1(CreatePlanSql))
         << QStringLiteral("keine Dienstbogen-Datenbank");
+    QTest::newRow("closed months without their key")
+        << QStringLiteral("%1; CREATE TABLE Monatsabschluss (Monat VARCHAR(7),Abgeschlossen DATETIME,Pruefsumme "
+                          "VARCHAR(64))")
+               .arg(QString::fromLatin1(CreatePlanSql))
+        << QStringLiteral("keine Dienstbogen-Datenbank");
     QTest::newRow("time block ending at no time")
         << withDayDetails(QStringLiteral("INSERT INTO Zeitblock VALUES ('2025-03-03', 0, '08:00', '25:00', '0')"))
         << QStringLiteral("Der Zeitblock vom \"2025-03-03\" kann nicht gelesen werden. Ungültiger Zeitwert \"25:00\"");

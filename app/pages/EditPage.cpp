@@ -14,6 +14,7 @@
 #include "core/GermanFormat.h"
 #include "core/PlanColors.h"
 #include "core/TimeBlocks.h"
+#include "storage/ClosedMonths.h"
 #include "storage/PlanEntries.h"
 #include "storage/RecordingTimes.h"
 #include "storage/StoredSettings.h"
@@ -327,6 +328,8 @@ void EditPage::editDay(const QDate& date)
             session().dialogs(),
             [&] {
                 PlanDatabase& database = session().database();
+                // A closed month's day would open only to have its save refused.
+                ClosedMonths::refuseClosedDays(database, {date});
                 values = readEditorValues(database, date);
                 previousDay = readPlanDayRows(database, date.addDays(-1)).days.front();
                 nextDay = readPlanDayRows(database, date.addDays(1)).days.front();

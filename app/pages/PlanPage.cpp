@@ -191,6 +191,7 @@ void PlanPage::showMonth()
             QItemSelectionModel::NoUpdate);
     // Resetting the model clears its selection without reporting it.
     updateActions();
+    updateClosingActions();
 
     m_grid->viewport()->update();
 }
@@ -338,6 +339,7 @@ void PlanPage::createActions()
         hideMenus();
         emit pageRequested(PageId::Changes);
     });
+    createClosingActions();
 
     // Enter, F2 and Delete act on the selected day when the grid receives them, with any modifier: the grid's
     // key hook triggers them (triggerByKey). The Menu key and Shift+F10 open the pop-up from the grid, as a

@@ -148,6 +148,18 @@ private:
     // The same with the shown month as a spreadsheet (.xlsx).
     bool saveMonthAsSpreadsheet();
 
+    // "Monat abschließen", "Monat wieder öffnen" and "Prüfen…" in the page menu, below the PDF.
+    void createClosingActions();
+    void createClosingItems();
+    // Enables closing while the shown month is open, opening while it is closed.
+    void updateClosingActions();
+    // Asks once, then closes the shown month: its sheet written as PDF into the documents folder, its digest kept.
+    void closeShownMonth();
+    // Asks for the reason, then opens the shown month again.
+    void reopenShownMonth();
+    // Asks for a PDF file and says whether it is the file of a closed month, unchanged.
+    void checkClosedMonthFile();
+
     PlanMonthModel* m_model = nullptr;
 
     MonthToolBar* m_monthBar = nullptr;
@@ -178,6 +190,9 @@ private:
     QAction* m_absenceAction = nullptr;
     // "Änderungen": the change log of the months.
     QAction* m_changeLogAction = nullptr;
+    QAction* m_closeMonthAction = nullptr;
+    QAction* m_reopenMonthAction = nullptr;
+    QAction* m_checkFileAction = nullptr;
     StampActions* m_stamps = nullptr;
 
     MenuList* m_popup = nullptr;

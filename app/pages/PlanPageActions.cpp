@@ -11,6 +11,7 @@
 #include "core/GermanFormat.h"
 #include "core/PlanCsv.h"
 #include "core/WholeFileWrite.h"
+#include "storage/ClosedMonths.h"
 #include "storage/DataPaths.h"
 
 #include <QDir>
@@ -90,6 +91,8 @@ void PlanPage::deleteSelectedDay()
     const QString id = DayId(day);
     if (!session().database().hasEntry(id))
         return;
+    // Refused before the question, which a closed month's day would ask in vain.
+    ClosedMonths::refuseClosedDays(session().database(), {day});
     // No is preselected: the Delete key followed by Enter must not remove an entry by accident.
     if (!session().dialogs().askYesNo(
             QStringLiteral("Eintrag ") + GermanFormat::shortDate(day) + QStringLiteral(" löschen?"), false))

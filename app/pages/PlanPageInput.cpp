@@ -17,6 +17,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QtMath>
+#include <algorithm>
 
 namespace {
 
@@ -30,6 +31,10 @@ constexpr int PopupBottomMargin = 30;
 // The page menu's items; wide enough for "Als Tabelle speichern…" and "Wiederherstellen" in the menu's font.
 constexpr int PageMenuItemHeight = 44;
 constexpr int PageMenuWidth = 160;
+// Items get lower than that where the menu would reach above this line (below the top tool bar) at the design size.
+constexpr int PageMenuHighestTop = 60;
+// Never lower than a line of the menu's font with room around it.
+constexpr int PageMenuLowestItem = 28;
 
 } // namespace
 
@@ -49,6 +54,7 @@ void PlanPage::createMenus()
     m_pageMenu->setAccessibleName(QStringLiteral("Menü"));
     m_pageMenu->addActionItem(m_exportAction, PageMenuItemHeight);
     createPrintItems();
+    createClosingItems();
     for (QAction* action :
          {m_absenceAction, m_stamps->comeIn(), m_stamps->goOut(), m_undoAction, m_redoAction, m_changeLogAction})
         m_pageMenu->addActionItem(action, PageMenuItemHeight);
@@ -76,12 +82,15 @@ void PlanPage::createMenus()
 void PlanPage::fitPageMenu()
 {
     // The menu grows upwards and to the left: its right and bottom edges stay just above the bottom tool bar.
+    // As many items as it holds stand in the room above the bottom tool bar; they get lower to fit.
     const QRect before = m_pageMenu->geometry();
-    const int height = m_pageMenu->count() * PageMenuItemHeight;
-    m_pageMenu->setGeometry(before.x() + before.width() - PageMenuWidth, before.y() + before.height() - height,
-                            PageMenuWidth, height);
+    const int bottom = before.y() + before.height();
+    const int count = std::max(1, m_pageMenu->count());
+    const int itemHeight = std::clamp((bottom - PageMenuHighestTop) / count, PageMenuLowestItem, PageMenuItemHeight);
+    const int height = m_pageMenu->count() * itemHeight;
+    m_pageMenu->setGeometry(before.x() + before.width() - PageMenuWidth, bottom - height, PageMenuWidth, height);
     for (int row = 0; row < m_pageMenu->count(); ++row)
-        m_pageMenu->item(row)->setSizeHint(QSize(PageMenuWidth, PageMenuItemHeight));
+        m_pageMenu->item(row)->setSizeHint(QSize(PageMenuWidth, itemHeight));
 }
 
 void PlanPage::hookGrid()

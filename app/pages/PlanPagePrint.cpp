@@ -10,6 +10,9 @@
 #include "app/session/DialogSeam.h"
 #include "app/widgets/MenuList.h"
 #include "core/Clock.h"
+#include "core/GermanFormat.h"
+#include "core/GermanNames.h"
+#include "storage/ClosedMonths.h"
 #include "storage/RecordingTimes.h"
 #include "storage/StoredSettings.h"
 
@@ -44,6 +47,15 @@ MonthSheet PlanPage::planMonthSheet() const
     sheet.accountRows = monthSheetAccountRows(account, first.year(), first.month());
     sheet.accountNote = incompleteAccountText(account.unreadableRows());
     sheet.personalDetails = readPersonalDetails(session().database());
+    const QDate before = first.addMonths(-1);
+    if (const std::optional<ClosedMonth> closing =
+            ClosedMonths::find(session().database(), before.year(), before.month())) {
+        sheet.closedBeforeNote = QStringLiteral("%1 %2 abgeschlossen am %3 %4, SHA-256 der PDF-Datei:")
+                                     .arg(MonthNames[before.month()], QString::number(before.year()),
+                                          GermanFormat::shortDate(closing->closedAt.date()),
+                                          closing->closedAt.toString(QStringLiteral("HH:mm")));
+        sheet.closedBeforeDigest = closing->digest;
+    }
     return sheet;
 }
 

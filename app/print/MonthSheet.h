@@ -59,6 +59,11 @@ struct MonthSheet
     QString accountNote;
     // The day the sheet was made, for "Erstellt am".
     QDate created;
+    // With the month before closed, the foot names its closing and the SHA-256 of its PDF file, so that the file
+    // handed in then can be checked against this sheet: "Dezember 2026 abgeschlossen am 02.01.2027 10:15, SHA-256
+    // der PDF-Datei:" and the 64 digits. Both empty otherwise.
+    QString closedBeforeNote;
+    QString closedBeforeDigest;
     // One note for each rule of the working-time law the plan names on a day of the month, in the order of the
     // rules, with the days that break it.
     QList<WorkingTimeNote> workingTimeNotes;

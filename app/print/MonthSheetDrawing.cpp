@@ -121,6 +121,10 @@ QList<NoteLine> noteLines(const MonthSheet& sheet, const QFont& font)
     // A little room to spare: a device may measure a hair wider.
     const qreal width = sheetSize().width() * 0.97;
     QList<NoteLine> lines;
+    // The closing of the month before comes first, so that no shortage of room cuts the digest a copy of its file
+    // is checked against.
+    if (!sheet.closedBeforeNote.isEmpty())
+        lines << NoteLine{sheet.closedBeforeNote, 0} << NoteLine{sheet.closedBeforeDigest, 0};
     if (!sheet.accountNote.isEmpty())
         lines.append({sheet.accountNote, 0});
     for (const WorkingTimeNote& note : sheet.workingTimeNotes) {

@@ -30,6 +30,10 @@ public:
     // front opens the dialog in that folder. The dialog asks nothing about an existing file: the caller asks
     // about the file it will really write (confirmReplace).
     virtual QString saveFileName(const QString& title, const QString& filter, const QString& proposedName) = 0;
+    // A file chosen in an open dialog that starts in folder, or the empty text when cancelled.
+    virtual QString openFileName(const QString& title, const QString& filter, const QString& folder) = 0;
+    // A line of text typed for the question, with the label before its field; nothing when cancelled.
+    virtual std::optional<QString> askText(const QString& text, const QString& label) = 0;
     // The range of days and the kind of an absence to enter over it ("Urlaub eintragen"), opening on proposed;
     // nothing when cancelled.
     virtual std::optional<AbsenceRange> askAbsenceRange(const AbsenceRange& proposed) = 0;

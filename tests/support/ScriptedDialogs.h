@@ -26,6 +26,11 @@ public:
     QQueue<bool> yesNoAnswers;
     QQueue<QString> directoryAnswers;
     QQueue<QString> saveAnswers;
+    QStringList openRequests; // "title|filter|folder"
+    QQueue<QString> openAnswers;
+    // The text and label of each question for a line of text, and the answers (nothing: cancelled).
+    QStringList textQuestions;
+    QQueue<std::optional<QString>> textAnswers;
     // The range each question about an absence opened on, and the answers (nothing: cancelled).
     QList<AbsenceRange> absenceRangeRequests;
     QQueue<std::optional<AbsenceRange>> absenceRangeAnswers;
@@ -54,6 +59,16 @@ public:
     {
         saveRequests << title + QLatin1Char('|') + filter + QLatin1Char('|') + proposedName;
         return saveAnswers.isEmpty() ? QString() : saveAnswers.dequeue();
+    }
+    QString openFileName(const QString& title, const QString& filter, const QString& folder) override
+    {
+        openRequests << title + QLatin1Char('|') + filter + QLatin1Char('|') + folder;
+        return openAnswers.isEmpty() ? QString() : openAnswers.dequeue();
+    }
+    std::optional<QString> askText(const QString& text, const QString& label) override
+    {
+        textQuestions << text + QLatin1Char('|') + label;
+        return textAnswers.isEmpty() ? std::nullopt : textAnswers.dequeue();
     }
     std::optional<AbsenceRange> askAbsenceRange(const AbsenceRange& proposed) override
     {
