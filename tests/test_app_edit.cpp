@@ -319,6 +319,39 @@ private slots:
         QCOMPARE(storedDayDetailRows(e.f.session->databasePath()), QStringList());
     }
 
+    // A break typed for the day, by keys after the blocks' "+": the proposal takes it off the span, the law counts
+    // it, and the day keeps it beside Plan and opens with it again; taken back, the day is Plan's from-to alone.
+    void typedBreakIsKeptWithTheDay()
+    {
+        EditFixture e;
+        QVERIFY(QTest::qWaitForWindowActive(&e.page));
+        const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+        e.page.editDay(QDate(2014, 5, 15));
+        e.von->setTime(QTime(8, 0));
+        e.bis->setTime(QTime(17, 0));
+        QCOMPARE(e.stunden->text(), QStringLiteral("8,5"));
+        auto* pause = child<QLineEdit>(&e.page, "Edit_Pause");
+        QCOMPARE(pause->accessibleName(), QStringLiteral("Pause in Minuten"));
+        for (int step = 0; step < 20 && QApplication::focusWidget() != pause; ++step)
+            press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), pause);
+        QTest::keyClicks(pause, QStringLiteral("45"));
+        QCOMPARE(e.stunden->text(), QStringLiteral("8,25"));
+        e.save->click();
+        QVERIFY(e.f.dialogs.messages.isEmpty());
+        QCOMPARE(storedDayDetailRows(e.f.session->databasePath()),
+                 QStringList{"2014-05-15|0|08:00:00.000|17:00:00.000|45"});
+
+        e.page.editDay(QDate(2014, 5, 16));
+        QCOMPARE(pause->text(), QString());
+        e.page.editDay(QDate(2014, 5, 15));
+        QCOMPARE(pause->text(), QStringLiteral("45"));
+        pause->selectAll();
+        QTest::keyClick(pause, Qt::Key_Backspace);
+        e.save->click();
+        QCOMPARE(storedDayDetailRows(e.f.session->databasePath()), QStringList());
+    }
+
     // "halber Tag" for an absence, by keys alone: a work half stores the day as "A" with the absence as its second
     // half, and opens again as it was chosen; two absences store the first in Plan.
     void halfDayIsChosenByKeys()

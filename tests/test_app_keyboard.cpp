@@ -96,7 +96,8 @@ private slots:
         QTest::newRow("editor") << int(PageId::Edit)
                                 << QStringList{"Edit_VonZeit",    "Edit_BisZeit",   "Edit_Stunden",
                                                "Edit_Taetigkeit", "Edit_Bemerkung", "ComboBox_Kennung",
-                                               "btnEditBlockAdd", "btnCancelEdit",  "btnSaveEdit"};
+                                               "btnEditBlockAdd", "Edit_Pause",     "btnCancelEdit",
+                                               "btnSaveEdit"};
         QTest::newRow("overview") << int(PageId::View)
                                   << QStringList{"btnViewPrev", "btnViewNext", "StringGrid_View", "ButtonViewClose",
                                                  "ButtonViewNow"};

@@ -28,6 +28,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QInputMethod>
+#include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,6 +52,8 @@ constexpr int KennungArbeit = 1;
 
 // The line of working-time hints under the panel: wide enough for the longest rule's text on one line.
 constexpr int HintsWidth = 380;
+// The longest break typed for a block: ten hours.
+constexpr int MaxPauseMinutes = 600;
 // What a screen reader is told when the user's correction took the last hint away.
 constexpr QLatin1String NoHintsLeft("Keine Hinweise zum Arbeitszeitgesetz mehr");
 // How long the values rest before a screen reader is told of the hints they raise: a pause in the typing.
@@ -192,6 +195,18 @@ EditPage::EditPage(Session& session, QWidget* parent) : Page(session, QStringLit
     m_addBlockButton->setFocusPolicy(Qt::StrongFocus);
     m_addBlockButton->setToolTip(QStringLiteral("Zeitblock hinzufügen"));
     m_addBlockButton->setAccessibleName(QStringLiteral("Zeitblock hinzufügen"));
+    // The break typed for the day's first block, in minutes, left of the hours: with blocks, the gaps between them
+    // are breaks of their own.
+    m_pause = place(new QLineEdit(m_panel), "Edit_Pause", 22, 50, 40);
+    m_pause->setPlaceholderText(QStringLiteral("Pause"));
+    m_pause->setToolTip(QStringLiteral("Pause in Minuten"));
+    m_pause->setAccessibleName(m_pause->toolTip());
+    m_pause->setValidator(new QIntValidator(0, MaxPauseMinutes, m_pause));
+    m_pause->setInputMethodHints(Qt::ImhDigitsOnly);
+    connect(m_pause, &QLineEdit::textEdited, this, [this](const QString& text) {
+        m_firstBreakMinutes = text.toInt();
+        blockTimesChanged();
+    });
     m_hoursLabel = place(new QLabel(QStringLiteral("Stunden:"), m_panel), "Label_EditStunden", 66, 50, 73);
     m_hoursLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_hours = place(new QLineEdit(QStringLiteral("8,0"), m_panel), "Edit_Stunden", 150, 50, 67);
@@ -234,6 +249,8 @@ EditPage::EditPage(Session& session, QWidget* parent) : Page(session, QStringLit
     setTabOrder(m_identifier, m_halfDay);
     setTabOrder(m_halfDay, m_secondHalf);
     setTabOrder(m_secondHalf, m_addBlockButton);
+    // The typed break comes after the blocks' "+", so that a day keeps its order of fields.
+    setTabOrder(m_addBlockButton, m_pause);
 
     // Under the panel, whose size stays as it is; shown only while the values on screen break a rule.
     m_workingTimeHints = new QLabel(content);
@@ -364,6 +381,7 @@ void EditPage::editDay(const QDate& date)
     while (!m_blockRows.empty())
         removeBlockRow(m_blockRows.size() - 1);
     m_firstBreakMinutes = values.blocks.isEmpty() ? 0 : values.blocks.front().breakMinutes;
+    m_pause->setText(m_firstBreakMinutes > 0 ? QString::number(m_firstBreakMinutes) : QString());
     if (values.von.isValid())
         m_fromTime->setTime(values.von);
     if (!values.blocks.isEmpty())
@@ -432,7 +450,8 @@ void EditPage::enableWorkDayFields()
     const bool arbeit = kindOnScreen() == DayKind::Work;
     for (QWidget* control :
          {static_cast<QWidget*>(m_fromTime), static_cast<QWidget*>(m_toTime), static_cast<QWidget*>(m_toLabel),
-          static_cast<QWidget*>(m_hoursLabel), static_cast<QWidget*>(m_hours), static_cast<QWidget*>(m_activity)})
+          static_cast<QWidget*>(m_pause), static_cast<QWidget*>(m_hoursLabel), static_cast<QWidget*>(m_hours),
+          static_cast<QWidget*>(m_activity)})
         control->setEnabled(arbeit);
     m_addBlockButton->setEnabled(arbeit);
     for (const BlockRow& row : m_blockRows)
@@ -547,6 +566,7 @@ void EditPage::layOutBlocks()
         m_blockRows[i].to->setGeometry(152, y, 65, 32);
         m_blockRows[i].remove->setGeometry(221, y, 20, 32);
     }
+    m_pause->move(m_pause->x(), 50 + extra);
     m_hoursLabel->move(m_hoursLabel->x(), 50 + extra);
     m_hours->move(m_hours->x(), 50 + extra);
     m_activity->move(m_activity->x(), 90 + extra);

@@ -96,6 +96,8 @@ private:
     // "halber Tag" and the kind of the day's other half.
     QCheckBox* m_halfDay = nullptr;
     QComboBox* m_secondHalf = nullptr;
+    // The first block's typed break in minutes.
+    QLineEdit* m_pause = nullptr;
     // "+": a further block.
     QToolButton* m_addBlockButton = nullptr;
     // The blocks after the first one. A typed break read with a block is kept with it.
