@@ -199,6 +199,8 @@ EditPage::EditPage(Session& session, QWidget* parent) : Page(session, QStringLit
     // are breaks of their own.
     m_pause = place(new QLineEdit(m_panel), "Edit_Pause", 22, 50, 40);
     m_pause->setPlaceholderText(QStringLiteral("Pause"));
+    // A smaller type, so that the word stands whole in the narrow field.
+    m_pause->setFont(arialFont(11));
     m_pause->setToolTip(QStringLiteral("Pause in Minuten"));
     m_pause->setAccessibleName(m_pause->toolTip());
     m_pause->setValidator(new QIntValidator(0, MaxPauseMinutes, m_pause));
