@@ -375,6 +375,17 @@ private slots:
                                       << "7,0";
         QTest::newRow("two short blocks") << "08:00-10:00,10:05-12:00"
                                           << "3,91";
+        // 7:50 of work; the 10 minutes between the blocks count as no break, so 30 minutes come off.
+        QTest::newRow("10 min gap, 7:50 of work") << "08:00-12:00,12:10-16:00"
+                                                  << "7,33";
+        QTest::newRow("30 min gap, 8:30 of work") << "08:00-12:00,12:30-17:00"
+                                                  << "8,5";
+        // 9:25 of work with 35 minutes of break: the 10 minutes more the law asks would be no break it counts, so
+        // 15 come off.
+        QTest::newRow("breaks of 15 and 20 minutes") << "07:00-10:00,10:15-13:00,13:20-17:00"
+                                                     << "9,16";
+        QTest::newRow("typed break of 10 minutes") << "08:00-15:10/10"
+                                                   << "6,5";
     }
     void proposedHoursForBlocks()
     {
@@ -382,6 +393,17 @@ private slots:
         QFETCH(QString, hours);
         QCOMPARE(proposedWorkingHours(blockDay(blocks, QString()).blocks), hours);
     }
+    // One block is proposed as a from-to is, across the law's steps; no block proposes nothing.
+    void proposedHoursForOneBlockAsForItsSpan()
+    {
+        for (int minutes = 0; minutes < 24 * 60; minutes += 5) {
+            const QTime to = QTime(6, 0).addSecs(minutes * 60);
+            QCOMPARE(proposedWorkingHours(QList<TimeBlock>{TimeBlock{QTime(6, 0), to, 0}}),
+                     proposedWorkingHours(QTime(6, 0), to));
+        }
+        QCOMPARE(proposedWorkingHours(QList<TimeBlock>{}), QString());
+    }
+
     // Blocks one after the other within 24 hours of the first start make one day; one that begins before the
     // block before it ends would be read as the next day's.
     void blocksFitOneDay_data()
