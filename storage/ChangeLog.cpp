@@ -2,6 +2,7 @@
 
 #include "DatabaseErrors.h"
 #include "PlanDatabase.h"
+#include "StoredDate.h"
 #include "core/Clock.h"
 #include "core/DayKind.h"
 
@@ -39,7 +40,7 @@ const QString TimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
 QString timeText(const QTime& time)
 {
-    return (time.isValid() ? time : QTime(0, 0)).toString(QStringLiteral("HH:mm"));
+    return storedTimeText(time.isValid() ? time : QTime(0, 0), TimeDigits::Minutes);
 }
 
 void bindFields(SQLite::Statement& insert, int first, const std::optional<PlanDayEntry>& entry)
@@ -61,6 +62,18 @@ std::optional<QStringList> readFields(const SQLite::Statement& query, const char
     for (const char* column : ColumnNames)
         texts << QString::fromStdString(query.getColumn((std::string(side) + column).c_str()).getString());
     return texts;
+}
+
+void bindChange(SQLite::Statement& insert, const Change& change)
+{
+    insert.bind(1, storedMomentText(Clock::now()).toStdString());
+    if (change.day.isValid())
+        insert.bind(2, storedDayText(change.day).toStdString());
+    else
+        insert.bind(2);
+    insert.bind(3, change.action.toStdString());
+    bindFields(insert, FirstFieldParameter, change.before);
+    bindFields(insert, FirstFieldParameter + FieldCount, change.after);
 }
 
 QString shown(const QString& text)
@@ -131,15 +144,19 @@ void append(SQLite::Database& db, const Change& change)
         db.exec(CreateIndexSql);
     }
     SQLite::Statement insert(db, InsertSql);
-    insert.bind(1, Clock::now().toString(TimeFormat).toStdString());
-    if (change.day.isValid())
-        insert.bind(2, change.day.toString(QStringLiteral("yyyy-MM-dd")).toStdString());
-    else
-        insert.bind(2);
-    insert.bind(3, change.action.toStdString());
-    bindFields(insert, FirstFieldParameter, change.before);
-    bindFields(insert, FirstFieldParameter + FieldCount, change.after);
+    bindChange(insert, change);
     insert.exec();
+}
+
+void append(PlanDatabase& database, const Change& change)
+{
+    if (!database.hasTable("Aenderung")) {
+        database.connection().exec(CreateTableSql);
+        database.connection().exec(CreateIndexSql);
+    }
+    const ReusedStatement insert = database.statement(InsertSql);
+    bindChange(*insert, change);
+    insert->exec();
 }
 
 std::vector<Row> readRows(SQLite::Database& db, const QDate& first, const QDate& last)
@@ -149,8 +166,8 @@ std::vector<Row> readRows(SQLite::Database& db, const QDate& first, const QDate&
         if (!db.tableExists("Aenderung"))
             return rows;
         SQLite::Statement query(db, MonthSql);
-        query.bind(1, first.toString(QStringLiteral("yyyy-MM-dd")).toStdString());
-        query.bind(2, last.toString(QStringLiteral("yyyy-MM-dd")).toStdString());
+        query.bind(1, storedDayText(first).toStdString());
+        query.bind(2, storedDayText(last).toStdString());
         while (query.executeStep()) {
             Row row;
             row.id = query.getColumn("ID").getInt64();

@@ -15,6 +15,8 @@
 #include <optional>
 #include <vector>
 
+class PlanDatabase;
+
 namespace ChangeLog {
 
 extern const char* const CreateTableSql;
@@ -41,6 +43,8 @@ struct Change
 // transaction (PlanDatabase::writeAtomically, or a restore's copy), so that the row is committed with the change
 // or not at all. Throws SQLite::Exception when the insert fails; the caller's transaction then rolls back.
 void append(SQLite::Database& db, const Change& change);
+// The same on the program's own connection, through the statement it keeps for every save.
+void append(PlanDatabase& database, const Change& change);
 
 // The fields of a day as the log keeps them, in this order.
 enum class Field { Kennung, VonZeit, BisZeit, Stunden, Taetigkeit, Bemerkung, Zeitbloecke, Halbtag };

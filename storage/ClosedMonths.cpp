@@ -57,15 +57,14 @@ ClosedMonth closingOf(SQLite::Statement& row, int first = 0)
 // The closing the statement's one row names, none without one; the table missing is an open month.
 template <typename Bind> std::optional<ClosedMonth> findOne(PlanDatabase& database, const char* sql, Bind&& bind)
 {
-    SQLite::Database& db = database.connection();
     return DatabaseErrors::translated(pathOf(database), [&]() -> std::optional<ClosedMonth> {
-        if (!db.tableExists("Monatsabschluss"))
+        if (!database.hasTable("Monatsabschluss"))
             return std::nullopt;
-        SQLite::Statement query(db, sql);
-        bind(query);
-        if (!query.executeStep())
+        const ReusedStatement query = database.statement(sql);
+        bind(*query);
+        if (!query->executeStep())
             return std::nullopt;
-        return closingOf(query);
+        return closingOf(*query);
     });
 }
 
@@ -191,7 +190,7 @@ ClosedMonth close(PlanDatabase& database, int year, int month, const QDateTime& 
                 insert.bind(":Abgeschlossen", storedTime(when));
                 insert.bind(":Pruefsumme", closing.digest.toStdString());
                 insert.exec();
-                ChangeLog::append(db, {QStringLiteral("Monat %1 abgeschlossen").arg(logMonth(year, month))});
+                ChangeLog::append(database, {QStringLiteral("Monat %1 abgeschlossen").arg(logMonth(year, month))});
             });
         });
     } catch (...) {
@@ -223,7 +222,8 @@ void reopen(PlanDatabase& database, int year, int month, const QDateTime& when, 
             SQLite::Statement remove(db, "DELETE FROM Monatsabschluss WHERE Monat = :Monat");
             remove.bind(":Monat", monthKey(year, month));
             remove.exec();
-            ChangeLog::append(db, {QStringLiteral("Monat %1 wieder geöffnet: %2").arg(logMonth(year, month), reason)});
+            ChangeLog::append(database,
+                              {QStringLiteral("Monat %1 wieder geöffnet: %2").arg(logMonth(year, month), reason)});
         });
     });
 }

@@ -14,10 +14,11 @@ const char* const CreateHalfDaySql = "CREATE TABLE IF NOT EXISTS Halbtag (Datum 
 namespace {
 
 // Both parameters bound by PlanQuery; the checks before a restore read every row.
-const QString BlocksSql = QStringLiteral(
-    "SELECT Datum,Nr,VonZeit,BisZeit,Pause FROM Zeitblock WHERE Datum BETWEEN :first AND :last ORDER BY Datum,Nr");
-const QString HalvesSql =
-    QStringLiteral("SELECT Datum,Kennung FROM Halbtag WHERE Datum BETWEEN :first AND :last ORDER BY Datum");
+const char* const BlocksSql =
+    "SELECT Datum,Nr,VonZeit,BisZeit,Pause FROM Zeitblock WHERE Datum BETWEEN :first AND :last ORDER BY Datum,Nr";
+const char* const HalvesSql = "SELECT Datum,Kennung FROM Halbtag WHERE Datum BETWEEN :first AND :last ORDER BY Datum";
+const char* const DeleteBlocksSql = "DELETE FROM Zeitblock WHERE Datum = :Datum";
+const char* const DeleteHalfSql = "DELETE FROM Halbtag WHERE Datum = :Datum";
 const QString AllBlocksSql = QStringLiteral(
     "SELECT Datum,Nr,VonZeit,BisZeit,Pause FROM Zeitblock WHERE :first IS NOT NULL AND :last IS NOT NULL");
 const QString AllHalvesSql =
@@ -60,7 +61,7 @@ PlanDayEntry* entryOn(std::vector<std::optional<PlanDayEntry>>& days, const QDat
 void joinBlocks(PlanDatabase& database, const QDate& first, std::vector<std::optional<PlanDayEntry>>& days,
                 Joining joining)
 {
-    PlanQuery rows(database.connection(), BlocksSql, first, first.addDays(qint64(days.size()) - 1));
+    PlanQuery rows(database, BlocksSql, first, first.addDays(qint64(days.size()) - 1));
     QDate day;
     QList<TimeBlock> blocks;
     bool readable = true;
@@ -96,7 +97,7 @@ void joinBlocks(PlanDatabase& database, const QDate& first, std::vector<std::opt
 void joinHalves(PlanDatabase& database, const QDate& first, std::vector<std::optional<PlanDayEntry>>& days,
                 Joining joining)
 {
-    PlanQuery rows(database.connection(), HalvesSql, first, first.addDays(qint64(days.size()) - 1));
+    PlanQuery rows(database, HalvesSql, first, first.addDays(qint64(days.size()) - 1));
     for (; !rows.eof(); rows.next()) {
         try {
             PlanDayEntry* entry = entryOn(days, first, rows.dateField("Datum"));
@@ -114,9 +115,17 @@ void joinHalves(PlanDatabase& database, const QDate& first, std::vector<std::opt
 
 void run(PlanDatabase& database, const char* sql, const QDate& day)
 {
-    SQLite::Statement statement(database.connection(), sql);
-    statement.bind(":Datum", PlanDatabase::storedDate(day).toStdString());
-    statement.exec();
+    const ReusedStatement statement = database.statement(sql);
+    statement->bind(":Datum", PlanDatabase::storedDate(day).toStdString());
+    statement->exec();
+}
+
+// Makes the table where the file has none: it could not take it when it opened, or a restore brought a file
+// without it.
+void makeTable(PlanDatabase& database, const char* name, const char* createSql)
+{
+    if (!database.hasTable(name))
+        database.connection().exec(createSql);
 }
 
 } // namespace
@@ -140,10 +149,9 @@ void join(PlanDatabase& database, const QDate& first, std::vector<std::optional<
 {
     if (days.empty())
         return;
-    SQLite::Database& db = database.connection();
-    const QString path = QString::fromStdString(db.getFilename());
+    const QString path = QString::fromStdString(database.connection().getFilename());
     const auto [blocks, halves] = DatabaseErrors::translated(
-        path, [&] { return std::pair(db.tableExists("Zeitblock"), db.tableExists("Halbtag")); });
+        path, [&] { return std::pair(database.hasTable("Zeitblock"), database.hasTable("Halbtag")); });
     if (blocks)
         joinBlocks(database, first, days, joining);
     if (halves)
@@ -153,61 +161,59 @@ void join(PlanDatabase& database, const QDate& first, std::vector<std::optional<
 QHash<QString, QString> halfDayLetters(PlanDatabase& database, const QDate& first, const QDate& last)
 {
     QHash<QString, QString> letters;
-    SQLite::Database& db = database.connection();
-    if (!DatabaseErrors::translated(QString::fromStdString(db.getFilename()),
-                                    [&] { return db.tableExists("Halbtag"); }))
+    if (!DatabaseErrors::translated(QString::fromStdString(database.connection().getFilename()),
+                                    [&] { return database.hasTable("Halbtag"); }))
         return letters;
-    for (PlanQuery rows(db, HalvesSql, first, last); !rows.eof(); rows.next())
+    for (PlanQuery rows(database, HalvesSql, first, last); !rows.eof(); rows.next())
         letters.insert(rows.textField("Datum"), rows.textField("Kennung"));
     return letters;
 }
 
 void write(PlanDatabase& database, const PlanDayEntry& entry)
 {
-    SQLite::Database& db = database.connection();
-    DatabaseErrors::translated(QString::fromStdString(db.getFilename()), [&] {
+    DatabaseErrors::translated(QString::fromStdString(database.connection().getFilename()), [&] {
         const bool blocks = hasStoredBlocks(entry);
         const bool half = entry.isHalfDay();
         // A file that could not take the tables when it opened gets them with the first day that needs them.
-        if (blocks || db.tableExists("Zeitblock")) {
-            db.exec(CreateTimeBlockSql);
-            run(database, "DELETE FROM Zeitblock WHERE Datum = :Datum", entry.Datum);
+        if (blocks || database.hasTable("Zeitblock")) {
+            makeTable(database, "Zeitblock", CreateTimeBlockSql);
+            run(database, DeleteBlocksSql, entry.Datum);
         }
         if (blocks) {
-            SQLite::Statement insert(db, "INSERT INTO Zeitblock (Datum,Nr,VonZeit,BisZeit,Pause) VALUES (:Datum,:Nr,"
-                                         ":VonZeit,:BisZeit,:Pause)");
+            const ReusedStatement insert = database.statement(
+                "INSERT INTO Zeitblock (Datum,Nr,VonZeit,BisZeit,Pause) VALUES (:Datum,:Nr,:VonZeit,:BisZeit,:Pause)");
             for (qsizetype nr = 0; nr < entry.blocks.size(); ++nr) {
                 const TimeBlock& block = entry.blocks.at(nr);
-                insert.reset();
-                insert.bind(":Datum", PlanDatabase::storedDate(entry.Datum).toStdString());
-                insert.bind(":Nr", int(nr));
-                insert.bind(":VonZeit", PlanDatabase::storedTime(block.from).toStdString());
-                insert.bind(":BisZeit", PlanDatabase::storedTime(block.to).toStdString());
-                insert.bind(":Pause", QString::number(block.breakMinutes).toStdString());
-                insert.exec();
+                insert->reset();
+                insert->bind(":Datum", PlanDatabase::storedDate(entry.Datum).toStdString());
+                insert->bind(":Nr", int(nr));
+                insert->bind(":VonZeit", PlanDatabase::storedTime(block.from).toStdString());
+                insert->bind(":BisZeit", PlanDatabase::storedTime(block.to).toStdString());
+                insert->bind(":Pause", QString::number(block.breakMinutes).toStdString());
+                insert->exec();
             }
         }
-        if (half || db.tableExists("Halbtag")) {
-            db.exec(CreateHalfDaySql);
-            run(database, "DELETE FROM Halbtag WHERE Datum = :Datum", entry.Datum);
+        if (half || database.hasTable("Halbtag")) {
+            makeTable(database, "Halbtag", CreateHalfDaySql);
+            run(database, DeleteHalfSql, entry.Datum);
         }
         if (half) {
-            SQLite::Statement insert(db, "INSERT INTO Halbtag (Datum,Kennung) VALUES (:Datum,:Kennung)");
-            insert.bind(":Datum", PlanDatabase::storedDate(entry.Datum).toStdString());
-            insert.bind(":Kennung", dayKindLetter(entry.secondHalf).toStdString());
-            insert.exec();
+            const ReusedStatement insert =
+                database.statement("INSERT INTO Halbtag (Datum,Kennung) VALUES (:Datum,:Kennung)");
+            insert->bind(":Datum", PlanDatabase::storedDate(entry.Datum).toStdString());
+            insert->bind(":Kennung", dayKindLetter(entry.secondHalf).toStdString());
+            insert->exec();
         }
     });
 }
 
 void remove(PlanDatabase& database, const QDate& day)
 {
-    SQLite::Database& db = database.connection();
-    DatabaseErrors::translated(QString::fromStdString(db.getFilename()), [&] {
-        if (db.tableExists("Zeitblock"))
-            run(database, "DELETE FROM Zeitblock WHERE Datum = :Datum", day);
-        if (db.tableExists("Halbtag"))
-            run(database, "DELETE FROM Halbtag WHERE Datum = :Datum", day);
+    DatabaseErrors::translated(QString::fromStdString(database.connection().getFilename()), [&] {
+        if (database.hasTable("Zeitblock"))
+            run(database, DeleteBlocksSql, day);
+        if (database.hasTable("Halbtag"))
+            run(database, DeleteHalfSql, day);
     });
 }
 

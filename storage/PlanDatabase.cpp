@@ -11,7 +11,6 @@
 #include "StoredDate.h"
 #include "core/DayId.h"
 
-#include <QRegularExpression>
 #include <SQLiteCpp/Transaction.h>
 #include <algorithm>
 #include <sqlite3.h>
@@ -100,24 +99,36 @@ const char* const PlanDatabase::PlanMonthSql = "SELECT * FROM Plan WHERE Datum B
 
 PlanQuery::PlanQuery(SQLite::Database& db, const QString& sql, const QDate& first, const QDate& last)
     : m_path(QString::fromStdString(db.getFilename())),
-      m_statement(DatabaseErrors::translated(m_path, [&] { return SQLite::Statement(db, utf8(sql)); }))
+      m_statement(DatabaseErrors::translated(m_path, [&] { return ReusedStatement(db, utf8(sql).c_str()); }))
+{
+    start(first, last);
+}
+
+PlanQuery::PlanQuery(PlanDatabase& database, const char* sql, const QDate& first, const QDate& last)
+    : m_path(QString::fromStdString(database.connection().getFilename())),
+      m_statement(DatabaseErrors::translated(m_path, [&] { return database.statement(sql); }))
+{
+    start(first, last);
+}
+
+void PlanQuery::start(const QDate& first, const QDate& last)
 {
     DatabaseErrors::translated(m_path, [&] {
-        m_statement.bind(":first", utf8(PlanDatabase::storedDate(first)));
-        m_statement.bind(":last", utf8(PlanDatabase::storedDate(last)));
-        m_statement.executeStep();
+        m_statement->bind(":first", utf8(PlanDatabase::storedDate(first)));
+        m_statement->bind(":last", utf8(PlanDatabase::storedDate(last)));
+        m_statement->executeStep();
     });
 }
 
 void PlanQuery::next()
 {
-    DatabaseErrors::translated(m_path, [&] { m_statement.executeStep(); });
+    DatabaseErrors::translated(m_path, [&] { m_statement->executeStep(); });
 }
 
 QString PlanQuery::textField(const char* name) const
 {
     return DatabaseErrors::translated(m_path, [&] {
-        const SQLite::Column column = m_statement.getColumn(name);
+        const SQLite::Column column = m_statement->getColumn(name);
         if (column.isNull())
             return QString();
         // The text first, then its length in bytes: a NUL inside does not end it.
@@ -144,26 +155,17 @@ QTime PlanQuery::timeField(const char* name) const
     const QString text = textField(name).trimmed();
     if (text.isEmpty())
         return QTime(0, 0);
-    // HH:MM, HH:MM:SS or HH:MM:SS.f, optionally after a date ("2014-05-15 08:00:00").
-    static const QRegularExpression form(
-        QStringLiteral("^(?:\\d{4}-\\d{2}-\\d{2}[ T])?(\\d{1,2}):(\\d{2})(?::(\\d{2})(?:\\.(\\d{1,9}))?)?$"));
-    const QRegularExpressionMatch match = form.match(text);
-    if (match.hasMatch()) {
-        const QString fraction = (match.captured(4) + QStringLiteral("00")).left(3);
-        const QTime time(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(),
-                         fraction.toInt());
-        if (time.isValid())
-            return time;
-    }
-    unreadable("Zeitwert", name, text);
+    const QTime time = storedTimeOfDay(text);
+    if (!time.isValid())
+        unreadable("Zeitwert", name, text);
+    return time;
 }
 
 // ---- PlanDatabase ----
 
 PlanDatabase::PlanDatabase(const QString& path, int busyTimeoutMs)
     : m_path(path), m_busyTimeoutMs(busyTimeoutMs),
-      m_db(DatabaseErrors::translated(path, [&] { return openConnection(path, busyTimeoutMs); })),
-      m_saveStatement(DatabaseErrors::translated(path, [&] { return SQLite::Statement(m_db, SaveSql); }))
+      m_db(DatabaseErrors::translated(path, [&] { return openConnection(path, busyTimeoutMs); })), m_statements(m_db)
 {
     // The same timeout as before, now with a word to the window when a wait begins.
     sqlite3_busy_handler(m_db.getHandle(), &PlanDatabase::waitForLock, this);
@@ -249,11 +251,11 @@ void PlanDatabase::deleteEntry(const QString& dayId)
 std::optional<QString> PlanDatabase::storedDatum(const QString& id)
 {
     return DatabaseErrors::translated(m_path, [&]() -> std::optional<QString> {
-        SQLite::Statement query(m_db, "SELECT Datum FROM Plan WHERE ID = :id");
-        query.bind(":id", utf8(id));
-        if (!query.executeStep())
+        const ReusedStatement query = statement("SELECT Datum FROM Plan WHERE ID = :id");
+        query->bind(":id", utf8(id));
+        if (!query->executeStep())
             return std::nullopt;
-        const SQLite::Column datum = query.getColumn(0);
+        const SQLite::Column datum = query->getColumn(0);
         return datum.isNull() ? QString() : dropTrailingControls(QString::fromUtf8(datum.getText(), datum.getBytes()));
     });
 }
@@ -269,9 +271,9 @@ void PlanDatabase::writeAtomically(const std::function<void()>& work)
 
 void PlanDatabase::saveEntry(const PlanDayEntry& entry)
 {
-    SQLite::Statement& statement = m_saveStatement;
     DatabaseErrors::translated(m_path, [&] {
-        statement.reset();
+        const ReusedStatement kept = statement(SaveSql);
+        SQLite::Statement& statement = *kept;
         statement.bind(":ID", utf8(DayId(entry.Datum)));
         statement.bind(":Datum", utf8(storedDate(entry.Datum)));
         statement.bind(":Farbe", std::string());
@@ -281,24 +283,18 @@ void PlanDatabase::saveEntry(const PlanDayEntry& entry)
         statement.bind(":Stunden", utf8(storedText(entry.Stunden)));
         statement.bind(":Taetigkeit", utf8(storedText(entry.Taetigkeit)));
         statement.bind(":Bemerkung", utf8(storedText(entry.Bemerkung)));
-        // A failed statement must not leave the prepared statement in its error state for the next save.
-        try {
-            statement.exec();
-        } catch (...) {
-            statement.tryReset();
-            throw;
-        }
+        statement.exec();
     });
 }
 
 QString PlanDatabase::storedDate(const QDate& date)
 {
-    return date.toString(QStringLiteral("yyyy-MM-dd"));
+    return storedDayText(date);
 }
 
 QString PlanDatabase::storedTime(const QTime& time)
 {
-    return (time.isValid() ? time : QTime(0, 0)).toString(QStringLiteral("HH:mm:ss.zzz"));
+    return storedTimeText(time.isValid() ? time : QTime(0, 0), TimeDigits::Milliseconds);
 }
 
 QString PlanDatabase::storedText(const QString& text)

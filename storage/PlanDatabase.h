@@ -3,6 +3,7 @@
 // The plan database: one SQLite file with the table Plan, one row per calendar day.
 
 #include "PlanDayEntry.h"
+#include "StatementCache.h"
 
 #include <QDate>
 #include <QElapsedTimer>
@@ -16,12 +17,16 @@
 
 // The rows of one select, read one after the other. Values are read in the program's forms;
 // a value that cannot be read so, and a failure of the database, raise std::runtime_error with a German message.
+class PlanDatabase;
+
 class PlanQuery
 {
 public:
     PlanQuery(SQLite::Database& db, const QString& sql, const QDate& first, const QDate& last);
+    // Through the statement the database keeps for sql (PlanDatabase::statement).
+    PlanQuery(PlanDatabase& database, const char* sql, const QDate& first, const QDate& last);
 
-    bool eof() const { return !m_statement.hasRow(); }
+    bool eof() const { return !m_statement->hasRow(); }
     void next();
 
     // Datum as a date by the rule of storedDay: YYYY-MM-DD, optionally followed by a time of day.
@@ -35,8 +40,10 @@ public:
     QString textField(const char* name) const;
 
 private:
+    void start(const QDate& first, const QDate& last);
+
     QString m_path;
-    mutable SQLite::Statement m_statement;
+    ReusedStatement m_statement;
 };
 
 class PlanDatabase
@@ -63,6 +70,13 @@ public:
     PlanDatabase& operator=(PlanDatabase&&) = delete;
 
     SQLite::Database& connection() { return m_db; }
+
+    // The statement of sql, prepared on the first call and kept for the next ones (see StatementCache). sql is
+    // the program's own text. Raises SQLite::Exception as preparing it would.
+    ReusedStatement statement(const char* sql) { return m_statements.statement(sql); }
+    // Whether the file has the table now, asked of the database only after its schema changed. Raises
+    // SQLite::Exception when the file cannot be read.
+    bool hasTable(const char* name) { return m_statements.hasTable(name); }
 
     // Runs once each time a statement begins to wait for a lock that another connection holds; the window
     // shows its busy cursor then. Statements that find no lock never call it.
@@ -99,7 +113,6 @@ public:
     void writeAtomically(const std::function<void()>& work);
 
     // Stores the day under the ID of its Datum in one statement: inserts the row, or updates it when the ID is stored.
-    // The statement is prepared once and executed for each save.
     void saveEntry(const PlanDayEntry& entry);
 
     // Stored value forms.
@@ -116,5 +129,6 @@ private:
     QElapsedTimer m_lockWait;
     std::function<void()> m_lockWaitObserver;
     SQLite::Database m_db;
-    SQLite::Statement m_saveStatement;
+    // After the connection: its statements are finalized before it closes.
+    StatementCache m_statements;
 };

@@ -92,7 +92,6 @@ void deletePlanEntry(PlanDatabase& database, const QDate& day)
 void writePlanDays(PlanDatabase& database, const QString& action, const std::vector<PlanDayWrite>& days,
                    const std::function<void()>& alongside)
 {
-    SQLite::Database& db = database.connection();
     database.writeAtomically([&] {
         std::vector<QDate> dates;
         dates.reserve(days.size());
@@ -114,8 +113,8 @@ void writePlanDays(PlanDatabase& database, const QString& action, const std::vec
             }
             if (!before && !write.row)
                 continue;
-            ChangeLog::append(db, {action, write.day, before, write.row});
-            RecordingTimes::noteWrite(db, write.day);
+            ChangeLog::append(database, {action, write.day, before, write.row});
+            RecordingTimes::noteWrite(database, write.day);
         }
         if (alongside)
             alongside();

@@ -1,6 +1,8 @@
 #include "RecordingTimes.h"
 
 #include "DatabaseErrors.h"
+#include "PlanDatabase.h"
+#include "StoredDate.h"
 #include "core/Clock.h"
 
 #include <SQLiteCpp/Statement.h>
@@ -33,15 +35,15 @@ void createTable(SQLite::Database& db)
     }
 }
 
-void noteWrite(SQLite::Database& db, const QDate& day)
+void noteWrite(PlanDatabase& database, const QDate& day)
 {
-    if (!db.tableExists("Erfassung"))
-        db.exec(CreateTableSql);
-    SQLite::Statement upsert(db, "INSERT INTO Erfassung (Datum,Erfasst) VALUES (?1,?2) "
-                                 "ON CONFLICT (Datum) DO UPDATE SET Geaendert = ?2");
-    upsert.bind(1, day.toString(DayFormat).toStdString());
-    upsert.bind(2, Clock::now().toString(TimeFormat).toStdString());
-    upsert.exec();
+    if (!database.hasTable("Erfassung"))
+        database.connection().exec(CreateTableSql);
+    const ReusedStatement upsert = database.statement(
+        "INSERT INTO Erfassung (Datum,Erfasst) VALUES (?1,?2) ON CONFLICT (Datum) DO UPDATE SET Geaendert = ?2");
+    upsert->bind(1, storedDayText(day).toStdString());
+    upsert->bind(2, storedMomentText(Clock::now()).toStdString());
+    upsert->exec();
 }
 
 std::optional<Times> read(SQLite::Database& db, const QDate& day)

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+class PlanDatabase;
+
 namespace RecordingTimes {
 
 extern const char* const CreateTableSql;
@@ -22,7 +24,7 @@ void createTable(SQLite::Database& db);
 
 // Notes a save or a delete of day now (Clock::now()): the first one makes its row, every later one sets the time of
 // the latest change. Runs in the caller's transaction, beside the write of Plan. Throws SQLite::Exception.
-void noteWrite(SQLite::Database& db, const QDate& day);
+void noteWrite(PlanDatabase& database, const QDate& day);
 
 struct Times
 {

@@ -13,7 +13,7 @@ const char* const DayRowSql = "SELECT * FROM Plan WHERE ID IN (strftime('%d%m%Y'
 
 std::optional<PlanDayEntry> readStoredDayRow(PlanDatabase& database, const QDate& day)
 {
-    PlanQuery query(database.connection(), QString::fromUtf8(DayRowSql), day, day);
+    PlanQuery query(database, DayRowSql, day, day);
     if (query.eof())
         return std::nullopt;
     // The save path stores a day under the ID of its Datum: the row goes back under the ID it was found by.

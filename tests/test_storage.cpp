@@ -8,7 +8,9 @@
 #include "core/DayId.h"
 #include "storage/DataPaths.h"
 #include "storage/PlanDatabase.h"
+#include "storage/PlanEntries.h"
 #include "storage/StoredDate.h"
+#include "storage/StoredDayRow.h"
 
 #include <QDir>
 #include <QFile>
@@ -184,6 +186,63 @@ private slots:
         QCOMPARE(storedDay(text), day);
         const QByteArray bytes = text.toUtf8();
         QCOMPARE(storedDay(std::string_view(bytes.constData(), size_t(bytes.size()))), day);
+    }
+
+    // The time of day a column holds, in the forms other tools write; an invalid time for the rest.
+    void storedTimeForms_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QTime>("time");
+        QTest::newRow("program's form") << "08:00:00.000" << QTime(8, 0);
+        QTest::newRow("one hour digit") << "7:45" << QTime(7, 45);
+        QTest::newRow("seconds") << "07:45:30" << QTime(7, 45, 30);
+        QTest::newRow("one fraction digit") << "07:45:30.5" << QTime(7, 45, 30, 500);
+        QTest::newRow("nine fraction digits") << "07:45:30.123456789" << QTime(7, 45, 30, 123);
+        QTest::newRow("ten fraction digits") << "07:45:30.1234567890" << QTime();
+        QTest::newRow("after a date") << "2014-05-15 09:15:00" << QTime(9, 15);
+        QTest::newRow("after an ISO date") << "2014-05-15T09:15" << QTime(9, 15);
+        QTest::newRow("after a date of no day") << "2014-99-99 09:15" << QTime(9, 15);
+        QTest::newRow("after a letter in the date") << "2014-0x-15 09:15" << QTime();
+        QTest::newRow("hour 24") << "24:00" << QTime();
+        QTest::newRow("minute 60") << "7:60" << QTime();
+        QTest::newRow("three hour digits") << "123:45" << QTime();
+        QTest::newRow("one minute digit") << "08:0" << QTime();
+        QTest::newRow("colon without seconds") << "07:45:" << QTime();
+        QTest::newRow("point without digits") << "07:45:30." << QTime();
+        QTest::newRow("junk behind") << "07:45x" << QTime();
+        QTest::newRow("number") << "8" << QTime();
+        QTest::newRow("word") << "acht" << QTime();
+        QTest::newRow("other digits") << QStringLiteral("٠٨:٠٠") << QTime();
+        QTest::newRow("empty") << "" << QTime();
+    }
+    void storedTimeForms()
+    {
+        QFETCH(QString, text);
+        QFETCH(QTime, time);
+        QCOMPARE(storedTimeOfDay(text), time);
+    }
+
+    // The texts written digit by digit are those Qt's formats give, for every day of the years around the
+    // program's and at the ends of Qt's four-digit years.
+    void storedTextsAreQtsFormats()
+    {
+        const QTime times[] = {QTime(0, 0), QTime(7, 5, 9, 3), QTime(23, 59, 59, 999)};
+        for (const QDate& from : {QDate(1899, 12, 25), QDate(2026, 12, 25), QDate(1, 1, 1), QDate(9999, 12, 25)}) {
+            for (QDate day = from; day <= from.addDays(14) && day.isValid(); day = day.addDays(1)) {
+                QCOMPARE(storedDayText(day), day.toString(QStringLiteral("yyyy-MM-dd")));
+                const QDateTime moment(day, times[day.day() % 3]);
+                QCOMPARE(storedMomentText(moment), moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+            }
+        }
+        for (const QDate& outside : {QDate(0, 12, 31), QDate(-44, 3, 15), QDate(10000, 1, 1), QDate()})
+            QCOMPARE(storedDayText(outside), outside.toString(QStringLiteral("yyyy-MM-dd")));
+        for (const QTime& time : times) {
+            QCOMPARE(storedTimeText(time, TimeDigits::Minutes), time.toString(QStringLiteral("HH:mm")));
+            QCOMPARE(storedTimeText(time, TimeDigits::Seconds), time.toString(QStringLiteral("HH:mm:ss")));
+            QCOMPARE(storedTimeText(time, TimeDigits::Milliseconds), time.toString(QStringLiteral("HH:mm:ss.zzz")));
+        }
+        QCOMPARE(storedTimeText(QTime(), TimeDigits::Seconds), QString());
+        QCOMPARE(storedMomentText(QDateTime()), QString());
     }
 
     void storedValueForms()
@@ -516,6 +575,36 @@ private slots:
 
     // A lock that outlasts the busy timeout fails the statement with a German message; once the lock is gone
     // the same connection works again.
+    // The program keeps its statements prepared; a select it read only the first row of must not keep the file's
+    // read lock after it returned, or no other program could commit a write while this one runs.
+    void keptStatementsLeaveNoLockBehind_data()
+    {
+        QTest::addColumn<QString>("reading");
+        for (const char* reading : {"stored Datum", "stored row", "day", "table"})
+            QTest::newRow(reading) << QString::fromLatin1(reading);
+    }
+    void keptStatementsLeaveNoLockBehind()
+    {
+        QFETCH(QString, reading);
+        PlanDatabase db(m_path);
+        savePlanEntry(db, entry(QDate(2014, 5, 15), QStringLiteral("A")));
+        savePlanEntry(db, entry(QDate(2014, 5, 16), QStringLiteral("F")));
+        if (reading == QLatin1String("stored Datum"))
+            QVERIFY(db.storedDatum(QStringLiteral("15052014")));
+        else if (reading == QLatin1String("stored row"))
+            QVERIFY(readStoredDayRow(db, QDate(2014, 5, 15)));
+        else if (reading == QLatin1String("day"))
+            QVERIFY(readPlanDay(db, QDate(2014, 5, 15)));
+        else
+            QVERIFY(db.hasTable("Plan"));
+
+        SQLite::Database other(m_path.toStdString(), SQLite::OPEN_READWRITE);
+        QVERIFY(exceptionText([&] {
+                    other.exec("BEGIN EXCLUSIVE; DELETE FROM Plan WHERE ID = '16052014'; COMMIT");
+                }).isEmpty());
+        QVERIFY(!readPlanDay(db, QDate(2014, 5, 16)));
+    }
+
     void lockOutlastingTheTimeoutIsReportedInGerman_data()
     {
         QTest::addColumn<QString>("operation");
