@@ -270,8 +270,8 @@ void measureBackupAndRestore(const QString& dbPath, const QTemporaryDir& home, s
                     medians[3] + medians[4]});
 }
 
-// A save with its row of the change log and its times of recording against the same save without them, as it was
-// before the log; then the page "Änderungen" of one month over a log of 100 years of daily changes, against the
+// A save with its row of the change log (which also dates the day's recording) against the same save without it, as
+// it was before the log; then the page "Änderungen" of one month over a log of 100 years of daily changes, against the
 // select of its rows.
 void measureChangeLog(MainWindow& form, const QString& dbPath, std::vector<Row>& rows)
 {

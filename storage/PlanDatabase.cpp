@@ -7,7 +7,6 @@
 #include "DayDetails.h"
 #include "DurableJournal.h"
 #include "OpenBlock.h"
-#include "RecordingTimes.h"
 #include "StoredDate.h"
 #include "core/DayId.h"
 
@@ -82,7 +81,6 @@ SQLite::Database openConnection(const QString& path, int busyTimeoutMs)
     OpenBlocks::createTable(db);
     ClosedMonths::createTables(db);
     ChangeLog::createTable(db);
-    RecordingTimes::createTable(db);
     return db;
 }
 

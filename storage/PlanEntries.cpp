@@ -3,7 +3,6 @@
 #include "ChangeLog.h"
 #include "ClosedMonths.h"
 #include "DayDetails.h"
-#include "RecordingTimes.h"
 #include "StoredDate.h"
 #include "StoredDayRow.h"
 #include "core/DayId.h"
@@ -114,7 +113,6 @@ void writePlanDays(PlanDatabase& database, const QString& action, const std::vec
             if (!before && !write.row)
                 continue;
             ChangeLog::append(database, {action, write.day, before, write.row});
-            RecordingTimes::noteWrite(database, write.day);
         }
         if (alongside)
             alongside();

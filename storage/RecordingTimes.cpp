@@ -1,9 +1,7 @@
 #include "RecordingTimes.h"
 
 #include "DatabaseErrors.h"
-#include "PlanDatabase.h"
 #include "StoredDate.h"
-#include "core/Clock.h"
 
 #include <SQLiteCpp/Statement.h>
 
@@ -26,36 +24,19 @@ QDateTime timeOf(const SQLite::Column& column)
 
 } // namespace
 
-void createTable(SQLite::Database& db)
-{
-    // As the account's tables: the plan works without it, and the next save makes it.
-    try {
-        db.exec(CreateTableSql);
-    } catch (const SQLite::Exception&) {
-    }
-}
-
-void noteWrite(PlanDatabase& database, const QDate& day)
-{
-    if (!database.hasTable("Erfassung"))
-        database.connection().exec(CreateTableSql);
-    const ReusedStatement upsert = database.statement(
-        "INSERT INTO Erfassung (Datum,Erfasst) VALUES (?1,?2) ON CONFLICT (Datum) DO UPDATE SET Geaendert = ?2");
-    upsert->bind(1, storedDayText(day).toStdString());
-    upsert->bind(2, storedMomentText(Clock::now()).toStdString());
-    upsert->exec();
-}
-
 std::optional<Times> read(SQLite::Database& db, const QDate& day)
 {
     return DatabaseErrors::translated(QString::fromStdString(db.getFilename()), [&]() -> std::optional<Times> {
-        if (!db.tableExists("Erfassung"))
+        if (!db.tableExists("Aenderung"))
             return std::nullopt;
-        SQLite::Statement query(db, "SELECT Erfasst,Geaendert FROM Erfassung WHERE Datum = ?");
-        query.bind(1, day.toString(DayFormat).toStdString());
+        // Through the log's index on Datum, whose rows of one day come in the order they were appended.
+        SQLite::Statement query(db, "SELECT Zeitpunkt FROM Aenderung WHERE Datum = ? ORDER BY ID");
+        query.bind(1, storedDayText(day).toStdString());
         if (!query.executeStep())
             return std::nullopt;
-        const Times times{timeOf(query.getColumn(0)), timeOf(query.getColumn(1))};
+        Times times{timeOf(query.getColumn(0)), QDateTime()};
+        while (query.executeStep())
+            times.changed = timeOf(query.getColumn(0));
         if (!times.recorded.isValid())
             return std::nullopt;
         return times;
@@ -80,13 +61,19 @@ std::vector<std::pair<QDate, QDateTime>> readRecorded(SQLite::Database& db, cons
 {
     return DatabaseErrors::translated(QString::fromStdString(db.getFilename()), [&] {
         std::vector<std::pair<QDate, QDateTime>> days;
-        if (!db.tableExists("Erfassung"))
+        if (!db.tableExists("Aenderung"))
             return days;
-        SQLite::Statement query(db, "SELECT Datum,Erfasst FROM Erfassung WHERE Datum BETWEEN ? AND ? ORDER BY Datum");
-        query.bind(1, first.toString(DayFormat).toStdString());
-        query.bind(2, last.toString(DayFormat).toStdString());
+        // Each day's rows in the order they were appended: the first one is its recording.
+        SQLite::Statement query(db,
+                                "SELECT Datum,Zeitpunkt FROM Aenderung WHERE Datum BETWEEN ? AND ? ORDER BY Datum,ID");
+        query.bind(1, storedDayText(first).toStdString());
+        query.bind(2, storedDayText(last).toStdString());
+        QDate previous;
         while (query.executeStep()) {
             const QDate day = QDate::fromString(QString::fromStdString(query.getColumn(0).getString()), DayFormat);
+            if (day == previous)
+                continue;
+            previous = day;
             const QDateTime recorded = timeOf(query.getColumn(1));
             if (day.isValid() && recorded.isValid())
                 days.emplace_back(day, recorded);

@@ -1,9 +1,13 @@
 #pragma once
 
-// When each day was first recorded and when it was last changed (table Erfassung, one row per day by its Datum),
-// dated by the program's clock. The row stays when the day's entry is deleted: the day was recorded then, and the
-// delete is its latest change. The table is made like the account's: a file without it gets it when it opens, and
-// restores as before; a day saved before the table existed has no row.
+// When each day was first recorded and when it was last changed, dated by the program's clock: the times of the day's
+// first and latest row of the change log (table Aenderung), which every write of a day appends to in its own
+// transaction. The times stay when the day's entry is deleted: the day was recorded then, and the delete is its
+// latest change. A day saved before the log existed has no times.
+//
+// The program's first version with the log also kept the two times in a table of their own, Erfassung (one row per
+// day, written beside each log row, so it says what the log says). Files keep it; the check before a restore still
+// knows its form; nothing reads or writes it any more, which spares every save a row.
 
 #include <QDate>
 #include <QDateTime>
@@ -13,18 +17,10 @@
 #include <utility>
 #include <vector>
 
-class PlanDatabase;
-
 namespace RecordingTimes {
 
+// The form of the table Erfassung, as files of that version hold it.
 extern const char* const CreateTableSql;
-
-// Creates the table where it is missing; a file that cannot take it now is used without it.
-void createTable(SQLite::Database& db);
-
-// Notes a save or a delete of day now (Clock::now()): the first one makes its row, every later one sets the time of
-// the latest change. Runs in the caller's transaction, beside the write of Plan. Throws SQLite::Exception.
-void noteWrite(PlanDatabase& database, const QDate& day);
 
 struct Times
 {
@@ -33,7 +29,7 @@ struct Times
     QDateTime changed;
 };
 
-// The day's times, none without a row (or without the table). Throws std::exception with a German message when
+// The day's times, none without a row of the log (or without the log). Throws std::exception with a German message when
 // the select fails.
 std::optional<Times> read(SQLite::Database& db, const QDate& day);
 
@@ -44,7 +40,7 @@ QString describe(const Times& times);
 // Whether the day was first recorded more than seven days after the day itself.
 bool recordedLate(const QDate& day, const QDateTime& recorded);
 
-// The first recording of every day from first to last that has a row, by day. Throws as read does.
+// The first recording of every day from first to last that has a row of the log, by day. Throws as read does.
 std::vector<std::pair<QDate, QDateTime>> readRecorded(SQLite::Database& db, const QDate& first, const QDate& last);
 
 } // namespace RecordingTimes

@@ -8,6 +8,7 @@
 #include "storage/DayDetails.h"
 #include "storage/OpenBlock.h"
 #include "storage/PlanBackup.h"
+#include "storage/RecordingTimes.h"
 
 #include <QDir>
 #include <QFile>
@@ -579,6 +580,10 @@ void TestBackup::restoreAcceptsDienstbogenDatabases_data()
                                                "%1; INSERT INTO Stempel VALUES ('2014-05-07', '07:58:00.000')")
                                                .arg(QString::fromLatin1(OpenBlocks::CreateStampSql))
                                         << QStringList();
+    QTest::newRow("with the recording times of the log's first version")
+        << QStringLiteral("%1; INSERT INTO Erfassung VALUES ('2014-05-07', '2014-05-07 18:00:00', NULL)")
+               .arg(QString::fromLatin1(RecordingTimes::CreateTableSql))
+        << QStringList();
     QTest::newRow("with readable account rows")
         << QStringLiteral("%1; %2; INSERT INTO Arbeitszeitmodell VALUES ('2025-01-01', '8,0', '8,0', '8,0', '8,0', "
                           "'8,0', '', '', '27,5', '0,5', 'J'); INSERT INTO Kontobuchung VALUES (1, '2025-03-01', 'S', "

@@ -1,6 +1,6 @@
-// The change log and the times of recording: every write of a day logs its fields before and after in the write's
-// own transaction, a refused write logs nothing, a month reads its own rows newest first, a writer dying at any commit
-// leaves changes and rows together, and a restore brings the backup's log with its own row.
+// The change log and the times of recording it gives: every write of a day logs its fields before and after in the
+// write's own transaction, a refused write logs nothing, a month reads its own rows newest first, a writer dying at any
+// commit leaves changes and rows together, and a restore brings the backup's log with its own row.
 
 #include "PinnedClock.h"
 #include "storage/ChangeLog.h"
@@ -120,7 +120,7 @@ private slots:
         SQLite::Database& db = database.connection();
         QCOMPARE(count(db, "SELECT count(*) FROM Plan"), 1);
         QCOMPARE(count(db, "SELECT count(*) FROM Aenderung"), 0);
-        QCOMPARE(count(db, "SELECT count(*) FROM Erfassung"), 0);
+        QVERIFY(!RecordingTimes::read(db, QDate(2026, 12, 16)));
     }
 
     void monthReadsItsDaysAndChangesOfNoDayNewestFirst()
@@ -163,7 +163,8 @@ private slots:
                      0);
             QCOMPARE(count(db, "SELECT max(CAST(Stunden AS INTEGER)) FROM Plan"),
                      count(db, "SELECT max(CAST(NeuStunden AS INTEGER)) FROM Aenderung"));
-            QCOMPARE(count(db, "SELECT count(*) FROM Erfassung"), count(db, "SELECT count(*) FROM Plan"));
+            QCOMPARE(int(RecordingTimes::readRecorded(db, QDate(2014, 1, 1), QDate(2014, 3, 1)).size()),
+                     count(db, "SELECT count(*) FROM Plan"));
         }
     }
 
@@ -187,7 +188,6 @@ private slots:
             savePlanEntry(source, workDay(QDate(2026, 12, 1), QStringLiteral("8,0")));
             if (!backupHasLog) {
                 source.connection().exec("DROP TABLE Aenderung");
-                source.connection().exec("DROP TABLE Erfassung");
             }
         }
         PlanDatabase live(m_path);
