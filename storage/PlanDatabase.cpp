@@ -11,7 +11,6 @@
 #include "StoredDate.h"
 #include "core/DayId.h"
 
-#include <QRegularExpression>
 #include <SQLiteCpp/Transaction.h>
 #include <algorithm>
 #include <sqlite3.h>
@@ -31,6 +30,53 @@ QString dropTrailingControls(QString text)
         --end;
     text.truncate(end);
     return text;
+}
+
+// HH:MM, HH:MM:SS or HH:MM:SS.f with one to nine digits of the second's fraction (the first three are its
+// milliseconds), optionally after a date ("2014-05-15 08:00:00"); the hour has one or two digits, every other part
+// two. Read by hand rather than by a regular expression: every shown working time and block passes here. An
+// invalid time for anything else, also for a time of day that does not exist.
+QTime timeOfDay(QStringView text)
+{
+    const auto isDigit = [&](qsizetype i) { return i < text.size() && text[i] >= u'0' && text[i] <= u'9'; };
+    const auto digits = [&](qsizetype from, qsizetype count) {
+        int value = 0;
+        for (qsizetype i = from; i < from + count; ++i)
+            value = value * 10 + (text[i].unicode() - u'0');
+        return value;
+    };
+    const auto isAt = [&](qsizetype i, char16_t c) { return i < text.size() && text[i] == c; };
+    // The date before it needs no reading: the time alone counts.
+    qsizetype at = 0;
+    if (text.size() >= 11 && isDigit(0) && isDigit(1) && isDigit(2) && isDigit(3) && isAt(4, u'-') && isDigit(5) &&
+        isDigit(6) && isAt(7, u'-') && isDigit(8) && isDigit(9) && (isAt(10, u' ') || isAt(10, u'T')))
+        at = 11;
+    const qsizetype hourDigits = isDigit(at + 1) ? 2 : 1;
+    if (!isDigit(at) || !isAt(at + hourDigits, u':') || !isDigit(at + hourDigits + 1) || !isDigit(at + hourDigits + 2))
+        return QTime();
+    const int hour = digits(at, hourDigits);
+    at += hourDigits + 1;
+    const int minute = digits(at, 2);
+    at += 2;
+    int second = 0;
+    int millisecond = 0;
+    if (at < text.size()) {
+        if (!isAt(at, u':') || !isDigit(at + 1) || !isDigit(at + 2))
+            return QTime();
+        second = digits(at + 1, 2);
+        at += 3;
+        if (at < text.size()) {
+            qsizetype fraction = 0;
+            while (isDigit(at + 1 + fraction))
+                ++fraction;
+            if (!isAt(at, u'.') || fraction < 1 || fraction > 9 || at + 1 + fraction != text.size())
+                return QTime();
+            // "5" is 500 milliseconds, "12345" 123.
+            for (qsizetype i = 0; i < 3; ++i)
+                millisecond = millisecond * 10 + (i < fraction ? text[at + 1 + i].unicode() - u'0' : 0);
+        }
+    }
+    return QTime::isValid(hour, minute, second, millisecond) ? QTime(hour, minute, second, millisecond) : QTime();
 }
 
 [[noreturn]] void unreadable(const char* what, const char* column, const QString& value)
@@ -114,10 +160,21 @@ void PlanQuery::next()
     DatabaseErrors::translated(m_path, [&] { m_statement.executeStep(); });
 }
 
+int PlanQuery::columnIndex(const char* name) const
+{
+    for (size_t i = 0; i < m_columnsFound; ++i)
+        if (m_columns[i].first == name)
+            return m_columns[i].second;
+    const int index = m_statement.getColumnIndex(name);
+    if (m_columnsFound < m_columns.size())
+        m_columns[m_columnsFound++] = {name, index};
+    return index;
+}
+
 QString PlanQuery::textField(const char* name) const
 {
     return DatabaseErrors::translated(m_path, [&] {
-        const SQLite::Column column = m_statement.getColumn(name);
+        const SQLite::Column column = m_statement.getColumn(columnIndex(name));
         if (column.isNull())
             return QString();
         // The text first, then its length in bytes: a NUL inside does not end it.
@@ -144,17 +201,8 @@ QTime PlanQuery::timeField(const char* name) const
     const QString text = textField(name).trimmed();
     if (text.isEmpty())
         return QTime(0, 0);
-    // HH:MM, HH:MM:SS or HH:MM:SS.f, optionally after a date ("2014-05-15 08:00:00").
-    static const QRegularExpression form(
-        QStringLiteral("^(?:\\d{4}-\\d{2}-\\d{2}[ T])?(\\d{1,2}):(\\d{2})(?::(\\d{2})(?:\\.(\\d{1,9}))?)?$"));
-    const QRegularExpressionMatch match = form.match(text);
-    if (match.hasMatch()) {
-        const QString fraction = (match.captured(4) + QStringLiteral("00")).left(3);
-        const QTime time(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(),
-                         fraction.toInt());
-        if (time.isValid())
-            return time;
-    }
+    if (const QTime time = timeOfDay(text); time.isValid())
+        return time;
     unreadable("Zeitwert", name, text);
 }
 
