@@ -123,10 +123,21 @@ void PlanQuery::next()
     DatabaseErrors::translated(m_path, [&] { m_statement->executeStep(); });
 }
 
+int PlanQuery::columnIndex(const char* name) const
+{
+    for (size_t i = 0; i < m_columnsFound; ++i)
+        if (m_columns[i].first == name)
+            return m_columns[i].second;
+    const int index = m_statement->getColumnIndex(name);
+    if (m_columnsFound < m_columns.size())
+        m_columns[m_columnsFound++] = {name, index};
+    return index;
+}
+
 QString PlanQuery::textField(const char* name) const
 {
     return DatabaseErrors::translated(m_path, [&] {
-        const SQLite::Column column = m_statement->getColumn(name);
+        const SQLite::Column column = m_statement->getColumn(columnIndex(name));
         if (column.isNull())
             return QString();
         // The text first, then its length in bytes: a NUL inside does not end it.

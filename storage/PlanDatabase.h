@@ -11,9 +11,11 @@
 #include <QTime>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 // The rows of one select, read one after the other. Values are read in the program's forms;
 // a value that cannot be read so, and a failure of the database, raise std::runtime_error with a German message.
@@ -41,9 +43,15 @@ public:
 
 private:
     void start(const QDate& first, const QDate& last);
+    // The column of the name; a name is one of the string literals of the program's column names.
+    int columnIndex(const char* name) const;
 
     QString m_path;
     ReusedStatement m_statement;
+    // The columns found by name so far, by the literal's address: every row asks the same few names, and a lookup
+    // by name searches the statement's map of names.
+    mutable std::array<std::pair<const char*, int>, 12> m_columns{};
+    mutable size_t m_columnsFound = 0;
 };
 
 class PlanDatabase

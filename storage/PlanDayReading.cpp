@@ -73,7 +73,8 @@ QString mismatchReason(const QString& id, const QString& datum, const QDate& nam
     return QStringLiteral("sein Datum \"%1\" nennt keinen Tag in der Form JJJJ-MM-TT.").arg(datum);
 }
 
-PlanMonthEntries readPlanRows(PlanQuery& dated, PlanQuery& undated, const PlanRowsReading& reading)
+PlanMonthEntries readPlanRows(PlanQuery& dated, const std::function<std::unique_ptr<PlanQuery>()>& selectUndated,
+                              const PlanRowsReading& reading)
 {
     PlanMonthEntries month;
     const qint64 count = std::max<qint64>(0, reading.first.daysTo(reading.last) + 1);
@@ -83,6 +84,7 @@ PlanMonthEntries readPlanRows(PlanQuery& dated, PlanQuery& undated, const PlanRo
             month.unreadable.append({day, QString::fromUtf8(error.what()), datum});
     };
 
+    qint64 daysWithoutOwnRow = count;
     // The rows dated in the range show on their Datum; their ID should be that day's.
     for (; !dated.eof(); dated.next()) {
         QDate day;
@@ -98,10 +100,13 @@ PlanMonthEntries readPlanRows(PlanQuery& dated, PlanQuery& undated, const PlanRo
             const QString id = dated.textField("ID");
             PlanDayEntry entry = readPlanDayEntry(dated, day, reading.unreadableTime);
             DayRows& dayRows = rows[size_t(index)];
-            if (id == DayId(day))
+            if (id == DayId(day)) {
+                if (!dayRows.own)
+                    --daysWithoutOwnRow;
                 dayRows.own = std::move(entry);
-            else
+            } else {
                 dayRows.addOther(std::move(entry), id, QString(), day);
+            }
         } catch (const std::exception& error) {
             unreadable(day, datum, error);
         }
@@ -109,7 +114,9 @@ PlanMonthEntries readPlanRows(PlanQuery& dated, PlanQuery& undated, const PlanRo
 
     // Rows under the ID of a day in the range whose Datum is missing or names no day: they show on that day,
     // the only one they name. Those whose Datum names a day outside the range show there.
-    for (; !undated.eof(); undated.next()) {
+    const std::unique_ptr<PlanQuery> undatedRows = daysWithoutOwnRow > 0 ? selectUndated() : nullptr;
+    for (; undatedRows && !undatedRows->eof(); undatedRows->next()) {
+        PlanQuery& undated = *undatedRows;
         const QDate day = QDate::fromString(undated.textField("ID"), QStringLiteral("ddMMyyyy"));
         const qint64 index = reading.first.daysTo(day);
         if (index < 0 || index >= count)

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -82,10 +83,12 @@ struct PlanRowsReading
 };
 
 // Reads the days by the one rule. dated holds the rows whose Datum should name a day from first to last (in the
-// table's order: of two disagreeing rows on one day the later one shows); undated the rows under the ID of such
-// a day whose Datum lies outside dated's range, of which those that name no day show on their ID's day.
-// Throws std::exception when a select fails.
-PlanMonthEntries readPlanRows(PlanQuery& dated, PlanQuery& undated, const PlanRowsReading& reading);
+// table's order: of two disagreeing rows on one day the later one shows); undated selects the rows under the ID of
+// such a day whose Datum lies outside dated's range, of which those that name no day show on their ID's day. An ID
+// is the key of one row: when every day's own row is among the dated ones, no day has another row under its ID,
+// and undated is never selected. Throws std::exception when a select fails.
+PlanMonthEntries readPlanRows(PlanQuery& dated, const std::function<std::unique_ptr<PlanQuery>()>& undated,
+                              const PlanRowsReading& reading);
 
 // The sentence that reports a disagreeing row shown on the day: "Der Eintrag vom ... ist unstimmig: reason".
 QString mismatchSentence(const QDate& shownOn, const QString& reason);

@@ -34,8 +34,8 @@ void refuseToTouchAMismatchedRow(PlanDatabase& database, const QDate& day, const
 PlanMonthEntries readPlanDays(PlanDatabase& database, const QDate& first, const QDate& last, const QDate& lastReported)
 {
     const std::unique_ptr<PlanQuery> dated = database.selectPlanMonth(first, last);
-    const std::unique_ptr<PlanQuery> undated = database.selectMonthRowsDatedElsewhere(first, last);
-    PlanMonthEntries read = readPlanRows(*dated, *undated, PlanRowsReading(first, last, lastReported));
+    const auto undated = [&] { return database.selectMonthRowsDatedElsewhere(first, last); };
+    PlanMonthEntries read = readPlanRows(*dated, undated, PlanRowsReading(first, last, lastReported));
     DayDetails::join(database, first, read.days);
     return read;
 }
@@ -59,11 +59,11 @@ PlanMonthWithDayAfter readPlanMonthWithDayAfter(PlanDatabase& database, const QD
 PlanMonthEntries readPlanDayRows(PlanDatabase& database, const QDate& day)
 {
     const std::unique_ptr<PlanQuery> dated = database.selectPlanDay(day);
-    const std::unique_ptr<PlanQuery> undated = database.selectDayRowDatedElsewhere(day);
+    const auto undated = [&] { return database.selectDayRowDatedElsewhere(day); };
     PlanRowsReading reading(day, day, day);
     // A Datum that begins with the day's text but names no day lies in the month's select, which reports it.
     reading.reportsRowsOfNoDay = false;
-    PlanMonthEntries read = readPlanRows(*dated, *undated, reading);
+    PlanMonthEntries read = readPlanRows(*dated, undated, reading);
     DayDetails::join(database, day, read.days);
     return read;
 }

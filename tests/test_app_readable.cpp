@@ -2,6 +2,7 @@
 // size at which no title is cut, and a dark system palette leaves every text readable on its own background.
 
 #include "FormFixture.h"
+#include "app/widgets/CellTextWidth.h"
 #include "core/PlanColors.h"
 #include "storage/StoredSettings.h"
 
@@ -121,6 +122,24 @@ private slots:
         // Two long texts share the room in equal halves.
         if (activityCut && remarkCut)
             QVERIFY(qAbs(grid->columnWidth(4) - grid->columnWidth(5)) <= 1);
+    }
+
+    // The widths remembered for fitting the grid's columns are those of its font: in another font a text is
+    // measured anew, and back in the first one it is as wide as it was.
+    void rememberedTextWidthsFollowTheFont()
+    {
+        QTableView view;
+        CellTextWidths widths(&view);
+        const QString text = QStringLiteral("Grüße an Jörg, Übergabe");
+        QList<int> measured;
+        for (int pixels : {14, 28, 14}) {
+            QFont font = view.font();
+            font.setPixelSize(pixels);
+            view.setFont(font);
+            measured << widths.width(text);
+            QCOMPARE(measured.last(), cellTextWidth(&view, text));
+        }
+        QVERIFY(measured[1] > measured[0]);
     }
 
     // At its least size the window still shows every page's title whole, for the longest month and day names.

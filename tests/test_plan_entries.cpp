@@ -3,6 +3,7 @@
 #include "EntryValues.h"
 #include "ThrownText.h"
 #include "storage/PlanEntries.h"
+#include "storage/PlanYearReading.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -261,6 +262,23 @@ private slots:
             refusal.arg(QStringLiteral("gespeichert")));
         QCOMPARE(exceptionText([&] { deletePlanEntry(*m_db, idDay); }), refusal.arg(QStringLiteral("gelöscht")));
         QCOMPARE(storedRows(), before);
+    }
+
+    // A month whose days all have their own row but one: that day's row under its ID has no Datum and shows, also
+    // when another row is dated on the day, in the month and in the year.
+    void rowWithoutDatumShowsInAMonthOfOwnRows()
+    {
+        const QDate first(2026, 12, 1);
+        for (int day = 1; day <= 31; ++day)
+            if (day != 15)
+                savePlanEntry(*m_db, values(first.addDays(day - 1), QStringLiteral("F"), QStringLiteral("eigen")));
+        insertRaw("'x', '2026-12-15', '', 'U', '', '', '', '', 'fremd'");
+        insertRaw("'15122026', NULL, '', 'K', '', '', '', '', 'ohne Datum'");
+        const PlanMonthEntries month = readPlanMonth(*m_db, first, QDate(2026, 12, 31));
+        QCOMPARE(month.days[14]->Bemerkung, QStringLiteral("ohne Datum"));
+        QCOMPARE(month.days[13]->Bemerkung, QStringLiteral("eigen"));
+        QCOMPARE(readPlanYear(*m_db, 2026).days[size_t(QDate(2026, 12, 15).dayOfYear()) - 1]->Bemerkung,
+                 QStringLiteral("ohne Datum"));
     }
 
     // The day that shows another day's row gets a row of its own beside it; the foreign one stays, and the

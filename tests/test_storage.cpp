@@ -121,6 +121,26 @@ private slots:
         QFile::remove(m_path);
     }
 
+    // A day's key is its day, month and four-digit year, also for years before 1000 and after 9999.
+    void dayIdIsDayMonthYear_data()
+    {
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QString>("id");
+        QTest::newRow("a day") << QDate(2026, 12, 15) << "15122026";
+        QTest::newRow("first of January") << QDate(1950, 1, 1) << "01011950";
+        QTest::newRow("year 5") << QDate(5, 1, 2) << "02010005";
+        QTest::newRow("year 999") << QDate(999, 10, 31) << "31100999";
+        QTest::newRow("year 9999") << QDate(9999, 12, 31) << "31129999";
+        QTest::newRow("year 10000") << QDate(10000, 1, 1) << "010110000";
+        QTest::newRow("no day") << QDate() << "";
+    }
+    void dayIdIsDayMonthYear()
+    {
+        QFETCH(QDate, day);
+        QFETCH(QString, id);
+        QCOMPARE(DayId(day), id);
+    }
+
     void pathsCombineWithOneSeparator_data()
     {
         QTest::addColumn<QString>("folder");
@@ -363,6 +383,29 @@ private slots:
                                    << "NULL" << true << QDate(2014, 5, 15) << QTime(0, 0);
         QTest::newRow("date with time") << "'2014-05-15 10:00:00'"
                                         << "'2014-05-15 09:15:00'" << true << QDate(2014, 5, 15) << QTime(9, 15);
+        QTest::newRow("T before the time") << "'2014-05-15'"
+                                           << "'2014-05-15T06:05'" << true << QDate(2014, 5, 15) << QTime(6, 5);
+        QTest::newRow("one hour digit") << "'2014-05-15'"
+                                        << "'6:05'" << true << QDate(2014, 5, 15) << QTime(6, 5);
+        QTest::newRow("blanks around") << "'2014-05-15'"
+                                       << "' 08:30 '" << true << QDate(2014, 5, 15) << QTime(8, 30);
+        QTest::newRow("nine fraction digits")
+            << "'2014-05-15'"
+            << "'07:45:30.123456789'" << true << QDate(2014, 5, 15) << QTime(7, 45, 30, 123);
+        QTest::newRow("ten fraction digits") << "'2014-05-15'"
+                                             << "'07:45:30.1234567890'" << false << QDate() << QTime();
+        QTest::newRow("fraction without seconds") << "'2014-05-15'"
+                                                  << "'07:45.5'" << false << QDate() << QTime();
+        QTest::newRow("hour 24") << "'2014-05-15'"
+                                 << "'24:00'" << false << QDate() << QTime();
+        QTest::newRow("three hour digits") << "'2014-05-15'"
+                                           << "'108:00'" << false << QDate() << QTime();
+        QTest::newRow("one minute digit") << "'2014-05-15'"
+                                          << "'07:5'" << false << QDate() << QTime();
+        QTest::newRow("word behind") << "'2014-05-15'"
+                                     << "'08:00 Uhr'" << false << QDate() << QTime();
+        QTest::newRow("date without time") << "'2014-05-15'"
+                                           << "'2014-05-15 '" << false << QDate() << QTime();
         QTest::newRow("time as number") << "'2014-05-15'"
                                         << "8" << false << QDate() << QTime();
         QTest::newRow("time as word") << "'2014-05-15'"

@@ -109,8 +109,10 @@ void PlanMonthModel::setMonth(const QDate& first, std::vector<std::optional<Plan
             m_days[size_t(row)].entry = std::move(days[size_t(row)]);
     }
     m_dayAfter = std::move(dayAfter);
-    for (int row = 0; row < count; ++row)
+    for (int row = 0; row < count; ++row) {
         updateWorkingTimeRules(row);
+        updateTexts(row);
+    }
     endResetModel();
 }
 
@@ -120,6 +122,7 @@ void PlanMonthModel::setEntry(const QDate& day, std::optional<PlanDayEntry> entr
     if (row < 0)
         return;
     m_days[size_t(row)].entry = std::move(entry);
+    updateTexts(row);
     // The day before rests before this one: its rules change with it.
     const int from = std::max(0, row - 1);
     for (int changed = from; changed <= row; ++changed)
@@ -190,28 +193,26 @@ int PlanMonthModel::rowOf(const QDate& day) const
 
 QString PlanMonthModel::text(int row, PlanColumn column) const
 {
-    const QDate date = dateAt(row);
-    if (column == PlanColumn::Tag)
-        return date.isValid() ? GermanFormat::dayLabel(date.day(), date.dayOfWeek()) : QString();
-    const std::optional<PlanDayEntry>& entry = entryAt(row);
-    if (!entry)
-        return QString();
+    return row >= 0 && row < rowCount() ? m_days[size_t(row)].texts[size_t(column)] : QString();
+}
+
+void PlanMonthModel::updateTexts(int row)
+{
+    Day& day = m_days[size_t(row)];
+    day.texts = {};
+    if (day.date.isValid())
+        day.texts[size_t(PlanColumn::Tag)] = GermanFormat::dayLabel(day.date.day(), day.date.dayOfWeek());
+    if (!day.entry)
+        return;
+    const PlanDayEntry& entry = *day.entry;
+    day.texts[size_t(PlanColumn::Kennung)] = entry.Kennung;
     // Working time, hours and activity show on work days only, whatever the row holds there.
-    switch (column) {
-    case PlanColumn::Kennung:
-        return entry->Kennung;
-    case PlanColumn::Arbeitszeit:
-        return entry->isWorkDay() ? blocksText(entry->timeBlocks()) : QString();
-    case PlanColumn::Stunden:
-        return entry->isWorkDay() ? entry->Stunden : QString();
-    case PlanColumn::Taetigkeit:
-        return entry->isWorkDay() ? entry->Taetigkeit : QString();
-    case PlanColumn::Bemerkung:
-        return entry->Bemerkung;
-    case PlanColumn::Tag:
-        break;
+    if (entry.isWorkDay()) {
+        day.texts[size_t(PlanColumn::Arbeitszeit)] = blocksText(entry.timeBlocks());
+        day.texts[size_t(PlanColumn::Stunden)] = entry.Stunden;
+        day.texts[size_t(PlanColumn::Taetigkeit)] = entry.Taetigkeit;
     }
-    return QString();
+    day.texts[size_t(PlanColumn::Bemerkung)] = entry.Bemerkung;
 }
 
 WorkingTimeRules PlanMonthModel::workingTimeRulesAt(int row) const

@@ -11,6 +11,7 @@
 
 #include <QAbstractTableModel>
 #include <QDate>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -83,9 +84,14 @@ private:
         std::optional<PlanDayEntry> entry;
         // Kept up to date with the entry and the next day's, so that painting costs no check.
         WorkingTimeRules rules;
+        // The cells' texts, made when the entry comes: painting, fitting the columns and every reader ask them
+        // again and again.
+        std::array<QString, ColumnCount> texts;
     };
     // Checks the row's day against the day after it.
     void updateWorkingTimeRules(int row);
+    // Makes the row's texts from its date and entry.
+    void updateTexts(int row);
 
     std::vector<Day> m_days;
     std::optional<PlanDayEntry> m_dayAfter;

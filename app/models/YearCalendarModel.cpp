@@ -60,8 +60,7 @@ QVariant YearCalendarModel::data(const QModelIndex& index, int role) const
     case EntryRole:
         return entry ? QVariant::fromValue(*entry) : QVariant();
     case DayLookRole:
-        return QVariant::fromValue(dayLook(day, entry ? entry->Kennung : QString(), Clock::today(), m_setup,
-                                           entry ? entry->secondHalf : DayKind::None));
+        return QVariant::fromValue(dayLookOn(day));
     default:
         return QVariant();
     }
@@ -118,6 +117,13 @@ const std::optional<PlanDayEntry>& YearCalendarModel::entryOn(const QDate& day) 
         return NoEntry;
     const size_t index = size_t(day.dayOfYear() - 1);
     return index < m_days.size() ? m_days[index] : NoEntry;
+}
+
+DayLook YearCalendarModel::dayLookOn(const QDate& day) const
+{
+    const std::optional<PlanDayEntry>& entry = entryOn(day);
+    return dayLook(day, entry ? entry->Kennung : QString(), Clock::today(), m_setup,
+                   entry ? entry->secondHalf : DayKind::None);
 }
 
 QString YearCalendarModel::describe(const QDate& day, const QString& separator) const

@@ -50,6 +50,8 @@ public:
     QDate dateAt(int row, int column) const;
     QModelIndex indexOf(const QDate& day) const;
     const std::optional<PlanDayEntry>& entryOn(const QDate& day) const;
+    // How a day of the year looks, as DayLookRole gives it; the painting of every cell asks it without a QVariant.
+    DayLook dayLookOn(const QDate& day) const;
 
 private:
     // "Mittwoch, 15.05.2024, A - Arbeit 08:00-16:30 8,0 Projekt, Pfingstmontag, Frühdienst, Mehr als 10 Stunden Arbeit

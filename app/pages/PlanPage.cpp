@@ -82,12 +82,14 @@ PlanPage::PlanPage(Session& session, QWidget* parent) : Page(session, QStringLit
     m_grid->horizontalHeader()->setFont(arialFont(14));
     for (int col = 0; col < PlanMonthModel::ColumnCount; ++col)
         m_grid->setColumnWidth(col, DesignWidths[col]);
-    m_grid->setItemDelegate(new CellPaintDelegate(
+    auto* delegate = new CellPaintDelegate(
         [this](QPainter* canvas, int column, const QRect& bounds, int row) {
             paintDayCell(canvas, column, bounds, row);
             paintCurrentRowMark(canvas, column, bounds, row);
         },
-        m_grid));
+        m_grid);
+    delegate->setCoversCell([this](const QModelIndex& index) { return paintsDayCellText(index); });
+    m_grid->setItemDelegate(delegate);
     // The mark of the current row spans the row, while the view repaints only the cell that was current.
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current, const QModelIndex& previous) {
@@ -97,6 +99,7 @@ PlanPage::PlanPage(Session& session, QWidget* parent) : Page(session, QStringLit
                                                    m_grid->viewport()->width(), m_grid->rowHeight(index.row()));
             });
     showCutTextsAsToolTips(m_grid);
+    m_textWidths.emplace(m_grid);
     onResize(m_grid, [this] { fitColumnsToWidth(); });
     // New texts may need wider columns.
     connect(m_model, &QAbstractItemModel::modelReset, this, &PlanPage::fitColumnsToWidth);
@@ -257,11 +260,11 @@ void PlanPage::showSavedEntry(const QDate& day)
         session().dialogs(), [&] { m_model->refreshDay(session().database(), day); }, FailureText::AsThrown);
 }
 
-int PlanPage::widestText(PlanColumn column) const
+int PlanPage::widestText(PlanColumn column)
 {
     int widest = 0;
     for (int row = 0; row < m_model->rowCount(); ++row)
-        widest = std::max(widest, cellTextWidth(m_grid, m_model->text(row, column)));
+        widest = std::max(widest, m_textWidths->width(m_model->text(row, column)));
     // The grid line takes the column's last pixel.
     return widest + (m_grid->showGrid() ? 1 : 0);
 }

@@ -4,6 +4,7 @@
 // the page menu with the export, and the pointer, gesture and key input on the grid.
 
 #include "Page.h"
+#include "app/widgets/CellTextWidth.h"
 #include "core/AbsenceRange.h"
 #include "storage/PlanEntries.h"
 
@@ -15,6 +16,7 @@ class MenuList;
 class MonthToolBar;
 class QAction;
 class QKeyEvent;
+class QModelIndex;
 class PlanMonthModel;
 enum class PlanColumn;
 class QLabel;
@@ -90,8 +92,10 @@ private:
     void clearGrid();
     void fitColumnsToWidth();
     // The width the column's widest text of the month needs.
-    int widestText(PlanColumn column) const;
+    int widestText(PlanColumn column);
     void paintDayCell(QPainter* painter, int columnIndex, const QRect& bounds, int row);
+    // Whether paintDayCell covers the cell whole and writes its text itself.
+    bool paintsDayCellText(const QModelIndex& index) const;
     void paintCurrentRowMark(QPainter* painter, int columnIndex, const QRect& bounds, int row);
 
     // The selected row, or -1 when no row is selected.
@@ -167,6 +171,8 @@ private:
     QToolButton* m_previousButton = nullptr;
     QToolButton* m_nextButton = nullptr;
     QTableView* m_grid = nullptr;
+    // The widths of the texts the grid has shown, for fitting its columns to a new month.
+    std::optional<CellTextWidths> m_textWidths;
     QWidget* m_bottomBar = nullptr;
     QToolButton* m_closeButton = nullptr;
     QToolButton* m_editButton = nullptr;

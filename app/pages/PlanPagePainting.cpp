@@ -89,6 +89,16 @@ void PlanPage::paintDayCell(QPainter* painter, int columnIndex, const QRect& bou
     }
 }
 
+bool PlanPage::paintsDayCellText(const QModelIndex& index) const
+{
+    // The marked day label and the coloured identifier: paintDayCell fills their whole cell and writes their text.
+    const auto column = PlanColumn(index.column());
+    if (column != PlanColumn::Tag && column != PlanColumn::Kennung)
+        return false;
+    const DayLook look = index.data(PlanMonthModel::DayLookRole).value<DayLook>();
+    return column == PlanColumn::Tag ? look.marked() : look.identifierColoured();
+}
+
 // The plan takes the keyboard on today without selecting it (edit and delete wait for a day the user chose), so the
 // row the arrows start from gets an outline in the highlight colour while the grid has the keyboard.
 void PlanPage::paintCurrentRowMark(QPainter* painter, int columnIndex, const QRect& bounds, int row)

@@ -328,12 +328,13 @@ void YearPage::paintDayCell(QPainter* painter, int column, const QRect& bounds, 
     const QModelIndex index = m_calendarModel->index(row, column);
     // A day without its identifier's colour stands on the palette's ground, the weekend on its shade of it.
     const quint32 base = m_calendar->palette().color(QPalette::Base).rgba();
-    if (!index.data(YearCalendarModel::DateRole).toDate().isValid()) {
+    const QDate day = m_calendarModel->dateAt(row, column);
+    if (!day.isValid()) {
         painter->fillRect(bounds, QColor::fromRgba(PlanColors::weekendShadeOn(base)));
         painter->fillRect(bounds, QBrush(QColor(0xB4, 0xB4, 0xB4), Qt::BDiagPattern));
         return;
     }
-    const DayLook look = index.data(YearCalendarModel::DayLookRole).value<DayLook>();
+    const DayLook look = m_calendarModel->dayLookOn(day);
     const quint32 fill = look.identifierColoured() ? look.identifierFill
                          : look.weekend            ? PlanColors::weekendShadeOn(base)
                                                    : base;

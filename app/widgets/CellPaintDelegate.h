@@ -23,15 +23,22 @@ public:
     {
     }
 
+    // Says of a cell whether the routine covers it whole with an opaque fill and draws its text itself: Qt then
+    // draws the cell without its text, which nobody would see, and lays out no text for it.
+    using CoversCell = std::function<bool(const QModelIndex& index)>;
+    void setCoversCell(CoversCell coversCell) { m_coversCell = std::move(coversCell); }
+
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        if (m_drawing == TextAndBackground) {
+        const bool covered = m_coversCell && m_coversCell(index);
+        if (m_drawing == TextAndBackground && !covered) {
             QStyledItemDelegate::paint(painter, option, index);
         } else {
             QStyleOptionViewItem item(option);
             initStyleOption(&item, index);
             item.text.clear();
-            item.state &= ~QStyle::State_HasFocus;
+            if (m_drawing == BackgroundOnly)
+                item.state &= ~QStyle::State_HasFocus;
             QStyle* style = option.widget ? option.widget->style() : QApplication::style();
             style->drawControl(QStyle::CE_ItemViewItem, &item, painter, option.widget);
         }
@@ -44,4 +51,5 @@ public:
 private:
     CellPainter m_paintCell;
     DefaultDrawing m_drawing;
+    CoversCell m_coversCell;
 };
