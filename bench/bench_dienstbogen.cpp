@@ -410,7 +410,11 @@ void measureBackupAndRestore(const QString& dbPath, const QTemporaryDir& home, s
 void measureChangeLog(MainWindow& form, const QString& dbPath, std::vector<Row>& rows)
 {
     PlanDatabase& database = form.session().database();
-    PlanDayEntry entry = readPlanDay(database, QDate(1950, 1, 1)).value();
+    // The first day of the data (1 January 1950 in the hundred years), a work day of two blocks.
+    const QDate firstDay = QDate::fromString(
+        QString::fromStdString(database.connection().execAndGet("SELECT MIN(Datum) FROM Plan").getString()),
+        Qt::ISODate);
+    PlanDayEntry entry = readPlanDay(database, firstDay).value();
     const auto changeHours = [&] {
         entry.Stunden = entry.Stunden == QLatin1String("8,5") ? QStringLiteral("9,0") : QStringLiteral("8,5");
     };
