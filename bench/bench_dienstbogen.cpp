@@ -14,6 +14,7 @@
 #include "app/pages/YearPage.h"
 #include "app/session/DialogSeam.h"
 #include "app/session/DienstbogenApplication.h"
+#include "core/Clock.h"
 #include "core/DayId.h"
 #include "core/DayKind.h"
 #include "core/GermanFormat.h"
@@ -23,6 +24,7 @@
 #include "storage/PlanBackup.h"
 #include "storage/PlanDatabase.h"
 #include "storage/PlanEntries.h"
+#include "storage/WorkAccountReading.h"
 #include "storage/WorkModelStore.h"
 
 #include <QDir>
@@ -83,15 +85,23 @@ double medianMs(const std::function<void()>& work, const std::function<void()>& 
     return times[times.size() / 2];
 }
 
-// A hundred years of every identifier; every third day is a work day of two time blocks, and every fifteenth a
-// half day, so that the readings join rows beside Plan on a third of the days.
-void fillHundredYears(const QString& path)
+// The data end on 31 December 2049 and begin years before: 1950 for the hundred years of the default run, so that
+// the account reckons with more years before today the more years there are.
+QDate firstDayOfYears(int years)
+{
+    return QDate(2050 - years, 1, 1);
+}
+
+// The days of that many years, every identifier; every third day is a work day of two time blocks, and every
+// fifteenth a half day, so that the readings join rows beside Plan on a third of the days. Gives the count.
+qint64 fillYears(const QString& path, int years)
 {
     PlanDatabase db(path);
     SQLite::Transaction transaction(db.connection());
     constexpr DayKind kinds[] = {DayKind::Work, DayKind::DayOff, DayKind::Sick, DayKind::Vacation, DayKind::None};
-    const QDate first(1950, 1, 1);
-    for (int i = 0; i < 36525; ++i) {
+    const QDate first = firstDayOfYears(years);
+    const qint64 count = first.daysTo(QDate(2050, 1, 1));
+    for (qint64 i = 0; i < count; ++i) {
         const QDate day = first.addDays(i);
         PlanDayEntry v;
         v.Datum = day;
@@ -117,6 +127,7 @@ void fillHundredYears(const QString& path)
         DayDetails::write(db, v);
     }
     transaction.commit();
+    return count;
 }
 
 // Reads every row of a month as the program's selects do, without any window: the engine's floor.
@@ -224,6 +235,129 @@ std::vector<double> medianMsInTurns(const std::vector<Timed>& kinds)
     return medians;
 }
 
+// The years of data: those given after "--years", else a hundred; 0 when the number given is none of 1 to
+// MaxYears.
+constexpr int MaxYears = 2000;
+int yearsAsked(const QStringList& arguments)
+{
+    const qsizetype at = arguments.indexOf(QStringLiteral("--years"));
+    if (at < 0)
+        return 100;
+    bool ok = false;
+    const int years = at + 1 < arguments.size() ? arguments[at + 1].toInt(&ok) : 0;
+    return ok && years >= 1 && years <= MaxYears ? years : 0;
+}
+
+// The report page's report and its repaint.
+void showReportOf(MainWindow& form)
+{
+    form.findChild<ReportPage*>(QStringLiteral("TabItem_Report"))->showReport();
+    form.findChild<QAbstractItemView*>(QStringLiteral("StringGrid_Report"))->viewport()->repaint();
+}
+
+// The selects of what the report with the account reads: the month, the year, model and bookings, the year for
+// the account, and the span from to to when valid.
+void accountSelects(const QString& dbPath, const MonthCursor& shown, const QDate& from, const QDate& to)
+{
+    const char* sql = "SELECT Datum,Kennung,Stunden FROM Plan WHERE Datum BETWEEN ? AND ? ORDER BY Datum";
+    bareSelect(dbPath, sql, shown.firstDay(), shown.firstDay().addMonths(1).addDays(-1));
+    bareSelect(dbPath, sql, QDate(shown.year, 1, 1), QDate(shown.year, 12, 31));
+    bareSelect(dbPath, "SELECT * FROM Arbeitszeitmodell WHERE GueltigAb BETWEEN ? AND ?", QDate(1, 1, 1),
+               QDate(9999, 12, 31));
+    bareSelect(dbPath, "SELECT * FROM Kontobuchung WHERE Datum BETWEEN ? AND ?", QDate(1, 1, 1), QDate(9999, 12, 31));
+    bareSelect(dbPath, sql, QDate(shown.year, 1, 1), QDate(shown.year, 12, 31));
+    if (from.isValid())
+        bareSelect(dbPath, sql, from, to);
+}
+
+// The report with the working-time account, a work model from the first of the years on, on the report page of
+// form (the session's month shown): the account's first reading, by a reader that keeps nothing yet, against the
+// select of every day it reads; the report shown again and again; after a day of the first year was changed,
+// when the session reads that year again; and after the model was changed, when it reckons every year since the
+// model began again. The floors are SQLite's selects of what each reads. suffix marks the rows of other data.
+void measureAccount(MainWindow& form, const QString& dbPath, int years, const QString& suffix, std::vector<Row>& rows)
+{
+    form.showPage(PageId::Report);
+    const MonthCursor shown = form.session().month();
+    const QDate firstDay = firstDayOfYears(years);
+    WorkModelVersionFields model;
+    model.validFrom = firstDay;
+    model.hours = {QStringLiteral("8,0"),
+                   QStringLiteral("8,0"),
+                   QStringLiteral("8,0"),
+                   QStringLiteral("8,0"),
+                   QStringLiteral("6,0"),
+                   QString(),
+                   QString()};
+    model.vacationDays = QStringLiteral("30");
+    PlanDatabase& database = form.session().database();
+    saveWorkModelVersion(database, checkedWorkModelVersion(model));
+    const auto showReport = [&] { showReportOf(form); };
+    const QDate changedDay = firstDay.addDays(1);
+    PlanDayEntry changedEntry = readPlanDay(database, changedDay).value();
+    const HolidayRegion region = form.session().setup().Region;
+    // A connection of its own, so that the notes of the days changed stay with the session's reader.
+    PlanDatabase own(dbPath);
+    const std::vector<double> account = medianMsInTurns({
+        {[&] { WorkAccountReader().read(own, region, shown.year, Clock::today()); }, {}},
+        {showReport, {}},
+        {showReport,
+         [&] {
+             changedEntry.Stunden =
+                 changedEntry.Stunden == QLatin1String("8,5") ? QStringLiteral("9,0") : QStringLiteral("8,5");
+             savePlanEntry(database, changedEntry);
+         }},
+        {showReport,
+         [&] {
+             model.vacationDays =
+                 model.vacationDays == QLatin1String("30") ? QStringLiteral("29") : QStringLiteral("30");
+             saveWorkModelVersion(database, checkedWorkModelVersion(model), model.validFrom);
+         }},
+    });
+    // What the first reading reads: the model, the bookings and the days from the model's start to the end of the
+    // shown year, with their second halves, as the reader selects them.
+    const double firstReadingFloor = medianMs([&] {
+        bareSelect(dbPath, "SELECT * FROM Arbeitszeitmodell WHERE GueltigAb BETWEEN ? AND ?", QDate(1, 1, 1),
+                   QDate(9999, 12, 31));
+        bareSelect(dbPath, "SELECT * FROM Kontobuchung WHERE Datum BETWEEN ? AND ?", QDate(1, 1, 1),
+                   QDate(9999, 12, 31));
+        bareSelect(dbPath,
+                   "SELECT Plan.Datum, Plan.Kennung, Plan.Stunden, Halbtag.Kennung FROM Plan LEFT JOIN Halbtag ON "
+                   "Halbtag.Datum = Plan.Datum WHERE Plan.Datum BETWEEN ? AND ? ORDER BY Plan.Datum",
+                   firstDay, QDate(shown.year, 12, 31));
+    });
+    const double accountFloor = medianMs([&] { accountSelects(dbPath, shown, QDate(), QDate()); });
+    const double accountFloorDayChanged =
+        medianMs([&] { accountSelects(dbPath, shown, firstDay, QDate(firstDay.year(), 12, 31)); });
+    rows.push_back({QStringLiteral("Konto, erstes Lesen") + suffix, account[0],
+                    QStringLiteral("Select der Tage ab %1").arg(firstDay.year()), firstReadingFloor});
+    rows.push_back({QStringLiteral("Auswertung mit Konto") + suffix, account[1],
+                    QStringLiteral("SQLite-Abfragen des Jahres"), accountFloor});
+    rows.push_back({QStringLiteral("Konto, Tag %1 geändert").arg(firstDay.year()) + suffix, account[2],
+                    QStringLiteral("dazu Abfrage von %1").arg(firstDay.year()), accountFloorDayChanged});
+    rows.push_back({QStringLiteral("Konto, Modell geändert") + suffix, account[3],
+                    QStringLiteral("SQLite-Abfragen des Jahres"), accountFloor});
+}
+
+// The rows that read the account, on data of that many years in a home folder of their own, with a window of
+// their own on it showing the month shown.
+void measureAccountOverYears(DialogSeam& dialogs, int years, const MonthCursor& shown, std::vector<Row>& rows)
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    const QString documents = home.filePath(QStringLiteral("Documents"));
+    QDir().mkpath(documents);
+    const QString dbPath = documents + QStringLiteral("/Dienstbogen.dbs");
+    fillYears(dbPath, years);
+    writeSetupFile(documents + QStringLiteral("/Dienstbogen.set"),
+                   PlanSetup{true, true, HolidayRegion::AllStates, true});
+    MainWindow form(dialogs);
+    form.show();
+    waitForPaint(&form);
+    form.session().setMonth(shown.year, shown.month);
+    measureAccount(form, dbPath, years, QStringLiteral(", %1 J.").arg(years), rows);
+}
+
 // Backup and restore of the database at dbPath, to and from a folder in home, while a connection of the
 // program stays open on it, against their floors.
 void measureBackupAndRestore(const QString& dbPath, const QTemporaryDir& home, std::vector<Row>& rows)
@@ -276,7 +410,11 @@ void measureBackupAndRestore(const QString& dbPath, const QTemporaryDir& home, s
 void measureChangeLog(MainWindow& form, const QString& dbPath, std::vector<Row>& rows)
 {
     PlanDatabase& database = form.session().database();
-    PlanDayEntry entry = readPlanDay(database, QDate(1950, 1, 1)).value();
+    // The first day of the data (1 January 1950 in the hundred years), a work day of two blocks.
+    const QDate firstDay = QDate::fromString(
+        QString::fromStdString(database.connection().execAndGet("SELECT MIN(Datum) FROM Plan").getString()),
+        Qt::ISODate);
+    PlanDayEntry entry = readPlanDay(database, firstDay).value();
     const auto changeHours = [&] {
         entry.Stunden = entry.Stunden == QLatin1String("8,5") ? QStringLiteral("9,0") : QStringLiteral("8,5");
     };
@@ -329,11 +467,11 @@ void measureChangeLog(MainWindow& form, const QString& dbPath, std::vector<Row>&
 
 void printRows(const std::vector<Row>& rows)
 {
-    std::printf("%s%s   %s%s %8s\n", cell(QStringLiteral("Vorgang"), 26).constData(),
+    std::printf("%s%s   %s%s %8s\n", cell(QStringLiteral("Vorgang"), 32).constData(),
                 cell(QStringLiteral("   Median"), 13).constData(), cell(QStringLiteral("Untergrenze"), 26).constData(),
                 cell(QStringLiteral("   Median"), 13).constData(), "Faktor");
     for (const Row& row : rows)
-        std::printf("%s%s   %s%s %8.2f\n", cell(row.operation, 26).constData(), value(row.median, row.unit).constData(),
+        std::printf("%s%s   %s%s %8.2f\n", cell(row.operation, 32).constData(), value(row.median, row.unit).constData(),
                     cell(row.floorName, 26).constData(), value(row.floor, row.unit).constData(),
                     row.median / row.floor);
 }
@@ -356,7 +494,12 @@ int main(int argc, char** argv)
     const QString documents = home.filePath(QStringLiteral("Documents"));
     QDir().mkpath(documents);
     const QString dbPath = documents + QStringLiteral("/Dienstbogen.dbs");
-    fillHundredYears(dbPath);
+    const int years = yearsAsked(app.arguments());
+    if (years == 0) {
+        std::fprintf(stderr, "--years braucht eine Zahl von 1 bis %d.\n", MaxYears);
+        return 2;
+    }
+    const qint64 entryCount = fillYears(dbPath, years);
     writeSetupFile(documents + QStringLiteral("/Dienstbogen.set"),
                    PlanSetup{true, true, HolidayRegion::AllStates, true});
 
@@ -498,63 +641,7 @@ int main(int argc, char** argv)
     rows.push_back({QStringLiteral("Auswertung Monat und Jahr"), report, QStringLiteral("SQLite-Auswertungsabfragen"),
                     reportSelects});
 
-    // The same with the working-time account, a work model from the first of the hundred years on: as the report
-    // is shown again and again; after a day of the first year was changed, when the session reads that year again;
-    // and after the model was changed, when it reckons every year since the model began again from the entries it
-    // keeps. The floors are SQLite's selects of what each reads.
-    WorkModelVersionFields model;
-    model.validFrom = QDate(1950, 1, 1);
-    model.hours = {QStringLiteral("8,0"),
-                   QStringLiteral("8,0"),
-                   QStringLiteral("8,0"),
-                   QStringLiteral("8,0"),
-                   QStringLiteral("6,0"),
-                   QString(),
-                   QString()};
-    model.vacationDays = QStringLiteral("30");
-    PlanDatabase& database = form.session().database();
-    saveWorkModelVersion(database, checkedWorkModelVersion(model));
-    const auto showReport = [&] {
-        reportPage->showReport();
-        reportGrid->viewport()->repaint();
-    };
-    const QDate changedDay(1950, 1, 2);
-    PlanDayEntry changedEntry = readPlanDay(database, changedDay).value();
-    const std::vector<double> account = medianMsInTurns({
-        {showReport, {}},
-        {showReport,
-         [&] {
-             changedEntry.Stunden =
-                 changedEntry.Stunden == QLatin1String("8,5") ? QStringLiteral("9,0") : QStringLiteral("8,5");
-             savePlanEntry(database, changedEntry);
-         }},
-        {showReport,
-         [&] {
-             model.vacationDays =
-                 model.vacationDays == QLatin1String("30") ? QStringLiteral("29") : QStringLiteral("30");
-             saveWorkModelVersion(database, checkedWorkModelVersion(model), model.validFrom);
-         }},
-    });
-    const auto accountSelects = [&](const QDate& from, const QDate& to) {
-        const char* sql = "SELECT Datum,Kennung,Stunden FROM Plan WHERE Datum BETWEEN ? AND ? ORDER BY Datum";
-        bareSelect(dbPath, sql, shown.firstDay(), shown.firstDay().addMonths(1).addDays(-1));
-        bareSelect(dbPath, sql, QDate(shown.year, 1, 1), QDate(shown.year, 12, 31));
-        bareSelect(dbPath, "SELECT * FROM Arbeitszeitmodell WHERE GueltigAb BETWEEN ? AND ?", QDate(1, 1, 1),
-                   QDate(9999, 12, 31));
-        bareSelect(dbPath, "SELECT * FROM Kontobuchung WHERE Datum BETWEEN ? AND ?", QDate(1, 1, 1),
-                   QDate(9999, 12, 31));
-        bareSelect(dbPath, sql, QDate(shown.year, 1, 1), QDate(shown.year, 12, 31));
-        if (from.isValid())
-            bareSelect(dbPath, sql, from, to);
-    };
-    const double accountFloor = medianMs([&] { accountSelects(QDate(), QDate()); });
-    const double accountFloorDayChanged = medianMs([&] { accountSelects(QDate(1950, 1, 1), QDate(1950, 12, 31)); });
-    rows.push_back({QStringLiteral("Auswertung mit Konto"), account[0], QStringLiteral("SQLite-Abfragen des Jahres"),
-                    accountFloor});
-    rows.push_back({QStringLiteral("Konto, Tag 1950 geändert"), account[1], QStringLiteral("dazu Abfrage von 1950"),
-                    accountFloorDayChanged});
-    rows.push_back({QStringLiteral("Konto, Modell geändert"), account[2], QStringLiteral("SQLite-Abfragen des Jahres"),
-                    accountFloor});
+    measureAccount(form, dbPath, years, QString(), rows);
     // Ten thousand bookings, more than a working life makes: the report reads every one of them with the account.
     // They go again before the year page, so that its rows measure what they always did.
     {
@@ -572,6 +659,8 @@ int main(int argc, char** argv)
         transaction.commit();
     }
     // Shown again and again the session keeps the bookings; after a booking was changed it reads them all again.
+    PlanDatabase& database = form.session().database();
+    const auto showReport = [&] { showReportOf(form); };
     AccountBooking changedBooking{0, QDate(2020, 1, 1), BookingKind::Hours, 1.0, QString()};
     changedBooking.id = saveAccountBooking(database, changedBooking);
     const std::vector<double> manyBookings = medianMsInTurns({
@@ -582,7 +671,8 @@ int main(int argc, char** argv)
              saveAccountBooking(database, changedBooking);
          }},
     });
-    const double manyBookingsFloor = medianMs([&] { accountSelects(QDate(), QDate()); });
+    const double manyBookingsFloor =
+        medianMs([&] { accountSelects(dbPath, form.session().month(), QDate(), QDate()); });
     rows.push_back({QStringLiteral("Konto, 10 000 Buchungen"), manyBookings[0],
                     QStringLiteral("SQLite-Abfragen des Jahres"), manyBookingsFloor});
     rows.push_back({QStringLiteral("Konto, Buchung geändert"), manyBookings[1],
@@ -709,6 +799,9 @@ int main(int argc, char** argv)
 
     measureBackupAndRestore(dbPath, home, rows);
     measureChangeLog(form, dbPath, rows);
+    // The rows that read the account once more on three hundred years, to show what grows with the years.
+    if (years == 100)
+        measureAccountOverYears(dialogs, 300, shown, rows);
 
     rows.push_back({QStringLiteral("Speicher nach dem Start"), program.rssKiB / 1024,
                     QStringLiteral("leeres QMainWindow"), empty.rssKiB / 1024, "MiB"});
@@ -716,9 +809,9 @@ int main(int argc, char** argv)
                     QStringLiteral("QMainWindow mit Textzeile"), text.rssKiB / 1024, "MiB"});
 
     printRows(rows);
-    std::printf("(Mediane aus %d Läufen; Start und Speicher je Lauf in einem neuen Prozess; %d Kerne, 36525 Einträge, "
+    std::printf("(Mediane aus %d Läufen; Start und Speicher je Lauf in einem neuen Prozess; %d Kerne, %lld Einträge, "
                 "Zeitblöcke an jedem dritten Tag)\n",
-                Runs, QThread::idealThreadCount());
+                Runs, QThread::idealThreadCount(), static_cast<long long>(entryCount));
     app.setDialogs(nullptr);
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -78,14 +79,20 @@ WorkAccount::WorkAccount(std::vector<WorkModelVersion> versions, std::vector<Acc
     : m_versions(std::move(versions)), m_bookings(std::move(bookings)), m_entries(std::move(entries)),
       m_holidaysOfYear(std::move(holidays)), m_today(today), m_carry(carry)
 {
-    // Sorted and each date once, the later of two in the given order kept.
+    // Sorted and each date once, the later of two in the given order kept. Entries read by a select on the date
+    // come so already, and are left as they are.
     const auto byDate = [](const auto& a, const auto& b) { return a.date < b.date; };
-    std::stable_sort(m_entries.begin(), m_entries.end(), byDate);
-    std::reverse(m_entries.begin(), m_entries.end());
-    m_entries.erase(std::unique(m_entries.begin(), m_entries.end(),
-                                [](const AccountEntry& a, const AccountEntry& b) { return a.date == b.date; }),
-                    m_entries.end());
-    std::reverse(m_entries.begin(), m_entries.end());
+    const bool inOrder = std::adjacent_find(m_entries.begin(), m_entries.end(), [](const auto& a, const auto& b) {
+                             return !(a.date < b.date);
+                         }) == m_entries.end();
+    if (!inOrder) {
+        std::stable_sort(m_entries.begin(), m_entries.end(), byDate);
+        std::reverse(m_entries.begin(), m_entries.end());
+        m_entries.erase(std::unique(m_entries.begin(), m_entries.end(),
+                                    [](const AccountEntry& a, const AccountEntry& b) { return a.date == b.date; }),
+                        m_entries.end());
+        std::reverse(m_entries.begin(), m_entries.end());
+    }
 
     std::stable_sort(m_versions.begin(), m_versions.end(),
                      [](const WorkModelVersion& a, const WorkModelVersion& b) { return a.validFrom < b.validFrom; });
@@ -139,6 +146,61 @@ double WorkAccount::target(const QDate& day) const
     return isHalfDay(day) ? hours * version->halfDayFactor : hours;
 }
 
+// S(d) of days asked in ascending order, as a walk over the entries asks: the version and the holidays of the
+// year are looked up when the days pass into another version or year, not for every day.
+class WorkAccount::TargetWalk
+{
+public:
+    explicit TargetWalk(const WorkAccount& account) : m_account(account) {}
+
+    double target(const QDate& day)
+    {
+        const qint64 jd = day.toJulianDay();
+        if (jd < m_yearStart || jd >= m_nextYearStart) {
+            const int year = day.year();
+            m_yearStart = QDate(year, 1, 1).toJulianDay();
+            m_nextYearStart = QDate(year + 1, 1, 1).toJulianDay();
+            m_christmasEve = QDate(year, 12, 24).toJulianDay();
+            const std::vector<QDate>& holidays = m_account.holidaysOf(year);
+            m_holidays = holidays.begin();
+            m_holidaysEnd = holidays.end();
+        }
+        if (jd < m_versionStart || jd >= m_versionEnd)
+            findVersion(day);
+        while (m_holidays != m_holidaysEnd && *m_holidays < day)
+            ++m_holidays;
+        if (!m_version || (m_holidays != m_holidaysEnd && *m_holidays == day))
+            return 0.0;
+        const double hours = m_version->hoursOn(day);
+        // 24 and 31 December are the days a week after one another that end the year.
+        return jd == m_christmasEve || jd == m_christmasEve + 7 ? hours * m_version->halfDayFactor : hours;
+    }
+    // The version valid on the day asked last.
+    const WorkModelVersion* version() const { return m_version; }
+
+private:
+    void findVersion(const QDate& day)
+    {
+        const std::vector<WorkModelVersion>& versions = m_account.m_versions;
+        m_version = m_account.versionOn(day);
+        const auto next = m_version ? versions.begin() + (m_version - versions.data()) + 1 : versions.begin();
+        m_versionStart = m_version ? m_version->validFrom.toJulianDay() : std::numeric_limits<qint64>::min();
+        m_versionEnd = next != versions.end() ? next->validFrom.toJulianDay() : std::numeric_limits<qint64>::max();
+    }
+
+    const WorkAccount& m_account;
+    qint64 m_yearStart = 0;
+    qint64 m_nextYearStart = 0; // m_yearStart too, so that the first day asked finds its year
+    qint64 m_christmasEve = 0;
+    std::vector<QDate>::const_iterator m_holidays;
+    std::vector<QDate>::const_iterator m_holidaysEnd;
+    const WorkModelVersion* m_version = nullptr;
+    // The days m_version is valid on, from m_versionStart to before m_versionEnd; none yet, so that the first day
+    // asked finds its version.
+    qint64 m_versionStart = std::numeric_limits<qint64>::max();
+    qint64 m_versionEnd = std::numeric_limits<qint64>::max();
+};
+
 const AccountEntry* WorkAccount::entryOn(const QDate& day) const
 {
     const auto found = std::lower_bound(m_entries.begin(), m_entries.end(), day,
@@ -189,12 +251,13 @@ double WorkAccount::balanceOfRange(const QDate& first, const QDate& last) const
     if (from > to)
         return 0.0;
     double credit = 0.0;
+    TargetWalk walk(*this);
     for (auto entry = std::lower_bound(m_entries.begin(), m_entries.end(), from,
                                        [](const AccountEntry&e, const QDate&d) { return e.date < d; });
          entry != m_entries.end() && entry->date <= to; ++entry)
         credit += entry->kind == DayKind::Work && entry->secondHalf == DayKind::None
                       ? entry->hours
-                      : creditOf(*entry, target(entry->date));
+                      : creditOf(*entry, walk.target(entry->date));
     return credit - targetOfRange(from, to);
 }
 
@@ -238,19 +301,21 @@ AccountYearPass WorkAccount::yearPass(int year) const
         year == start().year() ? firstYearEntitlement(m_versions.front()) : versionOn(QDate(year, 1, 1))->vacationDays;
 
     const QDate first = std::max(QDate(year, 1, 1), start());
+    const QDate last(year, 12, 31);
     const QDate endOfMarch(year, 3, 31);
+    TargetWalk walk(*this);
     for (auto entry = std::lower_bound(m_entries.begin(), m_entries.end(), first,
                                        [](const AccountEntry&e, const QDate&d) { return e.date < d; });
-         entry != m_entries.end() && entry->date.year() == year; ++entry) {
+         entry != m_entries.end() && entry->date <= last; ++entry) {
         const double share = vacationShare(*entry);
         if (share == 0.0)
             continue;
-        const double dayTarget = target(entry->date);
+        const double dayTarget = walk.target(entry->date);
         if (dayTarget <= 0.0) {
             ++pass.vacationOnFreeDays;
             continue;
         }
-        const double used = share * dayTarget / versionOn(entry->date)->hoursOn(entry->date);
+        const double used = share * dayTarget / walk.version()->hoursOn(entry->date);
         (entry->date <= m_today ? pass.taken : pass.planned) += used;
         if (entry->date <= endOfMarch)
             pass.usedByEndOfMarch += used;
@@ -259,6 +324,104 @@ AccountYearPass WorkAccount::yearPass(int year) const
     const bool lapse = marchVersion && marchVersion->carriedDaysLapse;
     pass.carriedDaysLapse = lapse && m_today > endOfMarch;
     pass.carriedDaysLapseAhead = lapse && m_today <= endOfMarch;
+    return pass;
+}
+
+AccountYearDays accountYearDays(int year, std::span<const AccountEntry> entries, const QList<QDate>& holidays)
+{
+    AccountYearDays days;
+    days.year = year;
+    const qint64 first = QDate(year, 1, 1).toJulianDay();
+    const qint64 april = QDate(year, 4, 1).toJulianDay();
+    const qint64 christmasEve = QDate(year, 12, 24).toJulianDay();
+    const auto isHoliday = [&](const QDate& day) { return std::binary_search(holidays.begin(), holidays.end(), day); };
+    // Each weekday once per full week of the year, and once more among the days left over.
+    const QDate january(year, 1, 1);
+    const int length = january.daysInYear();
+    for (int weekday = 0; weekday < 7; ++weekday)
+        days.ordinaryDays[size_t(weekday)] =
+            length / 7 + ((weekday - (january.dayOfWeek() - 1) + 7) % 7 < length % 7 ? 1 : 0);
+    for (auto holiday = holidays.begin(); holiday != holidays.end(); ++holiday)
+        if (holiday->year() == year && (holiday + 1 == holidays.end() || holiday[1] != *holiday))
+            --days.ordinaryDays[size_t(holiday->dayOfWeek() - 1)];
+    for (const QDate yearEndDay : {QDate(year, 12, 24), QDate(year, 12, 31)})
+        if (!isHoliday(yearEndDay)) {
+            --days.ordinaryDays[size_t(yearEndDay.dayOfWeek() - 1)];
+            days.yearEndDays.push_back(yearEndDay);
+        }
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const AccountEntry& entry = entries[i];
+        const qint64 day = entry.date.toJulianDay();
+        if (day < first || day > christmasEve + 7 || (i + 1 < entries.size() && entries[i + 1].date == entry.date))
+            continue;
+        if (day == christmasEve || day == christmasEve + 7) {
+            days.yearEnd.push_back(entry);
+            continue;
+        }
+        if (entry.kind == DayKind::Work)
+            days.workHours += entry.hours;
+        const double vacation = vacationShare(entry);
+        if (isHoliday(entry.date)) {
+            days.vacationOnHolidays += vacation > 0.0 ? 1 : 0;
+            continue;
+        }
+        const auto weekday = size_t(entry.date.dayOfWeek() - 1);
+        days.creditedShares[weekday] += entry.secondHalf == DayKind::None
+                                            ? creditedShare(entry.kind)
+                                            : (creditedShare(entry.kind) + creditedShare(entry.secondHalf)) / 2;
+        if (vacation > 0.0) {
+            ++days.vacationEntries[weekday];
+            (day < april ? days.vacationToMarch : days.vacationLater)[weekday] += vacation;
+        }
+    }
+    return days;
+}
+
+std::optional<AccountYearPass> WorkAccount::yearPass(const AccountYearDays& days) const
+{
+    const QDate first(days.year, 1, 1);
+    const QDate last(days.year, 12, 31);
+    const WorkModelVersion* version = versionOn(first);
+    if (!version || versionOn(last) != version || m_today <= last)
+        return std::nullopt;
+    AccountYearPass pass;
+    pass.year = days.year;
+    pass.entitlement = days.year == start().year() ? firstYearEntitlement(*version) : version->vacationDays;
+    double credit = days.workHours;
+    for (size_t weekday = 0; weekday < 7; ++weekday) {
+        const double hours = version->weekdayHours[weekday];
+        credit += days.creditedShares[weekday] * hours;
+        if (hours > 0.0) {
+            pass.taken += days.vacationToMarch[weekday] + days.vacationLater[weekday];
+            pass.usedByEndOfMarch += days.vacationToMarch[weekday];
+        } else {
+            pass.vacationOnFreeDays += days.vacationEntries[weekday];
+        }
+    }
+    pass.vacationOnFreeDays += days.vacationOnHolidays;
+    double target = 0.0;
+    for (size_t weekday = 0; weekday < 7; ++weekday)
+        target += days.ordinaryDays[weekday] * version->weekdayHours[weekday];
+    const auto yearEndTarget = [&](const QDate& day) {
+        const bool holiday = std::find(days.yearEndDays.begin(), days.yearEndDays.end(), day) == days.yearEndDays.end();
+        return holiday ? 0.0 : version->hoursOn(day) * version->halfDayFactor;
+    };
+    for (const QDate day : days.yearEndDays)
+        target += yearEndTarget(day);
+    for (const AccountEntry& entry : days.yearEnd) {
+        const double dayTarget = yearEndTarget(entry.date);
+        credit += creditOf(entry, dayTarget);
+        const double share = vacationShare(entry);
+        if (share == 0.0)
+            continue;
+        if (dayTarget <= 0.0)
+            ++pass.vacationOnFreeDays;
+        else
+            pass.taken += share * dayTarget / version->hoursOn(entry.date);
+    }
+    pass.balance = credit - target;
+    // The year has ended, so 1 April has come.
+    pass.carriedDaysLapse = version->carriedDaysLapse;
     return pass;
 }
 

@@ -27,6 +27,8 @@
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <optional>
+#include <span>
 #include <vector>
 
 // One stored day as the account reads it.
@@ -110,6 +112,28 @@ struct AccountYearPass
     int vacationOnFreeDays = 0;
 };
 
+// What the entries of one year give to its pass whatever the model says, for a year that one version covers whole
+// and that has ended: the version's hours of each weekday multiply what is counted here for that weekday, so that
+// a change of the model reckons the year again without its entries.
+struct AccountYearDays
+{
+    int year = 0;
+    double workHours = 0.0; // the hours of the work days and work halves but those of 24 and 31 December
+    // Of the days that are neither a holiday nor 24 or 31 December, by weekday (Mo index 0):
+    std::array<double, 7> creditedShares{};  // the shares of the target credited: 1 a whole "U" or "K", 0.5 a half
+    std::array<double, 7> vacationToMarch{}; // the vacation days used from 1 January to 31 March (a half 0.5)
+    std::array<double, 7> vacationLater{};   // the same from 1 April on
+    std::array<int, 7> vacationEntries{};    // the entries that use vacation
+    int vacationOnHolidays = 0;              // the entries that use vacation on a holiday but 24 and 31 December
+    std::array<int, 7> ordinaryDays{};       // the days of the year, by weekday, but holidays, 24 and 31 December
+    std::vector<QDate> yearEndDays;          // 24 and 31 December where they are no holiday
+    std::vector<AccountEntry> yearEnd;       // the entries of 24 and 31 December, reckoned one by one
+};
+
+// The days of the year from its entries (sorted by date, of two for one day the later counting, those of other
+// years left out) and its holidays (sorted).
+AccountYearDays accountYearDays(int year, std::span<const AccountEntry> entries, const QList<QDate>& holidays);
+
 // The vacation figures of the pass's year (target and balance left at 0), given the days carried into it and the
 // bookings (any year's; those of the pass's year count).
 AccountYear vacationFigures(const AccountYearPass& pass, double carried, const std::vector<AccountBooking>& bookings);
@@ -169,8 +193,13 @@ public:
     AccountCarry carryInto(int year) const;
     // What the year leaves to the next; the entries must cover the year. Zero for a year before the first version.
     AccountYearPass yearPass(int year) const;
+    // The same from the year's days, without its entries; none when the year needs them: a version (or the model)
+    // begins in it after 1 January, or today lies within it or before it.
+    std::optional<AccountYearPass> yearPass(const AccountYearDays& days) const;
 
 private:
+    class TargetWalk;
+
     // The holidays of a year, sorted and each once; built on first use.
     const std::vector<QDate>& holidaysOf(int year) const;
     // The sum of G - S over the counted days from first to last.

@@ -71,7 +71,10 @@ const QString ReportWithHalfDaysSql =
 
 SQLite::Database openConnection(const QString& path, int busyTimeoutMs)
 {
-    SQLite::Database db(utf8(path), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMs);
+    // No mutex of SQLite's around each call on this connection (multi-thread mode): only the thread that opened
+    // it, the window's, ever uses it, and SQLite's serialized mode would lock and unlock on every step of every
+    // select for nothing. Other connections to the file, on any thread, are unaffected.
+    SQLite::Database db(utf8(path), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLITE_OPEN_NOMUTEX, busyTimeoutMs);
     // An entry reported as saved survives a power loss.
     DurableJournal::makeCommitsDurable(db);
     db.exec(PlanDatabase::CreateTableSql);

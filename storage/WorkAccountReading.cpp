@@ -11,6 +11,8 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <algorithm>
+#include <optional>
+#include <span>
 #include <sqlite3.h>
 #include <string>
 #include <string_view>
@@ -105,14 +107,14 @@ void WorkAccountReader::dropChanged(PlanDatabase& database, const Source& source
         m_holidays.clear();
     if (!changed || m_source != source) {
         m_passes.clear();
-        m_entries.clear();
+        m_days.clear();
         return;
     }
     // A row whose date cannot be read is in no year's reckoning, before or after its change.
     for (const std::string& text : *changed)
         if (const QDate day = storedDay(text); day.isValid()) {
             m_passes.erase(day.year());
-            m_entries.erase(day.year());
+            m_days.erase(day.year());
         }
     // A year's pass reckons with the versions that begin on or before its 31 December, and with no later ones.
     const auto differ = std::mismatch(m_versions.begin(), m_versions.end(), versions.begin(), versions.end());
@@ -126,48 +128,59 @@ void WorkAccountReader::dropChanged(PlanDatabase& database, const Source& source
 }
 
 void WorkAccountReader::readMissingPasses(PlanDatabase& database, const std::vector<WorkModelVersion>& versions,
-                                          const std::vector<AccountBooking>& bookings, int first, int last,
-                                          const QDate& today)
+                                          int first, int last, const QDate& today)
 {
     // The holidays of a year are worked out once for as long as the region stays.
-    const HolidaysOfYear holidays = [this, region = m_source->region](int y) {
+    const auto holidaysOf = [this, region = m_source->region](int y) -> const QList<QDate>& {
         auto known = m_holidays.find(y);
         if (known == m_holidays.end())
             known = m_holidays.emplace(y, holidayDates(region, y)).first;
         return known->second;
     };
-    for (int from = first; from <= last; ++from) {
-        if (m_passes.contains(from))
+    const HolidaysOfYear holidays = holidaysOf;
+    // The passes ask for no booking.
+    const WorkAccount model(versions, {}, {}, holidays, today);
+    std::vector<int> unread;
+    for (int year = first; year <= last; ++year) {
+        if (m_passes.contains(year))
             continue;
-        int to = from;
-        while (to < last && !m_passes.contains(to + 1))
-            ++to;
-        readMissingEntries(database, from, to);
-        std::vector<AccountEntry> entries;
-        for (int year = from; year <= to; ++year) {
-            const std::vector<AccountEntry>& ofYear = m_entries.at(year);
-            entries.insert(entries.end(), ofYear.begin(), ofYear.end());
-        }
-        const WorkAccount run(versions, bookings, std::move(entries), holidays, today, AccountCarry{from, 0.0, 0.0});
-        for (int year = from; year <= to; ++year)
-            m_passes[year] = run.yearPass(year);
-        from = to;
+        const auto days = m_days.find(year);
+        std::optional<AccountYearPass> pass;
+        if (days != m_days.end())
+            pass = model.yearPass(days->second);
+        if (pass)
+            m_passes[year] = *pass;
+        else
+            unread.push_back(year);
     }
-}
-
-void WorkAccountReader::readMissingEntries(PlanDatabase& database, int first, int last)
-{
-    for (int from = first; from <= last; ++from) {
-        if (m_entries.contains(from))
-            continue;
-        int to = from;
-        while (to < last && !m_entries.contains(to + 1))
-            ++to;
-        for (int year = from; year <= to; ++year)
-            m_entries[year].clear();
-        for (const AccountEntry& entry : readAccountEntries(database, QDate(from, 1, 1), QDate(to, 12, 31)))
-            m_entries[entry.date.year()].push_back(entry);
-        from = to;
+    for (size_t run = 0; run < unread.size();) {
+        size_t end = run + 1;
+        while (end < unread.size() && unread[end] == unread[end - 1] + 1)
+            ++end;
+        const int from = unread[run];
+        const int to = unread[end - 1];
+        const std::vector<AccountEntry> entries = readAccountEntries(database, QDate(from, 1, 1), QDate(to, 12, 31));
+        // Only a year a version begins in is reckoned from its entries; that account is built once for the run.
+        std::optional<WorkAccount> walked;
+        auto ofYear = entries.begin();
+        for (int year = from; year <= to; ++year) {
+            const QDate nextJanuary(year + 1, 1, 1);
+            const auto nextYear =
+                std::find_if(ofYear, entries.end(), [&](const AccountEntry& e) { return e.date >= nextJanuary; });
+            const AccountYearDays& days =
+                m_days.insert_or_assign(year, accountYearDays(year, std::span(ofYear, nextYear), holidaysOf(year)))
+                    .first->second;
+            ofYear = nextYear;
+            if (const std::optional<AccountYearPass> pass = model.yearPass(days)) {
+                m_passes[year] = *pass;
+                continue;
+            }
+            if (!walked)
+                walked.emplace(versions, std::vector<AccountBooking>(), entries, holidays, today,
+                               AccountCarry{from, 0.0, 0.0});
+            m_passes[year] = walked->yearPass(year);
+        }
+        run = end;
     }
 }
 
@@ -216,7 +229,7 @@ WorkAccount WorkAccountReader::read(PlanDatabase& database, HolidayRegion region
     const int carryYear = std::min(year, today.year());
     AccountCarry carry;
     if (carryYear > start.year()) {
-        readMissingPasses(database, versions, bookings, start.year(), carryYear - 1, today);
+        readMissingPasses(database, versions, start.year(), carryYear - 1, today);
         carry = carryForward(
             AccountCarry{start.year(), 0.0, 0.0}, carryYear, [this](int passed) { return m_passes.at(passed); },
             bookings);

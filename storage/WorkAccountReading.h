@@ -25,13 +25,14 @@ std::vector<AccountEntry> readAccountEntries(PlanDatabase& database, const QDate
 // one such row leaves the rest of the account usable. Throws std::exception when a select fails.
 WorkAccount readWorkAccount(PlanDatabase& database, HolidayRegion region, int year, const QDate& today);
 
-// Reads the account as readWorkAccount does, and keeps the entries of each year before today's and what each
-// such year leaves to the next (its pass) for as long as they stay true: the decades before are read once, not
-// for every report. A day this connection wrote or removed reads its own year again; a change of the model
-// reckons the years from the changed version's on again from the entries kept; another region, or any change
-// by another connection, reads every year again. The bookings are read again after any change this connection or
-// another made to the file (ten thousand of them take most of a frame to read). The entries kept take about 24
-// bytes a day, under 1 MB for a century.
+// Reads the account as readWorkAccount does, and keeps what the entries of each year before today's give
+// whatever the model (its AccountYearDays) and what each such year leaves to the next (its pass) for as long as
+// they stay true: the decades before are read once, not for every report. A day this connection wrote or removed
+// reads its own year again; a change of the model reckons the years from the changed version's on again from the
+// days kept, and reads again only the years a version begins in; another region, or any change by another
+// connection, reads every year again. The bookings are read again after any change this connection or another
+// made to the file (ten thousand of them take most of a frame to read). What is kept of a year takes a few hundred
+// bytes, whatever its entries.
 class WorkAccountReader
 {
 public:
@@ -53,13 +54,10 @@ private:
     // Forgets the passes that the source, the model or this connection's changes since the last reading make
     // untrue.
     void dropChanged(PlanDatabase& database, const Source& source, const std::vector<WorkModelVersion>& versions);
-    // Works out the passes missing from first to last year, from the entries kept or read.
-    void readMissingPasses(PlanDatabase& database, const std::vector<WorkModelVersion>& versions,
-                           const std::vector<AccountBooking>& bookings, int first, int last, const QDate& today);
-
-    // Reads the entries of the years from first to last that are not kept, each run of such years through one
-    // select.
-    void readMissingEntries(PlanDatabase& database, int first, int last);
+    // Works out the passes missing from first to last year, from the days kept, or from the entries of the years
+    // that need them, each run of such years read through one select.
+    void readMissingPasses(PlanDatabase& database, const std::vector<WorkModelVersion>& versions, int first, int last,
+                           const QDate& today);
 
     // The bookings as read when the file last changed, read again when it has changed since: another connection's
     // commit moves SQLite's data version, a change of this connection its count of changes.
@@ -76,7 +74,7 @@ private:
     std::optional<Source> m_source; // none while the passes and entries stand for nothing
     std::vector<WorkModelVersion> m_versions;
     std::map<int, AccountYearPass> m_passes;
-    std::map<int, std::vector<AccountEntry>> m_entries; // by year, sorted by date
-    std::map<int, QList<QDate>> m_holidays;             // of m_source's region
+    std::map<int, AccountYearDays> m_days;
+    std::map<int, QList<QDate>> m_holidays; // of m_source's region
     std::optional<BookingsRead> m_bookings;
 };

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <tuple>
 
@@ -231,6 +232,8 @@ bool near(double a, double b)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(std::vector<AccountEntry>)
 
 class TestWorkAccount : public QObject
 {
@@ -623,6 +626,33 @@ private slots:
         QCOMPARE(vacationDaysText(value), days);
     }
 
+    // Entries out of order, or two for one day, are sorted and the later of two counts; entries in order are
+    // taken as they are.
+    void entriesInAnyOrder_data()
+    {
+        QTest::addColumn<std::vector<AccountEntry>>("entries");
+        const AccountEntry vacation = entry(QDate(2024, 6, 3), "U");
+        const AccountEntry eight = entry(QDate(2024, 6, 4), "A", "8");
+        const AccountEntry five = entry(QDate(2024, 6, 4), "A", "5");
+        const AccountEntry sick = entry(QDate(2024, 6, 5), "K");
+        QTest::newRow("in order") << std::vector<AccountEntry>{vacation, five, sick};
+        QTest::newRow("out of order") << std::vector<AccountEntry>{sick, vacation, five};
+        QTest::newRow("a day twice, in order") << std::vector<AccountEntry>{vacation, eight, five, sick};
+        QTest::newRow("a day twice, out of order") << std::vector<AccountEntry>{eight, sick, five, vacation};
+    }
+    void entriesInAnyOrder()
+    {
+        QFETCH(std::vector<AccountEntry>, entries);
+        const WorkAccount account({version(QDate(2024, 6, 1), FullWeek)}, {}, entries, holidaysOf(Berlin),
+                                  QDate(2024, 6, 10));
+        // 3 June 8 credited, 4 June 5 of 8, 5 June 8 credited; Saturday 8 June without a target.
+        QCOMPARE(account.accountAt(QDate(2024, 6, 5)), -3.0);
+        const QList<double> credited = {account.credited(QDate(2024, 6, 3)), account.credited(QDate(2024, 6, 4)),
+                                        account.credited(QDate(2024, 6, 5))};
+        QCOMPARE(credited, QList<double>({8.0, 5.0, 8.0}));
+        QCOMPARE(account.year(2024).taken, 1.0);
+    }
+
     void noModel()
     {
         const WorkAccount account({}, {{1, QDate(2024, 1, 1), BookingKind::Hours, 5, ""}},
@@ -639,6 +669,7 @@ private slots:
         qInfo("seed %u", seed);
         QRandomGenerator random(seed);
         const auto pick = [&](int n) { return int(random.bounded(n)); };
+        int passesFromDays = 0;
         for (int round = 0; round < 20; ++round) {
             NaiveModel model;
             model.region = HolidayRegion(pick(18));
@@ -691,6 +722,18 @@ private slots:
                 compareYear(account, model, year, context);
                 if (QTest::currentTestFailed())
                     return;
+                // A year that one version covers whole and that has ended gives the same pass from its days, without
+                // its entries.
+                std::vector<AccountEntry> ofYear;
+                std::copy_if(entries.begin(), entries.end(), std::back_inserter(ofYear),
+                             [&](const AccountEntry& e) { return e.date.year() == year; });
+                if (const std::optional<AccountYearPass> pass =
+                        account.yearPass(accountYearDays(year, ofYear, holidayDates(model.region, year)))) {
+                    comparePass(*pass, account.yearPass(year), context + QStringLiteral(", days of %1").arg(year));
+                    ++passesFromDays;
+                }
+                if (QTest::currentTestFailed())
+                    return;
                 // An account that reads its entries only from the year on (from today's year for a later one),
                 // with what the years before leave carried in, agrees as well.
                 const int carryYear = std::min(year, model.today.year());
@@ -704,6 +747,7 @@ private slots:
                     return;
             }
         }
+        QVERIFY(passesFromDays > 0);
     }
 
     // The reader keeps what each year before leaves to the next only while it stays true: a change of a day, the
@@ -714,8 +758,8 @@ private slots:
         QTest::addColumn<bool>("otherConnection");
         QTest::addColumn<QString>("change");
         for (const bool other : {false, true})
-            for (const char* change :
-                 {"day", "moved to a free day", "moved from a free day", "deleted", "version", "booking"})
+            for (const char* change : {"day", "moved to a free day", "moved from a free day", "deleted", "version",
+                                       "version within a year", "booking"})
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(other ? "other" : "own", change)))
                     << other << QString::fromLatin1(change);
     }
@@ -751,6 +795,8 @@ private slots:
             writer.deleteEntry(DayId(QDate(2021, 5, 4)));
         else if (change == QLatin1String("version"))
             saveWorkModelVersion(writer, version(QDate(2023, 1, 1), {8, 8, 8, 8, 6, 0, 0}, 25));
+        else if (change == QLatin1String("version within a year")) // the year of the entries, reckoned from them
+            saveWorkModelVersion(writer, version(QDate(2021, 5, 5), {8, 8, 6, 8, 6, 0, 0}, 25));
         else
             saveAccountBooking(writer, {0, QDate(2024, 2, 1), BookingKind::VacationDays, 3, QString()});
 
@@ -792,6 +838,23 @@ private slots:
     }
 
 private:
+    static void comparePass(const AccountYearPass& mine, const AccountYearPass& theirs, const QString& where)
+    {
+        QCOMPARE(mine.year, theirs.year);
+        const std::tuple<const char*, double, double> figures[] = {
+            {"balance", mine.balance, theirs.balance},
+            {"entitlement", mine.entitlement, theirs.entitlement},
+            {"taken", mine.taken, theirs.taken},
+            {"planned", mine.planned, theirs.planned},
+            {"used by end of March", mine.usedByEndOfMarch, theirs.usedByEndOfMarch},
+        };
+        for (const auto& [name, a, b] : figures)
+            QVERIFY2(near(a, b), qPrintable(where + QLatin1Char(' ') + QLatin1String(name)));
+        QCOMPARE(mine.carriedDaysLapse, theirs.carriedDaysLapse);
+        QCOMPARE(mine.carriedDaysLapseAhead, theirs.carriedDaysLapseAhead);
+        QCOMPARE(mine.vacationOnFreeDays, theirs.vacationOnFreeDays);
+    }
+
     static void compareYear(const WorkAccount& account, const NaiveModel& model, int year, const QString& context)
     {
         for (int month = 1; month <= 12; ++month) {
