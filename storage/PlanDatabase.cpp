@@ -63,14 +63,6 @@ const QString PlanDaySql =
 const QString DayRowDatedElsewhereSql =
     QStringLiteral("SELECT * FROM Plan WHERE ID = strftime('%d%m%Y', :first) AND (Datum IS NULL OR Datum NOT BETWEEN "
                    "date(:last, 'start of month') AND date(:last, 'start of month', '+1 month', '-1 day'))");
-const QString ReportSql = QStringLiteral(
-    "SELECT Datum,Kennung,Stunden,NULL AS Halbtag FROM Plan\r\nWHERE Datum BETWEEN :first AND :last\r\nORDER BY Datum");
-// With the half days: the second half of each row's day, through the key of Halbtag.
-const QString ReportWithHalfDaysSql =
-    QStringLiteral("SELECT Plan.Datum AS Datum,Plan.Kennung AS Kennung,Plan.Stunden AS Stunden,Halbtag.Kennung AS "
-                   "Halbtag FROM Plan LEFT JOIN Halbtag ON Halbtag.Datum = Plan.Datum\r\nWHERE Plan.Datum BETWEEN "
-                   ":first AND :last\r\nORDER BY Plan.Datum");
-
 SQLite::Database openConnection(const QString& path, int busyTimeoutMs)
 {
     SQLite::Database db(utf8(path), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMs);
@@ -163,7 +155,7 @@ QTime PlanQuery::timeField(const char* name) const
 PlanDatabase::PlanDatabase(const QString& path, int busyTimeoutMs)
     : m_path(path), m_busyTimeoutMs(busyTimeoutMs),
       m_db(DatabaseErrors::translated(path, [&] { return openConnection(path, busyTimeoutMs); })),
-      m_saveStatement(DatabaseErrors::translated(path, [&] { return SQLite::Statement(m_db, SaveSql); }))
+      m_saveStatement(DatabaseErrors::translated(path, [&] { return SQLite::Statement(m_db, SaveSql); })), m_kept(m_db)
 {
     // The same timeout as before, now with a word to the window when a wait begins.
     sqlite3_busy_handler(m_db.getHandle(), &PlanDatabase::waitForLock, this);
@@ -215,12 +207,6 @@ std::unique_ptr<PlanQuery> PlanDatabase::selectPlanDay(const QDate& day)
 std::unique_ptr<PlanQuery> PlanDatabase::selectDayRowDatedElsewhere(const QDate& day)
 {
     return std::make_unique<PlanQuery>(m_db, DayRowDatedElsewhereSql, day, day);
-}
-
-std::unique_ptr<PlanQuery> PlanDatabase::selectReport(const QDate& first, const QDate& last)
-{
-    const bool halfDays = DatabaseErrors::translated(m_path, [&] { return m_db.tableExists("Halbtag"); });
-    return std::make_unique<PlanQuery>(m_db, halfDays ? ReportWithHalfDaysSql : ReportSql, first, last);
 }
 
 bool PlanDatabase::hasEntry(const QString& id)

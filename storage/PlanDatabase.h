@@ -2,6 +2,7 @@
 
 // The plan database: one SQLite file with the table Plan, one row per calendar day.
 
+#include "KeptStatements.h"
 #include "PlanDayEntry.h"
 
 #include <QDate>
@@ -63,6 +64,8 @@ public:
     PlanDatabase& operator=(PlanDatabase&&) = delete;
 
     SQLite::Database& connection() { return m_db; }
+    // The statements kept on the connection for the selects that pages read again and again; they end before it.
+    KeptStatements& keptStatements() { return m_kept; }
 
     // Runs once each time a statement begins to wait for a lock that another connection holds; the window
     // shows its busy cursor then. Statements that find no lock never call it.
@@ -81,9 +84,6 @@ public:
     std::unique_ptr<PlanQuery> selectPlanDay(const QDate& day);
     // The row under the day's ID when selectMonthRowsDatedElsewhere returns it for the day's month.
     std::unique_ptr<PlanQuery> selectDayRowDatedElsewhere(const QDate& day);
-    // Datum, Kennung, Stunden and Halbtag (the letter of the day's second half, NULL on a whole day) ordered by date
-    // (the report, for a month or a year).
-    std::unique_ptr<PlanQuery> selectReport(const QDate& first, const QDate& last);
 
     // True when a row with this ID is stored; blanks only give false without asking the database.
     bool hasEntry(const QString& id);
@@ -117,4 +117,6 @@ private:
     std::function<void()> m_lockWaitObserver;
     SQLite::Database m_db;
     SQLite::Statement m_saveStatement;
+    // After the connection, so that its statements are finalized before it closes.
+    KeptStatements m_kept;
 };
