@@ -265,7 +265,7 @@ void accountSelects(const QString& dbPath, const MonthCursor& shown, const QDate
     bareSelect(dbPath, "SELECT * FROM Arbeitszeitmodell WHERE GueltigAb BETWEEN ? AND ?", QDate(1, 1, 1),
                QDate(9999, 12, 31));
     bareSelect(dbPath, "SELECT * FROM Kontobuchung WHERE Datum BETWEEN ? AND ?", QDate(1, 1, 1), QDate(9999, 12, 31));
-    bareSelect(dbPath, sql, QDate(shown.year, 1, 1), QDate(shown.year, 12, 31));
+    // The account takes the shown year's days from the report's one select of the year.
     if (from.isValid())
         bareSelect(dbPath, sql, from, to);
 }

@@ -66,6 +66,16 @@ void ReportTotals::countRow(const QString& kennung, const QString& stunden, cons
         hours += reportRowHours(stunden);
 }
 
+ReportTotals& ReportTotals::operator+=(const ReportTotals& other)
+{
+    workDays += other.workDays;
+    freeDays += other.freeDays;
+    vacationDays += other.vacationDays;
+    sickDays += other.sickDays;
+    hours += other.hours;
+    return *this;
+}
+
 QString dayCountText(double days)
 {
     return QString::number(days, 'f', std::round(days) == days ? 0 : 1).replace(QLatin1Char('.'), QLatin1Char(','));

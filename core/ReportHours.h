@@ -33,6 +33,8 @@ struct ReportTotals
     // Counts one stored row by its day kind (dayKindFromText); only a work day adds hours, a row of no kind is
     // counted nowhere. halfDay is the letter of the day's second half (validSecondHalf), empty on a whole day.
     void countRow(const QString& kennung, const QString& stunden, const QString& halfDay = QString());
+    // Adds the counts of other, as if its rows were counted here after these.
+    ReportTotals& operator+=(const ReportTotals& other);
 };
 
 // A count of days as the report writes it: "3", "0,5", "12,5".

@@ -5,13 +5,8 @@
 ReportTotals YearFigures::total() const
 {
     ReportTotals sum;
-    for (const ReportTotals& month : months) {
-        sum.workDays += month.workDays;
-        sum.freeDays += month.freeDays;
-        sum.vacationDays += month.vacationDays;
-        sum.sickDays += month.sickDays;
-        sum.hours += month.hours;
-    }
+    for (const ReportTotals& month : months)
+        sum += month;
     return sum;
 }
 

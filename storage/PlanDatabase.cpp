@@ -61,14 +61,6 @@ const QString PlanDaySql =
 const QString DayRowDatedElsewhereSql =
     QStringLiteral("SELECT * FROM Plan WHERE ID = strftime('%d%m%Y', :first) AND (Datum IS NULL OR Datum NOT BETWEEN "
                    "date(:last, 'start of month') AND date(:last, 'start of month', '+1 month', '-1 day'))");
-const QString ReportSql = QStringLiteral(
-    "SELECT Datum,Kennung,Stunden,NULL AS Halbtag FROM Plan\r\nWHERE Datum BETWEEN :first AND :last\r\nORDER BY Datum");
-// With the half days: the second half of each row's day, through the key of Halbtag.
-const QString ReportWithHalfDaysSql =
-    QStringLiteral("SELECT Plan.Datum AS Datum,Plan.Kennung AS Kennung,Plan.Stunden AS Stunden,Halbtag.Kennung AS "
-                   "Halbtag FROM Plan LEFT JOIN Halbtag ON Halbtag.Datum = Plan.Datum\r\nWHERE Plan.Datum BETWEEN "
-                   ":first AND :last\r\nORDER BY Plan.Datum");
-
 SQLite::Database openConnection(const QString& path, int busyTimeoutMs)
 {
     // No mutex of SQLite's around each call on this connection (multi-thread mode): only the thread that opened
@@ -229,12 +221,6 @@ std::unique_ptr<PlanQuery> PlanDatabase::selectPlanDay(const QDate& day)
 std::unique_ptr<PlanQuery> PlanDatabase::selectDayRowDatedElsewhere(const QDate& day)
 {
     return std::make_unique<PlanQuery>(m_db, DayRowDatedElsewhereSql, day, day);
-}
-
-std::unique_ptr<PlanQuery> PlanDatabase::selectReport(const QDate& first, const QDate& last)
-{
-    const bool halfDays = DatabaseErrors::translated(m_path, [&] { return m_db.tableExists("Halbtag"); });
-    return std::make_unique<PlanQuery>(m_db, halfDays ? ReportWithHalfDaysSql : ReportSql, first, last);
 }
 
 bool PlanDatabase::hasEntry(const QString& id)

@@ -103,9 +103,6 @@ public:
     std::unique_ptr<PlanQuery> selectPlanDay(const QDate& day);
     // The row under the day's ID when selectMonthRowsDatedElsewhere returns it for the day's month.
     std::unique_ptr<PlanQuery> selectDayRowDatedElsewhere(const QDate& day);
-    // Datum, Kennung, Stunden and Halbtag (the letter of the day's second half, NULL on a whole day) ordered by date
-    // (the report, for a month or a year).
-    std::unique_ptr<PlanQuery> selectReport(const QDate& first, const QDate& last);
 
     // True when a row with this ID is stored; blanks only give false without asking the database.
     bool hasEntry(const QString& id);

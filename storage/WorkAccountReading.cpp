@@ -198,7 +198,8 @@ const WorkAccountReader::BookingsRead& WorkAccountReader::bookingsOf(PlanDatabas
     return *m_bookings;
 }
 
-WorkAccount WorkAccountReader::read(PlanDatabase& database, HolidayRegion region, int year, const QDate& today)
+WorkAccount WorkAccountReader::read(PlanDatabase& database, HolidayRegion region, int year, const QDate& today,
+                                    std::optional<std::vector<AccountEntry>> entriesOfYear)
 {
     // Taken before anything is read, so that a change made while reading shows as a change next time.
     SQLite::Database& connection = database.connection();
@@ -234,8 +235,18 @@ WorkAccount WorkAccountReader::read(PlanDatabase& database, HolidayRegion region
             AccountCarry{start.year(), 0.0, 0.0}, carryYear, [this](int passed) { return m_passes.at(passed); },
             bookings);
     }
-    std::vector<AccountEntry> entries =
-        readAccountEntries(database, std::max(start, QDate(carryYear, 1, 1)), QDate(year, 12, 31));
+    const QDate from = std::max(start, QDate(carryYear, 1, 1));
+    std::vector<AccountEntry> entries;
+    if (entriesOfYear && carryYear == year) {
+        // The rows from the first version's day on: a Datum that names a day lies on or after it exactly when its
+        // text does.
+        entries = std::move(*entriesOfYear);
+        entries.erase(entries.begin(),
+                      std::lower_bound(entries.begin(), entries.end(), from,
+                                       [](const AccountEntry& e, const QDate& d) { return e.date < d; }));
+    } else {
+        entries = readAccountEntries(database, from, QDate(year, 12, 31));
+    }
     fail.dismiss();
     WorkAccount account(std::move(versions), std::move(bookings), std::move(entries), holidays, today, carry);
     account.setUnreadableRows(std::move(unreadable));

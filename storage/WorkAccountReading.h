@@ -37,8 +37,11 @@ class WorkAccountReader
 {
 public:
     // The account of the year, with the entries of the year itself (from today's year on for a later year) and the
-    // carry of the years before. Throws as readWorkAccount does.
-    WorkAccount read(PlanDatabase& database, HolidayRegion region, int year, const QDate& today);
+    // carry of the years before. entriesOfYear, where given, are the year's entries as readAccountEntries reads
+    // them from 1 January to 31 December (the report read them with its year), so that a year up to today's is not
+    // read a second time. Throws as readWorkAccount does.
+    WorkAccount read(PlanDatabase& database, HolidayRegion region, int year, const QDate& today,
+                     std::optional<std::vector<AccountEntry>> entriesOfYear = std::nullopt);
 
 private:
     // What the passes were worked out from besides the model. SQLite's data version moves with every commit of

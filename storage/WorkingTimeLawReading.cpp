@@ -1,7 +1,5 @@
 #include "WorkingTimeLawReading.h"
 
-#include <stdexcept>
-
 WorkingTimeDay workingTimeDay(const PlanDayEntry& entry)
 {
     return {entry.Kennung, entry.VonZeit, entry.BisZeit, entry.Stunden, entry.blocks};
@@ -26,24 +24,9 @@ std::vector<WorkingTimeRules> readMonthWorkingTimeRules(PlanDatabase& database, 
     return monthWorkingTimeRules(readPlanMonthWithDayAfter(database, first, first.addDays(first.daysInMonth() - 1)));
 }
 
-FreeSundays readFreeSundays(PlanDatabase& database, int year, const QDate& today)
-{
-    QList<QDate> workDays;
-    std::unique_ptr<PlanQuery> query = database.selectReport(QDate(year, 1, 1), QDate(year, 12, 31));
-    for (; !query->eof(); query->next()) {
-        if (dayKindFromText(query->textField("Kennung")) != DayKind::Work)
-            continue;
-        // A date that cannot be read names no Sunday; the report counts the row all the same.
-        try {
-            workDays.append(query->dateField("Datum"));
-        } catch (const std::runtime_error&) {
-        }
-    }
-    return countFreeSundays(year, today, workDays);
-}
-
-WorkingTimeLawReportRows readWorkingTimeLawReportRows(PlanDatabase& database, const QDate& first, const QDate& today)
+WorkingTimeLawReportRows readWorkingTimeLawReportRows(PlanDatabase& database, const QDate& first, const QDate& today,
+                                                      const QList<QDate>& workDaysOfYear)
 {
     return {workingTimeHintsText(daysWithWorkingTimeRules(readMonthWorkingTimeRules(database, first))),
-            freeSundaysText(readFreeSundays(database, first.year(), today))};
+            freeSundaysText(countFreeSundays(first.year(), today, workDaysOfYear))};
 }

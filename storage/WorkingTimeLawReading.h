@@ -1,13 +1,14 @@
 #pragma once
 
 // The working-time law's checks on stored days: the rules each day of a month breaks, reaching into the next
-// month for the rest before its first day, and the free Sundays of a year.
+// month for the rest before its first day, and the report's rows of them.
 
 #include "PlanDatabase.h"
 #include "PlanEntries.h"
 #include "core/WorkingTimeLaw.h"
 
 #include <QDate>
+#include <QList>
 #include <QStringList>
 #include <vector>
 
@@ -19,11 +20,6 @@ WorkingTimeDay workingTimeDay(const PlanDayEntry& entry);
 // row that cannot be read counts as a day without an entry. Throws std::exception when the select fails.
 std::vector<WorkingTimeRules> readMonthWorkingTimeRules(PlanDatabase& database, const QDate& first);
 
-// The free Sundays of year up to today, through the report's select of the year; a row whose date cannot be read
-// names no Sunday. Throws std::exception when the
-// select fails.
-FreeSundays readFreeSundays(PlanDatabase& database, int year, const QDate& today);
-
 // The report's rows of the working-time law: one for the month, one for its year.
 struct WorkingTimeLawReportRows
 {
@@ -33,5 +29,8 @@ struct WorkingTimeLawReportRows
     QString year;
 };
 
-// The report's rows of the working-time law for first's month. Throws std::exception when a select fails.
-WorkingTimeLawReportRows readWorkingTimeLawReportRows(PlanDatabase& database, const QDate& first, const QDate& today);
+// The report's rows of the working-time law for first's month, which is read; the free Sundays of its year up to
+// today are counted from workDaysOfYear, the year's work days the report read (readReportYear). Throws
+// std::exception when the select fails.
+WorkingTimeLawReportRows readWorkingTimeLawReportRows(PlanDatabase& database, const QDate& first, const QDate& today,
+                                                      const QList<QDate>& workDaysOfYear);

@@ -9,6 +9,7 @@
 #include "storage/DataPaths.h"
 #include "storage/PlanDatabase.h"
 #include "storage/PlanEntries.h"
+#include "storage/PlanReport.h"
 #include "storage/StoredDate.h"
 #include "storage/StoredDayRow.h"
 
@@ -348,17 +349,17 @@ private slots:
         for (const QDate& d : {QDate(2014, 4, 30), QDate(2014, 5, 1), QDate(2014, 5, 31), QDate(2014, 6, 1)})
             db.saveEntry(entry(d, QStringLiteral("A")));
         const QDate first(2014, 5, 1), last(2014, 5, 31);
-        std::unique_ptr<PlanQuery> queries[] = {db.selectPlanMonth(first, last), db.selectReport(first, last)};
-        for (auto& q : queries) {
-            QList<QDate> days;
-            for (; !q->eof(); q->next())
-                days << q->dateField("Datum");
-            std::sort(days.begin(), days.end());
-            QCOMPARE(days, (QList<QDate>{first, last}));
-        }
+        QList<QDate> days;
+        for (auto q = db.selectPlanMonth(first, last); !q->eof(); q->next())
+            days << q->dateField("Datum");
+        std::sort(days.begin(), days.end());
+        QCOMPARE(days, (QList<QDate>{first, last}));
+        days.clear();
+        readReportRows(db, first, last, [&](const ReportRow& row) { days << storedDay(row.datum); });
+        std::sort(days.begin(), days.end());
+        QCOMPARE(days, (QList<QDate>{first, last}));
         int yearRows = 0;
-        for (auto q = db.selectReport(QDate(2014, 1, 1), QDate(2014, 12, 31)); !q->eof(); q->next())
-            ++yearRows;
+        readReportRows(db, QDate(2014, 1, 1), QDate(2014, 12, 31), [&](const ReportRow&) { ++yearRows; });
         QCOMPARE(yearRows, 4);
     }
 
@@ -550,7 +551,13 @@ private slots:
         QVERIFY(!madeIndexes(db.connection()).isEmpty());
         const QDate first(2014, 5, 1), last(2014, 5, 31);
         QCOMPARE(rowsOf(*db.selectPlanMonth(first, last)), before[0]);
-        QCOMPARE(rowsOf(*db.selectReport(QDate(2014, 1, 1), QDate(2014, 12, 31))), before[2]);
+        QStringList reportRows;
+        readReportRows(db, QDate(2014, 1, 1), QDate(2014, 12, 31), [&](const ReportRow& row) {
+            reportRows << QString::fromUtf8(row.datum.data(), qsizetype(row.datum.size())) + QLatin1Char(' ') +
+                              QString::fromUtf8(row.kennung.data(), qsizetype(row.kennung.size())) + QLatin1Char(' ') +
+                              QString::fromUtf8(row.stunden.data(), qsizetype(row.stunden.size()));
+        });
+        QCOMPARE(reportRows, before[2]);
     }
 
     // Another program holds the write lock at start: the file is used without the index, which the next

@@ -5,6 +5,7 @@
 #include "core/TimeBlocks.h"
 #include "core/WorkingTimeLaw.h"
 #include "storage/PlanEntries.h"
+#include "storage/PlanReport.h"
 #include "storage/WorkingTimeLawReading.h"
 
 #include <QFile>
@@ -539,7 +540,8 @@ private slots:
         // The next month's first day has nothing after it that is stored.
         QCOMPARE(readMonthWorkingTimeRules(db, last.addDays(1)).front(), WorkingTimeRules());
 
-        const FreeSundays sundays = readFreeSundays(db, last.year(), QDate(last.year(), 12, 31));
+        const FreeSundays sundays =
+            countFreeSundays(last.year(), QDate(last.year(), 12, 31), readReportYear(db, first).workDays);
         QCOMPARE(sundays.all, 52);
         QCOMPARE(sundays.free, freeSundays);
     }

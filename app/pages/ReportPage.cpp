@@ -90,28 +90,28 @@ void ReportPage::showReport()
     // A screen reader names the grid as the page's title names the month.
     m_grid->setAccessibleName(m_title->text());
 
-    MonthAndYearTotals totals;
+    // The year is read once: its rows give the counts, the law's free Sundays and the account's days of the year.
+    ReportYear read;
     // On a failure no row is written: the rows stay empty, their badges still show.
     if (!runAction(
-            session().dialogs(), [&] { totals = readReportTotals(session().database(), first); },
-            FailureText::AsThrown))
+            session().dialogs(), [&] { read = readReportYear(session().database(), first); }, FailureText::AsThrown))
         return;
 
-    ReportLines lines = reportLines(reportRowTexts(totals.month, totals.year, year));
+    ReportLines lines = reportLines(reportRowTexts(read.totals.month, read.totals.year, year));
     // An account or a law check that cannot be read is reported; the counts above them still show.
     runAction(
-        session().dialogs(), [&] { readAccountLines(lines); }, FailureText::AsThrown);
+        session().dialogs(), [&] { readAccountLines(lines, std::move(read.entries)); }, FailureText::AsThrown);
     runAction(
-        session().dialogs(), [&] { addWorkingTimeLawLines(lines, first); }, FailureText::AsThrown);
+        session().dialogs(), [&] { addWorkingTimeLawLines(lines, first, read.workDays); }, FailureText::AsThrown);
     showLines(lines);
 }
 
 // The account of the session's month and year, with the holidays of the chosen state; nothing without a model.
 // Rows of the account that cannot be read are left out of it: a line after its rows says so.
-void ReportPage::readAccountLines(ReportLines& lines)
+void ReportPage::readAccountLines(ReportLines& lines, std::vector<AccountEntry> entriesOfYear)
 {
     const MonthCursor& cursor = session().month();
-    const WorkAccount account = session().readWorkAccount(cursor.year);
+    const WorkAccount account = session().readWorkAccount(cursor.year, std::move(entriesOfYear));
     if (account.hasModel())
         addAccountLines(lines, account.month(cursor.year, cursor.month), account.year(cursor.year));
     if (!account.unreadableRows().isEmpty()) {
@@ -128,13 +128,13 @@ void ReportPage::showLines(const ReportLines& lines)
     m_rows->setStringList(lines.texts);
 }
 
-void ReportPage::addWorkingTimeLawLines(ReportLines& lines, const QDate& first)
+void ReportPage::addWorkingTimeLawLines(ReportLines& lines, const QDate& first, const QList<QDate>& workDaysOfYear)
 {
     // The setting is read with every report, so that a change shows on the next one.
     PlanDatabase& database = session().database();
     if (!readLawCheckEnabled(database))
         return;
-    const WorkingTimeLawReportRows rows = readWorkingTimeLawReportRows(database, first, Clock::today());
+    const WorkingTimeLawReportRows rows = readWorkingTimeLawReportRows(database, first, Clock::today(), workDaysOfYear);
     addMonthLine(lines, rows.month);
     // An empty row sets the year's apart from the rows above.
     lines.texts << QString() << rows.year;

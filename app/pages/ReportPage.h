@@ -7,8 +7,12 @@
 #include "Page.h"
 #include "UnreadableAccountNotice.h"
 
+#include "core/WorkAccount.h"
+
 #include <QDate>
+#include <QList>
 #include <QStringList>
+#include <vector>
 
 struct ReportLines;
 class QLabel;
@@ -35,10 +39,12 @@ public:
 
 private:
     void clearRows();
-    void readAccountLines(ReportLines& lines);
+    // entriesOfYear: the account's entries of the shown year, as the report read them (readReportYear).
+    void readAccountLines(ReportLines& lines, std::vector<AccountEntry> entriesOfYear);
     // The rows of the working-time law: the month's hints below the month's rows, the year's free Sundays after
-    // the year's; none while "Arbeitszeitgesetz prüfen" is off. Throws std::exception when a select fails.
-    void addWorkingTimeLawLines(ReportLines& lines, const QDate& first);
+    // the year's (counted from its work days the report read); none while "Arbeitszeitgesetz prüfen" is off.
+    // Throws std::exception when a select fails.
+    void addWorkingTimeLawLines(ReportLines& lines, const QDate& first, const QList<QDate>& workDaysOfYear);
     void showLines(const ReportLines& lines);
     void fitColumnToWidth();
     void paintReportRow(QPainter* painter, const QRect& bounds, int row);

@@ -55,9 +55,9 @@ void Session::currentMonth()
     m_month.now();
 }
 
-WorkAccount Session::readWorkAccount(int year)
+WorkAccount Session::readWorkAccount(int year, std::optional<std::vector<AccountEntry>> entriesOfYear)
 {
-    return m_accountReader.read(*m_database, m_setup.Region, year, Clock::today());
+    return m_accountReader.read(*m_database, m_setup.Region, year, Clock::today(), std::move(entriesOfYear));
 }
 
 QString Session::restoreDatabase(const QString& folder)

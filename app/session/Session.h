@@ -13,6 +13,8 @@
 #include <QString>
 #include <QUndoStack>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class DialogSeam;
 class PlanDatabase;
@@ -46,8 +48,9 @@ public:
     void currentMonth();
 
     // The working-time account as the report of any month of the year needs it, with the holidays of the chosen
-    // state and today's date; a year before is read again only after a change that reaches it.
-    WorkAccount readWorkAccount(int year);
+    // state and today's date; a year before is read again only after a change that reaches it. entriesOfYear, where
+    // given, are the year's entries read already (WorkAccountReader::read).
+    WorkAccount readWorkAccount(int year, std::optional<std::vector<AccountEntry>> entriesOfYear = std::nullopt);
 
     // Copies the backup in folder over the database (PlanBackup::restoreDatabase) and returns the path of the copy
     // kept of the database it replaced. The undo stack is emptied: its changes were made to the rows the restore
