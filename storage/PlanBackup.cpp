@@ -12,9 +12,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <SQLiteCpp/Backup.h>
 #include <SQLiteCpp/Database.h>
 #include <chrono>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <sqlite3.h>
@@ -226,8 +228,7 @@ void copyDurably(const QString& source, const QString& destination, SourceCheck 
         // The check reads the file through a connection of its own while the copy is written and synced; the copy
         // takes the destination's name only when the check passed.
         if (check == SourceCheck::Sound)
-            PlanFileCheck::checkAlongside([&] { return openLiveFile(source); }, source,
-                                          PlanFileCheck::CheckedParts::File, write);
+            PlanFileCheck::checkAlongside([&] { return openLiveFile(source); }, source, write);
         else
             write();
         // A journal that a crash of an earlier write left beside the old file would be played back into the
@@ -237,6 +238,20 @@ void copyDurably(const QString& source, const QString& destination, SourceCheck 
     } catch (...) {
         QFile::remove(temporary);
         throw;
+    }
+}
+
+// Keeps the live file at kept before a restore writes it, taken as it is.
+void keepLiveFile(const QString& livePath, const QString& kept)
+{
+    try {
+        copyDurably(livePath, kept, SourceCheck::AsItIs);
+    } catch (const std::exception& error) {
+        // The reason names the file that could not be written.
+        throw std::runtime_error(QStringLiteral("Die aktuelle Datenbank konnte vor dem Wiederherstellen nicht "
+                                                "aufbewahrt werden; sie wurde nicht ersetzt. ")
+                                     .toStdString() +
+                                 error.what());
     }
 }
 
@@ -294,17 +309,32 @@ QString PlanBackup::restoreDatabase(const QString& folder, const QString& livePa
     };
     bool keptWritten = false;
     try {
-        PlanFileCheck::checkAlongside(openCheckedCopy, source, PlanFileCheck::CheckedParts::FileAndRows, [&] {
+        PlanFileCheck::checkAlongside(openCheckedCopy, source, [&] {
+            // The live file is kept on a thread of its own while this thread reads every row of the copy. The
+            // rows' reading stays on this thread: in the Windows build a thread that had read times through Qt's
+            // regular expressions crashed now and then, or hung the end of the process, under Wine.
+            std::exception_ptr keepFailure;
+            const std::unique_ptr<QThread> keeping(QThread::create([&] {
+                try {
+                    keepLiveFile(livePath, kept);
+                    keptWritten = true;
+                } catch (...) {
+                    keepFailure = std::current_exception();
+                }
+            }));
+            keeping->start();
+            std::exception_ptr rowsFailure;
             try {
-                copyDurably(livePath, kept, SourceCheck::AsItIs);
-                keptWritten = true;
-            } catch (const std::exception& error) {
-                // The reason names the file that could not be written.
-                throw std::runtime_error(QStringLiteral("Die aktuelle Datenbank konnte vor dem Wiederherstellen "
-                                                        "nicht aufbewahrt werden; sie wurde nicht ersetzt. ")
-                                             .toStdString() +
-                                         error.what());
+                PlanFileCheck::checkReadableRows(copy, source);
+            } catch (...) {
+                rowsFailure = std::current_exception();
             }
+            keeping->wait();
+            // As when the rows were read before the live file was kept: a row that cannot be read comes first.
+            if (rowsFailure)
+                std::rethrow_exception(rowsFailure);
+            if (keepFailure)
+                std::rethrow_exception(keepFailure);
         });
     } catch (...) {
         // A backup that cannot be used leaves the folder as it was: no copy of the live file, and an earlier kept

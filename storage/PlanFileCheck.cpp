@@ -14,10 +14,11 @@
 #include <QDir>
 #include <QHash>
 #include <QSet>
+#include <QThread>
 #include <SQLiteCpp/Statement.h>
 #include <exception>
-#include <future>
 #include <initializer_list>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -181,9 +182,9 @@ bool hasProgramSchema(SQLite::Database& source)
     return true;
 }
 
-// Every row of the work model, the bookings, the time blocks and the half days read as the program reads them: a
-// restored file would otherwise leave the account or the day without a row it cannot read.
-void checkReadableRows(SQLite::Database& source, const QString& path)
+} // namespace
+
+void PlanFileCheck::checkReadableRows(SQLite::Database& source, const QString& path)
 {
     const auto refuseRow = [&](const QString& problem) {
         if (!problem.isEmpty())
@@ -198,34 +199,48 @@ void checkReadableRows(SQLite::Database& source, const QString& path)
         refuseRow(problem);
 }
 
-} // namespace
-
 void PlanFileCheck::checkAlongside(const std::function<SQLite::Database()>& openOwnConnection, const QString& path,
-                                   CheckedParts parts, const std::function<void()>& work)
+                                   const std::function<void()>& work)
 {
-    const auto onItsOwnThread = [&](void (*check)(SQLite::Database&, const QString&)) {
-        return std::async(std::launch::async, [&openOwnConnection, &path, check] {
-            SQLite::Database own = openOwnConnection();
-            DatabaseErrors::translated(path, [&] { check(own, path); });
-        });
+    // A check on a thread of Qt's own; it is waited for before it goes, also when the calling thread failed.
+    struct CheckThread
+    {
+        std::exception_ptr failure;
+        std::unique_ptr<QThread> thread;
+
+        ~CheckThread() { wait(); }
+        void wait()
+        {
+            if (thread)
+                thread->wait();
+        }
     };
-    std::future<void> largest = onItsOwnThread(checkLargestTable);
-    std::future<void> rest = onItsOwnThread(checkAllButTheLargestTable);
-    std::future<void> rows;
-    if (parts == CheckedParts::FileAndRows)
-        rows = onItsOwnThread(checkReadableRows);
+    const auto onItsOwnThread = [&](CheckThread& running, void (*check)(SQLite::Database&, const QString&)) {
+        running.thread.reset(QThread::create([&openOwnConnection, &path, &running, check] {
+            try {
+                SQLite::Database own = openOwnConnection();
+                DatabaseErrors::translated(path, [&] { check(own, path); });
+            } catch (...) {
+                running.failure = std::current_exception();
+            }
+        }));
+        running.thread->start();
+    };
+    CheckThread largest, rest;
+    onItsOwnThread(largest, checkLargestTable);
+    onItsOwnThread(rest, checkAllButTheLargestTable);
     std::exception_ptr workFailure;
     try {
         work();
     } catch (...) {
         workFailure = std::current_exception();
     }
-    // In the order a check of one part after the other refuses: damage, then the schema, then a row. The rows of a
-    // damaged file may fail to read in any way; the damage is what the user has to know.
-    largest.get();
-    rest.get();
-    if (rows.valid())
-        rows.get();
+    // In the order a check of one part after the other refuses: damage, then the schema, then what work found.
+    for (CheckThread* check : {&largest, &rest}) {
+        check->wait();
+        if (check->failure)
+            std::rethrow_exception(check->failure);
+    }
     if (workFailure)
         std::rethrow_exception(workFailure);
 }

@@ -704,10 +704,11 @@ void TestBackup::restoreOfWalFileKeepsTheLiveJournalMode()
 void TestBackup::failedRestoreWriteKeepsLiveDatabase_data()
 {
     QTest::addColumn<bool>("readOnly");
-    QTest::addColumn<bool>("damagedBackup");
+    // What is wrong with the backup besides its size: nothing, a damaged page, a row that cannot be read.
+    QTest::addColumn<QString>("backupFault");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QStringList>("files");
-    QTest::newRow("full disk") << false << false
+    QTest::newRow("full disk") << false << QString()
                                << QStringLiteral(
                                       "Auf dem Datenträger der Datenbankdatei \"{live}\" ist kein Platz mehr. "
                                       "Geben Sie dort Speicherplatz frei und versuchen Sie es noch einmal. "
@@ -715,7 +716,7 @@ void TestBackup::failedRestoreWriteKeepsLiveDatabase_data()
                                << QStringList{QStringLiteral("Dienstbogen-vor-Wiederherstellung 2027-01-02 10-15.dbs"),
                                               QStringLiteral("Dienstbogen.dbs")};
     QTest::newRow("read-only disk")
-        << true << false
+        << true << QString()
         << QStringLiteral(
                "Die aktuelle Datenbank konnte vor dem Wiederherstellen nicht aufbewahrt werden; sie wurde "
                "nicht ersetzt. Die Datenbankdatei \"{kept}\" kann nicht geöffnet oder angelegt werden. Prüfen "
@@ -724,16 +725,22 @@ void TestBackup::failedRestoreWriteKeepsLiveDatabase_data()
     // The backup is checked while the live file is kept: when both fail, the user reads what is wrong with the
     // backup, as the refusal of any damaged backup says.
     QTest::newRow("read-only disk, damaged backup")
-        << true << true
+        << true << QStringLiteral("damaged")
         << QStringLiteral("Die Datenbankdatei \"{backup}\" ist beschädigt: ihr Inhalt ist nicht mehr in sich stimmig. "
                           "Stellen Sie eine unbeschädigte Datensicherung wieder her.")
+        << QStringList{QStringLiteral("Dienstbogen.dbs")};
+    QTest::newRow("read-only disk, a row that cannot be read")
+        << true << QStringLiteral("unreadableRow")
+        << QStringLiteral(
+               "Die Datensicherung \"{backup}\" wird nicht wiederhergestellt: Der Zeitblock vom "
+               "\"2025-03-03\" kann nicht gelesen werden. Ungültiger Zeitwert \"25:00\" in der Spalte BisZeit")
         << QStringList{QStringLiteral("Dienstbogen.dbs")};
 }
 
 void TestBackup::failedRestoreWriteKeepsLiveDatabase()
 {
     QFETCH(bool, readOnly);
-    QFETCH(bool, damagedBackup);
+    QFETCH(QString, backupFault);
     QFETCH(QString, message);
     QFETCH(QStringList, files);
     // A backup larger than the whole small disk.
@@ -742,8 +749,12 @@ void TestBackup::failedRestoreWriteKeepsLiveDatabase()
         SQLite::Database backup(backupPath.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         backup.exec(CreatePlanSql);
         addBulkyDays(backup, 300);
+        if (backupFault == QLatin1String("unreadableRow")) {
+            backup.exec(DayDetails::CreateTimeBlockSql);
+            backup.exec("INSERT INTO Zeitblock VALUES ('2025-03-03', 0, '08:00', '25:00', '0')");
+        }
     }
-    if (damagedBackup) {
+    if (backupFault == QLatin1String("damaged")) {
         // Header and schema stay readable; a page of rows in the middle is overwritten.
         const qsizetype pageSize = 4096;
         QByteArray bytes = bytesOf(backupPath);
