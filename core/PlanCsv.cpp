@@ -25,8 +25,15 @@ QString PlanCsv::line(const QStringList& fields)
 
 QByteArray PlanCsv::encode(const QStringList& lines)
 {
-    QString text;
+    // The whole text in one piece, then encoded in one pass.
+    qsizetype size = 0;
     for (const QString& textLine : lines)
-        text += textLine + QStringLiteral("\r\n");
+        size += textLine.size() + 2;
+    QString text;
+    text.reserve(size);
+    for (const QString& textLine : lines) {
+        text += textLine;
+        text += QLatin1String("\r\n");
+    }
     return Windows1252::encode(text);
 }

@@ -24,21 +24,25 @@ char byteOf(char16_t character)
 
 QByteArray Windows1252::encode(QStringView text)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t character = text[i].unicode();
+    // One byte for each character at most: the bytes are written in place, and only a character outside Latin-1's
+    // own range of the code page is looked up.
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* out = bytes.data();
+    const QChar* const end = text.data() + text.size();
+    for (const QChar* in = text.data(); in != end; ++in) {
+        const char16_t character = in->unicode();
         if (character < 0x80 || (character >= 0xA0 && character <= 0xFF)) {
-            bytes += char(character);
+            *out++ = char(character);
         } else if (const char byte = byteOf(character)) {
-            bytes += byte;
+            *out++ = byte;
         } else {
-            bytes += '?';
+            *out++ = '?';
             // A character beyond the first plane is one question mark, not one for each half of its pair.
-            if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-                ++i;
+            if (in->isHighSurrogate() && in + 1 != end && in[1].isLowSurrogate())
+                ++in;
         }
     }
+    bytes.truncate(out - bytes.constData());
     return bytes;
 }
 

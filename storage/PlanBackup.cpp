@@ -12,10 +12,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <SQLiteCpp/Backup.h>
 #include <SQLiteCpp/Database.h>
 #include <chrono>
+#include <exception>
 #include <filesystem>
+#include <memory>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <system_error>
@@ -52,17 +55,14 @@ void refuseSameFile(const QString& source, const QString& destination)
 // live file is a reason to restore.
 enum class SourceCheck { Sound, AsItIs };
 
-// Opens the live file read-only and, for a backup, reads it whole and checks it before any destination is
-// opened. Through a memory map the check and the copy read the pages without copying each into a buffer; a
-// medium that went away meanwhile would end the process instead of failing a read, but the live file lies in
-// the documents folder.
-SQLite::Database openLiveFile(const QString& path, SourceCheck check)
+// Opens the live file read-only. Through a memory map the check and the copy read the pages without copying each
+// into a buffer; a medium that went away meanwhile would end the process instead of failing a read, but the live
+// file lies in the documents folder.
+SQLite::Database openLiveFile(const QString& path)
 {
     return DatabaseErrors::translated(path, [&] {
         SQLite::Database source(path.toStdString(), SQLite::OPEN_READONLY, SourceBusyTimeoutMs);
         source.exec("PRAGMA mmap_size = 268435456");
-        if (check == SourceCheck::Sound)
-            PlanFileCheck::checkPlanFile(source, path);
         return source;
     });
 }
@@ -94,30 +94,57 @@ void copyAllPages(SQLite::Database& destination, SQLite::Database& source, const
     }
 }
 
-// A file in WAL mode carries the mode in its header, and the online backup copies the header as it is: the
-// destination would stay in WAL mode for good, its latest saves in a second file beside it. The copy in
-// memory gets the header of journal mode DELETE, the program's mode, before it is checked and written.
-void useRollbackJournal(SQLite::Database& copy, const QString& path)
+// The bytes of a database in memory, in SQLite's own allocation.
+struct SerializedDatabase
+{
+    struct Free
+    {
+        void operator()(unsigned char* bytes) const { sqlite3_free(bytes); }
+    };
+    std::unique_ptr<unsigned char, Free> bytes;
+    sqlite3_int64 size = 0;
+};
+
+SerializedDatabase serialized(SQLite::Database& db, const QString& path)
+{
+    return DatabaseErrors::translated(path, [&] {
+        SerializedDatabase copy;
+        copy.bytes.reset(sqlite3_serialize(db.getHandle(), "main", &copy.size, 0));
+        if (!copy.bytes)
+            throw SQLite::Exception(sqlite3_errstr(SQLITE_NOMEM), SQLITE_NOMEM);
+        return copy;
+    });
+}
+
+// Makes db a database in memory over size bytes; with SQLITE_DESERIALIZE_FREEONCLOSE it owns and frees them.
+void deserializeInto(SQLite::Database& db, unsigned char* bytes, sqlite3_int64 size, unsigned flags,
+                     const QString& path)
 {
     DatabaseErrors::translated(path, [&] {
-        sqlite3_int64 size = 0;
-        unsigned char* bytes = sqlite3_serialize(copy.getHandle(), "main", &size, 0);
-        if (!bytes)
-            throw SQLite::Exception(sqlite3_errstr(SQLITE_NOMEM), SQLITE_NOMEM);
-        // The file format's write and read versions: 2 for WAL, 1 for a rollback journal.
-        bytes[18] = 1;
-        bytes[19] = 1;
-        const int result = sqlite3_deserialize(copy.getHandle(), "main", bytes, size, size,
-                                               SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
+        const int result = sqlite3_deserialize(db.getHandle(), "main", bytes, size, size, flags);
         if (result != SQLITE_OK)
             throw SQLite::Exception(sqlite3_errstr(result), result);
     });
 }
 
-// Reads the file at path once, through SQLite, into memory and checks that copy: a backup on a medium that
-// may go away is read only once and never through a memory map, and what is checked is exactly what will be
-// written. A 100-year plan takes about 6 MB.
-SQLite::Database readCheckedCopy(const QString& path)
+// A file in WAL mode carries the mode in its header, and the online backup copies the header as it is: the
+// destination would stay in WAL mode for good, its latest saves in a second file beside it. The copy in
+// memory gets the header of journal mode DELETE, the program's mode, before it is checked and written.
+void useRollbackJournal(SQLite::Database& copy, const QString& path)
+{
+    SerializedDatabase bytes = serialized(copy, path);
+    // The file format's write and read versions: 2 for WAL, 1 for a rollback journal.
+    bytes.bytes.get()[18] = 1;
+    bytes.bytes.get()[19] = 1;
+    const sqlite3_int64 size = bytes.size;
+    deserializeInto(copy, bytes.bytes.release(), size, SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE,
+                    path);
+}
+
+// Reads the file at path once, through SQLite, into memory: a backup on a medium that may go away is read only
+// once and never through a memory map, and what is checked is exactly what will be written. A 100-year plan takes
+// about 6 MB.
+SQLite::Database readCopy(const QString& path)
 {
     SQLite::Database source = DatabaseErrors::translated(path, [&] {
         SQLite::Database db(path.toStdString(), SQLite::OPEN_READONLY, SourceBusyTimeoutMs);
@@ -136,8 +163,6 @@ SQLite::Database readCheckedCopy(const QString& path)
     copyAllPages(copy, source, path, path);
     if (walFile)
         useRollbackJournal(copy, path);
-    PlanFileCheck::checkPlanFile(copy, path);
-    PlanFileCheck::checkReadableRows(copy, path);
     return copy;
 }
 
@@ -194,12 +219,18 @@ void copyDurably(const QString& source, const QString& destination, SourceCheck 
 {
     refuseSameFile(source, destination);
     refuseForeignFile(destination);
-    SQLite::Database live = openLiveFile(source, check);
+    SQLite::Database live = openLiveFile(source);
     const QString temporary = temporaryFileFor(destination);
     // A copy that an earlier crash left unfinished is of no use.
     QFile::remove(temporary);
     try {
-        writeCopy(live, source, temporary, destination);
+        const auto write = [&] { writeCopy(live, source, temporary, destination); };
+        // The check reads the file through a connection of its own while the copy is written and synced; the copy
+        // takes the destination's name only when the check passed.
+        if (check == SourceCheck::Sound)
+            PlanFileCheck::checkAlongside([&] { return openLiveFile(source); }, source, write);
+        else
+            write();
         // A journal that a crash of an earlier write left beside the old file would be played back into the
         // new one the next time it is opened for writing; it goes, for good, before the new file takes the name.
         DurableFile::remove(destination + QStringLiteral("-journal"));
@@ -207,6 +238,20 @@ void copyDurably(const QString& source, const QString& destination, SourceCheck 
     } catch (...) {
         QFile::remove(temporary);
         throw;
+    }
+}
+
+// Keeps the live file at kept before a restore writes it, taken as it is.
+void keepLiveFile(const QString& livePath, const QString& kept)
+{
+    try {
+        copyDurably(livePath, kept, SourceCheck::AsItIs);
+    } catch (const std::exception& error) {
+        // The reason names the file that could not be written.
+        throw std::runtime_error(QStringLiteral("Die aktuelle Datenbank konnte vor dem Wiederherstellen nicht "
+                                                "aufbewahrt werden; sie wurde nicht ersetzt. ")
+                                     .toStdString() +
+                                 error.what());
     }
 }
 
@@ -252,26 +297,60 @@ QString PlanBackup::restoreDatabase(const QString& folder, const QString& livePa
 {
     const QString source = backupFilePath(folder);
     refuseSameFile(source, livePath);
-    // A backup that cannot be used leaves an earlier kept copy as it is.
-    SQLite::Database checked = readCheckedCopy(source);
+    SQLite::Database copy = readCopy(source);
     const QString kept = keptFilePath(livePath, Clock::now());
+    // The checks read the same bytes, which none of them changes, each through a connection of its own, while the
+    // live file is kept.
+    const SerializedDatabase checkedBytes = serialized(copy, source);
+    const auto openCheckedCopy = [&] {
+        SQLite::Database own(":memory:", SQLite::OPEN_READWRITE);
+        deserializeInto(own, checkedBytes.bytes.get(), checkedBytes.size, SQLITE_DESERIALIZE_READONLY, source);
+        return own;
+    };
+    bool keptWritten = false;
     try {
-        copyDurably(livePath, kept, SourceCheck::AsItIs);
-    } catch (const std::exception& error) {
-        // The reason names the file that could not be written.
-        throw std::runtime_error(QStringLiteral("Die aktuelle Datenbank konnte vor dem Wiederherstellen nicht "
-                                                "aufbewahrt werden; sie wurde nicht ersetzt. ")
-                                     .toStdString() +
-                                 error.what());
+        PlanFileCheck::checkAlongside(openCheckedCopy, source, [&] {
+            // The live file is kept on a thread of its own while this thread reads every row of the copy. The
+            // rows' reading stays on this thread: in the Windows build a thread that had read times through Qt's
+            // regular expressions crashed now and then, or hung the end of the process, under Wine.
+            std::exception_ptr keepFailure;
+            const std::unique_ptr<QThread> keeping(QThread::create([&] {
+                try {
+                    keepLiveFile(livePath, kept);
+                    keptWritten = true;
+                } catch (...) {
+                    keepFailure = std::current_exception();
+                }
+            }));
+            keeping->start();
+            std::exception_ptr rowsFailure;
+            try {
+                PlanFileCheck::checkReadableRows(copy, source);
+            } catch (...) {
+                rowsFailure = std::current_exception();
+            }
+            keeping->wait();
+            // As when the rows were read before the live file was kept: a row that cannot be read comes first.
+            if (rowsFailure)
+                std::rethrow_exception(rowsFailure);
+            if (keepFailure)
+                std::rethrow_exception(keepFailure);
+        });
+    } catch (...) {
+        // A backup that cannot be used leaves the folder as it was: no copy of the live file, and an earlier kept
+        // copy as it is.
+        if (keptWritten)
+            QFile::remove(kept);
+        throw;
     }
     // The restore is logged in the copy it writes, so that the live file gets the backup's log and this row in one
     // write, or neither.
     DatabaseErrors::translated(source, [&] {
-        ChangeLog::append(checked, {QStringLiteral("Datensicherung \"%1\" wiederhergestellt; die Datenbank davor ist "
-                                                   "aufbewahrt als \"%2\"")
-                                        .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(kept))});
+        ChangeLog::append(copy, {QStringLiteral("Datensicherung \"%1\" wiederhergestellt; die Datenbank davor ist "
+                                                "aufbewahrt als \"%2\"")
+                                     .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(kept))});
     });
-    SQLite::Database live = writeInPlace(checked, livePath);
+    SQLite::Database live = writeInPlace(copy, livePath);
     // A backup made before the month selects had their index gets it now rather than at the next start.
     PlanDatabase::createDatumIndex(live);
     return kept;

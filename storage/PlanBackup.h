@@ -34,12 +34,12 @@ QString backupDatabase(const QString& livePath, const QString& folder);
 
 // Copies the backup file in folder over the live database through SQLite, writing with the live file's
 // journal; the live file is in journal mode DELETE afterwards, also when the backup was in WAL mode. An open
-// connection to the live file sees the restored content at its next statement. The backup is read and checked
-// first, every row of the work model and the bookings included (a row the program cannot read refuses it); then the
-// live database is kept at keptFilePath, written as copyDatabase writes but taken as it is, also when it is damaged (a
-// reason to restore); only when that copy is complete is the live file written. The kept copy is named by the program's
-// clock. The written copy holds the backup's change log with the restore's own row appended. Returns the kept file's
-// path.
+// connection to the live file sees the restored content at its next statement. The backup is read once and
+// checked, every row of the work model and the bookings included (a row the program cannot read refuses it); while it
+// is checked, the live database is kept at keptFilePath, written as copyDatabase writes but taken as it is, also when
+// it is damaged (a reason to restore); only when the check passed and that copy is complete is the live file written,
+// and a backup the check refuses leaves no kept copy. The kept copy is named by the program's clock. The written copy
+// holds the backup's change log with the restore's own row appended. Returns the kept file's path.
 QString restoreDatabase(const QString& folder, const QString& livePath);
 
 } // namespace PlanBackup

@@ -14,9 +14,14 @@
 #include <QDir>
 #include <QHash>
 #include <QSet>
+#include <QThread>
 #include <SQLiteCpp/Statement.h>
+#include <exception>
 #include <initializer_list>
+#include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -96,21 +101,57 @@ const QHash<QString, SchemaEntry>& programSchema()
     throw std::runtime_error(message.toStdString());
 }
 
-void checkIntegrity(SQLite::Database& source, const QString& path)
+bool hasProgramSchema(SQLite::Database& source);
+
+// Throws the refusal of a damaged file unless SQLite's check (a PRAGMA) finds the file at path whole.
+void requireWhole(SQLite::Database& source, const std::string& check, const QString& path)
 {
-    // The quick check skips whether each index holds exactly the rows of its table; a file whose table and
-    // index disagree passes it and then fails the next save.
-    SQLite::Statement check(source, "PRAGMA integrity_check(1)");
-    check.executeStep();
-    const std::string verdict = check.getColumn(0).getString();
+    SQLite::Statement query(source, check);
+    query.executeStep();
+    const std::string verdict = query.getColumn(0).getString();
     if (verdict == "ok")
         return;
     // SQLite's verdict ("row 5 missing from index PlanDatum") is English and names its inner parts: it goes to
     // the log for whoever looks into the file, the user reads what it means.
-    qWarning("%s: integrity_check: %s", qPrintable(path), verdict.c_str());
+    qWarning("%s: %s: %s", qPrintable(path), check.c_str(), verdict.c_str());
     refuse(QStringLiteral("Die Datenbankdatei \"%1\" ist beschädigt: ihr Inhalt ist nicht mehr in sich stimmig. "
                           "Stellen Sie eine unbeschädigte Datensicherung wieder her.")
                .arg(QDir::toNativeSeparators(path)));
+}
+
+// SQLite's full check of a file is its quick check of every page and b-tree of the file plus, table by table,
+// whether each index holds exactly the rows of its table and each unique index no value twice (the quick check
+// skips those: a file whose table and index disagree passes it and then fails the next save). The full check of
+// one table (PRAGMA integrity_check(name)) does that part for the table and its indexes. Plan, a row for every
+// day, is the largest table by far: its part runs on a thread of its own, beside the rest.
+const char* const LargestTable = "Plan";
+
+void checkLargestTable(SQLite::Database& source, const QString& path)
+{
+    if (source.tableExists(LargestTable))
+        requireWhole(source, std::string("PRAGMA integrity_check(") + LargestTable + ")", path);
+}
+
+// The quick check of the whole file, the full check of every other table, then the schema.
+void checkAllButTheLargestTable(SQLite::Database& source, const QString& path)
+{
+    requireWhole(source, "PRAGMA quick_check(1)", path);
+    std::vector<std::string> tables;
+    // A virtual table (root page 0) has no pages of its own; the tables that keep its rows are listed themselves.
+    SQLite::Statement query(source, "SELECT name FROM main.sqlite_master WHERE type = 'table' AND rootpage > 0");
+    while (query.executeStep())
+        if (query.getColumn(0).getString() != LargestTable)
+            tables.push_back(query.getColumn(0).getString());
+    for (const std::string& table : tables) {
+        // The name as an SQL string, its quotes doubled.
+        std::string quoted = "'";
+        for (const char character : table)
+            quoted += character == '\'' ? std::string("''") : std::string(1, character);
+        requireWhole(source, "PRAGMA integrity_check(" + quoted + "')", path);
+    }
+    if (!hasProgramSchema(source))
+        refuse(QStringLiteral("Die Datei \"%1\" enthält keine Dienstbogen-Datenbank.")
+                   .arg(QDir::toNativeSeparators(path)));
 }
 
 // A trigger would change rows behind the program's back and a view is no part of its file; a table of the
@@ -143,16 +184,6 @@ bool hasProgramSchema(SQLite::Database& source)
 
 } // namespace
 
-void PlanFileCheck::checkPlanFile(SQLite::Database& source, const QString& path)
-{
-    DatabaseErrors::translated(path, [&] {
-        checkIntegrity(source, path);
-        if (!hasProgramSchema(source))
-            refuse(QStringLiteral("Die Datei \"%1\" enthält keine Dienstbogen-Datenbank.")
-                       .arg(QDir::toNativeSeparators(path)));
-    });
-}
-
 void PlanFileCheck::checkReadableRows(SQLite::Database& source, const QString& path)
 {
     const auto refuseRow = [&](const QString& problem) {
@@ -166,4 +197,50 @@ void PlanFileCheck::checkReadableRows(SQLite::Database& source, const QString& p
         refuseRow(row.problem);
     for (const QString& problem : DayDetails::unreadableRows(source))
         refuseRow(problem);
+}
+
+void PlanFileCheck::checkAlongside(const std::function<SQLite::Database()>& openOwnConnection, const QString& path,
+                                   const std::function<void()>& work)
+{
+    // A check on a thread of Qt's own; it is waited for before it goes, also when the calling thread failed.
+    struct CheckThread
+    {
+        std::exception_ptr failure;
+        std::unique_ptr<QThread> thread;
+
+        ~CheckThread() { wait(); }
+        void wait()
+        {
+            if (thread)
+                thread->wait();
+        }
+    };
+    const auto onItsOwnThread = [&](CheckThread& running, void (*check)(SQLite::Database&, const QString&)) {
+        running.thread.reset(QThread::create([&openOwnConnection, &path, &running, check] {
+            try {
+                SQLite::Database own = openOwnConnection();
+                DatabaseErrors::translated(path, [&] { check(own, path); });
+            } catch (...) {
+                running.failure = std::current_exception();
+            }
+        }));
+        running.thread->start();
+    };
+    CheckThread largest, rest;
+    onItsOwnThread(largest, checkLargestTable);
+    onItsOwnThread(rest, checkAllButTheLargestTable);
+    std::exception_ptr workFailure;
+    try {
+        work();
+    } catch (...) {
+        workFailure = std::current_exception();
+    }
+    // In the order a check of one part after the other refuses: damage, then the schema, then what work found.
+    for (CheckThread* check : {&largest, &rest}) {
+        check->wait();
+        if (check->failure)
+            std::rethrow_exception(check->failure);
+    }
+    if (workFailure)
+        std::rethrow_exception(workFailure);
 }

@@ -65,20 +65,30 @@ std::string checkVerdict(const QString& path, const char* pragma)
     return db.execAndGet(std::string("PRAGMA ") + pragma).getString();
 }
 
-// A Dienstbogen database whose table and month index disagree: in the table's page one bit of a row's Datum is
-// flipped, the index still holds the old value. SQLite's quick check passes the file, its integrity check
-// does not.
-void writeIndexMismatch(const QString& path)
+// A Dienstbogen database whose table and one of its indexes disagree: in the table's page one bit of a row's date is
+// flipped ("2014-05-02" becomes "2014-05-03"), the index still holds the old value. SQLite's quick check passes the
+// file, its integrity check does not. By default the table is Plan and the index its month index.
+struct IndexMismatch
+{
+    const char* table = "Plan";
+    const char* schemaAndRows =
+        "CREATE INDEX PlanDatum ON Plan (Datum); "
+        "INSERT INTO Plan (ID, Datum, Kennung, Bemerkung) VALUES ('01052014', '2014-05-01', 'A', 'eins'), "
+        "('02052014', '2014-05-02', 'A', 'zwei'), ('03052014', '2014-05-03', 'A', 'drei')";
+};
+
+void writeIndexMismatch(const QString& path, const IndexMismatch& mismatch = {})
 {
     int tablePage = 0;
     int pageSize = 0;
     {
         SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         db.exec(CreatePlanSql);
-        db.exec("CREATE INDEX PlanDatum ON Plan (Datum)");
-        db.exec("INSERT INTO Plan (ID, Datum, Kennung, Bemerkung) VALUES ('01052014', '2014-05-01', 'A', 'eins'), "
-                "('02052014', '2014-05-02', 'A', 'zwei'), ('03052014', '2014-05-03', 'A', 'drei')");
-        tablePage = db.execAndGet("SELECT rootpage FROM sqlite_master WHERE name = 'Plan'").getInt();
+        db.exec(mismatch.schemaAndRows);
+        SQLite::Statement root(db, "SELECT rootpage FROM sqlite_master WHERE name = ?");
+        root.bind(1, mismatch.table);
+        QVERIFY(root.executeStep());
+        tablePage = root.getColumn(0).getInt();
         pageSize = db.execAndGet("PRAGMA page_size").getInt();
     }
     QByteArray bytes = bytesOf(path);
@@ -90,6 +100,16 @@ void writeIndexMismatch(const QString& path)
     QCOMPARE(checkVerdict(path, "quick_check"), std::string("ok"));
     QVERIFY(checkVerdict(path, "integrity_check") != "ok");
 }
+
+// The time blocks and their key disagree.
+const IndexMismatch BlocksMismatch{
+    "Zeitblock", "CREATE TABLE Zeitblock (Datum DATE,Nr INTEGER,VonZeit TIME,BisZeit TIME,Pause VARCHAR(4),"
+                 "PRIMARY KEY (Datum,Nr)); INSERT INTO Zeitblock VALUES ('2014-05-01', 0, '08:00', '12:00', '0'), "
+                 "('2014-05-02', 0, '08:00', '12:00', '0'), ('2014-05-04', 0, '08:00', '12:00', '0')"};
+// A table of another program and its index disagree: the file is damaged all the same.
+const IndexMismatch ForeignMismatch{
+    "Termine", "CREATE TABLE Termine (Tag TEXT, Text TEXT); CREATE INDEX TermineTag ON Termine (Tag); "
+               "INSERT INTO Termine VALUES ('2014-05-01', 'a'), ('2014-05-02', 'b'), ('2014-05-04', 'c')"};
 
 // Rows of about 2 KB each, so that a few hundred make a file of some hundred kilobytes.
 void addBulkyDays(SQLite::Database& db, int count)
@@ -450,6 +470,10 @@ void TestBackup::refusedRestoreKeepsLiveDatabase_data()
     QTest::newRow("truncated database") << QStringLiteral("truncated") << QStringLiteral("malformed");
     QTest::newRow("damaged page") << QStringLiteral("damaged") << QStringLiteral("beschädigt");
     QTest::newRow("table and index disagree") << QStringLiteral("indexMismatch") << QStringLiteral("beschädigt");
+    QTest::newRow("time blocks and their key disagree")
+        << QStringLiteral("indexMismatchBlocks") << QStringLiteral("beschädigt");
+    QTest::newRow("another program's table and its index disagree")
+        << QStringLiteral("indexMismatchForeign") << QStringLiteral("beschädigt");
     // Windows opens no folder as a file: SQLite says it cannot open it.
 #if defined(Q_OS_WIN)
     QTest::newRow("unreadable: a folder") << QStringLiteral("folder") << QStringLiteral("unable to open database file");
@@ -494,8 +518,10 @@ void TestBackup::refusedRestoreKeepsLiveDatabase()
         else // header and schema stay readable, one page of rows in the middle is overwritten
             bytes.replace(bytes.size() / pageSize / 2 * pageSize, pageSize, QByteArray(pageSize, '\xff'));
         writeFile(source, bytes);
-    } else if (kind == QLatin1String("indexMismatch")) {
-        writeIndexMismatch(source);
+    } else if (kind.startsWith(QLatin1String("indexMismatch"))) {
+        writeIndexMismatch(source, kind.endsWith(QLatin1String("Blocks"))    ? BlocksMismatch
+                                   : kind.endsWith(QLatin1String("Foreign")) ? ForeignMismatch
+                                                                             : IndexMismatch{});
         if (QTest::currentTestFailed())
             return;
     } else if (kind == QLatin1String("folder")) {
@@ -514,16 +540,19 @@ void TestBackup::refusedRestoreKeepsLiveDatabase()
     const QStringList days = storedDays(*m_program);
     const QByteArray liveBytes = bytesOf(m_livePath);
     QVERIFY(!liveBytes.isEmpty());
+    const QMap<QString, QByteArray> liveFolder = folderContents(m_liveFolder);
 
     const QString message = exceptionText([&] { PlanBackup::restoreDatabase(folder, m_livePath); });
 
     QVERIFY2(message.contains(messagePart), qPrintable(message));
     // A damaged file is said in German; SQLite's English verdict stays in the log.
-    if (kind == QLatin1String("damaged") || kind == QLatin1String("indexMismatch"))
+    if (kind == QLatin1String("damaged") || kind.startsWith(QLatin1String("indexMismatch")))
         QCOMPARE(message, QStringLiteral("Die Datenbankdatei \"%1\" ist beschädigt: ihr Inhalt ist nicht mehr in sich "
                                          "stimmig. Stellen Sie eine unbeschädigte Datensicherung wieder her.")
                               .arg(QDir::toNativeSeparators(source)));
     QCOMPARE(bytesOf(m_livePath), liveBytes);
+    // No copy of the live file is left behind by a backup that was refused after the copy had been kept.
+    QCOMPARE(folderContents(m_liveFolder), liveFolder);
     QCOMPARE(storedDays(*m_program), days);
     addDay(*m_program, "06052014", "nach dem Fehlversuch");
     QCOMPARE(storedDays(*m_program).size(), days.size() + 1);
@@ -680,9 +709,11 @@ void TestBackup::restoreOfWalFileKeepsTheLiveJournalMode()
 void TestBackup::failedRestoreWriteKeepsLiveDatabase_data()
 {
     QTest::addColumn<bool>("readOnly");
+    // What is wrong with the backup besides its size: nothing, a damaged page, a row that cannot be read.
+    QTest::addColumn<QString>("backupFault");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QStringList>("files");
-    QTest::newRow("full disk") << false
+    QTest::newRow("full disk") << false << QString()
                                << QStringLiteral(
                                       "Auf dem Datenträger der Datenbankdatei \"{live}\" ist kein Platz mehr. "
                                       "Geben Sie dort Speicherplatz frei und versuchen Sie es noch einmal. "
@@ -690,25 +721,50 @@ void TestBackup::failedRestoreWriteKeepsLiveDatabase_data()
                                << QStringList{QStringLiteral("Dienstbogen-vor-Wiederherstellung 2027-01-02 10-15.dbs"),
                                               QStringLiteral("Dienstbogen.dbs")};
     QTest::newRow("read-only disk")
-        << true
+        << true << QString()
         << QStringLiteral(
                "Die aktuelle Datenbank konnte vor dem Wiederherstellen nicht aufbewahrt werden; sie wurde "
                "nicht ersetzt. Die Datenbankdatei \"{kept}\" kann nicht geöffnet oder angelegt werden. Prüfen "
                "Sie, ob ihr Ordner besteht und beschrieben werden darf. (unable to open database file)")
+        << QStringList{QStringLiteral("Dienstbogen.dbs")};
+    // The backup is checked while the live file is kept: when both fail, the user reads what is wrong with the
+    // backup, as the refusal of any damaged backup says.
+    QTest::newRow("read-only disk, damaged backup")
+        << true << QStringLiteral("damaged")
+        << QStringLiteral("Die Datenbankdatei \"{backup}\" ist beschädigt: ihr Inhalt ist nicht mehr in sich stimmig. "
+                          "Stellen Sie eine unbeschädigte Datensicherung wieder her.")
+        << QStringList{QStringLiteral("Dienstbogen.dbs")};
+    QTest::newRow("read-only disk, a row that cannot be read")
+        << true << QStringLiteral("unreadableRow")
+        << QStringLiteral(
+               "Die Datensicherung \"{backup}\" wird nicht wiederhergestellt: Der Zeitblock vom "
+               "\"2025-03-03\" kann nicht gelesen werden. Ungültiger Zeitwert \"25:00\" in der Spalte BisZeit")
         << QStringList{QStringLiteral("Dienstbogen.dbs")};
 }
 
 void TestBackup::failedRestoreWriteKeepsLiveDatabase()
 {
     QFETCH(bool, readOnly);
+    QFETCH(QString, backupFault);
     QFETCH(QString, message);
     QFETCH(QStringList, files);
-    // A sound backup larger than the whole small disk.
+    // A backup larger than the whole small disk.
+    const QString backupPath = PlanBackup::backupFilePath(m_backupFolder);
     {
-        SQLite::Database backup(PlanBackup::backupFilePath(m_backupFolder).toStdString(),
-                                SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        SQLite::Database backup(backupPath.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         backup.exec(CreatePlanSql);
         addBulkyDays(backup, 300);
+        if (backupFault == QLatin1String("unreadableRow")) {
+            backup.exec(DayDetails::CreateTimeBlockSql);
+            backup.exec("INSERT INTO Zeitblock VALUES ('2025-03-03', 0, '08:00', '25:00', '0')");
+        }
+    }
+    if (backupFault == QLatin1String("damaged")) {
+        // Header and schema stay readable; a page of rows in the middle is overwritten.
+        const qsizetype pageSize = 4096;
+        QByteArray bytes = bytesOf(backupPath);
+        bytes.replace(bytes.size() / pageSize / 2 * pageSize, pageSize, QByteArray(pageSize, '\xff'));
+        writeFile(backupPath, bytes);
     }
     m_program.reset();
     const QString smallFolder = path(QStringLiteral("Klein"));
@@ -727,7 +783,8 @@ void TestBackup::failedRestoreWriteKeepsLiveDatabase()
 
     QCOMPARE(text, QString(message)
                        .replace(QStringLiteral("{live}"), livePath)
-                       .replace(QStringLiteral("{kept}"), PlanBackup::keptFilePath(livePath, Clock::now())));
+                       .replace(QStringLiteral("{kept}"), PlanBackup::keptFilePath(livePath, Clock::now()))
+                       .replace(QStringLiteral("{backup}"), QDir::toNativeSeparators(backupPath)));
     QCOMPARE(bytesOf(livePath), liveBytes);
     QCOMPARE(QDir(smallFolder).entryList(QDir::Files), files);
     if (files.size() > 1)
@@ -840,6 +897,9 @@ void TestBackup::failedBackupKeepsTheOldOne_data()
     QTest::newRow("a folder of the backup's name")
         << QStringLiteral("folderNamedLikeFile") << QStringLiteral("konnte nicht ersetzt werden");
     QTest::newRow("source fails the check") << QStringLiteral("damaged") << QStringLiteral("ist beschädigt");
+    // The source is checked while the copy is written: when both fail, the user reads what is wrong with the file.
+    QTest::newRow("source fails the check, folder is a regular file")
+        << QStringLiteral("damagedIntoFile") << QStringLiteral("ist beschädigt");
     QTest::newRow("source whose table and index disagree")
         << QStringLiteral("indexMismatch") << QStringLiteral("ist beschädigt");
     QTest::newRow("source with a trigger")
@@ -867,8 +927,14 @@ void TestBackup::failedBackupKeepsTheOldOne()
     } else if (kind == QLatin1String("folderNamedLikeFile")) {
         QVERIFY(QDir().mkpath(PlanBackup::backupFilePath(m_backupFolder)));
         writeFile(PlanBackup::backupFilePath(m_backupFolder) + QStringLiteral("/Notiz.txt"), "im Ordner\n");
-    } else if (kind == QLatin1String("damaged") || kind == QLatin1String("trigger")) {
-        PlanBackup::backupDatabase(m_livePath, m_backupFolder);
+    } else if (kind == QLatin1String("damaged") || kind == QLatin1String("damagedIntoFile") ||
+               kind == QLatin1String("trigger")) {
+        if (kind == QLatin1String("damagedIntoFile")) {
+            folder = path(QStringLiteral("Notiz.txt"));
+            writeFile(folder, QByteArray("kein Ordner\n"));
+        } else {
+            PlanBackup::backupDatabase(m_livePath, m_backupFolder);
+        }
         source = path(QStringLiteral("Fremd.dbs"));
         SQLite::Database other(source.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         other.exec(CreatePlanSql);

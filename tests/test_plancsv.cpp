@@ -77,9 +77,26 @@ private slots:
         QCOMPARE(PlanCsv::encode({}), QByteArray());
     }
 
+    // One question mark for each character the code page cannot hold, a pair of surrogates included; the text
+    // after it keeps its place.
+    void unencodableCharactersBecomeQuestionMarks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("Greek letter and emoji") << QStringLiteral("Ω x 😀") << QByteArray("? x ?\r\n");
+        QTest::newRow("emojis between letters") << QStringLiteral("a😀😀b€") << QByteArray("a??b\x80\r\n");
+        QTest::newRow("lone high surrogate at the end")
+            << QStringLiteral("ä") + QChar(0xD83D) << QByteArray("\xe4?\r\n");
+        QTest::newRow("lone low surrogate") << QStringLiteral("x") + QChar(0xDE00) << QByteArray("x?\r\n");
+        QTest::newRow("control character without a byte") << QString(QChar(0x80)) << QByteArray("?\r\n");
+    }
     void unencodableCharactersBecomeQuestionMarks()
     {
-        QCOMPARE(PlanCsv::encode({QStringLiteral("Ω x 😀")}), QByteArray("? x ?\r\n"));
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(PlanCsv::encode({text}), bytes);
+        // The same bytes when the text is encoded on its own, where its last character ends the text.
+        QCOMPARE(Windows1252::encode(text) + "\r\n", bytes);
     }
 
     // The program's own table is the code page: the euro sign, the German quotes and the dashes have their bytes
