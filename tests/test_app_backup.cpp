@@ -280,8 +280,8 @@ private slots:
         s.backup(s.stick + suffix);
 
         QCOMPARE(s.f.dialogs.captions, QStringList{QStringLiteral("Verzeichnis wählen...")});
-        QCOMPARE(s.f.dialogs.messages,
-                 QStringList{QStringLiteral("Die Datenbankdatei wurde nach \"%1\" gesichert.").arg(s.backupFile())});
+        QCOMPARE(s.f.dialogs.messages, QStringList{QStringLiteral("Die Datenbankdatei wurde nach \"%1\" gesichert.")
+                                                       .arg(QDir::toNativeSeparators(s.backupFile()))});
         QVERIFY(!s.menu()->isVisible());
         QCOMPARE(QDir(s.stick).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("Dienstbogen.dbs")});
@@ -314,8 +314,8 @@ private slots:
 
         s.restore(s.stick + QStringLiteral("/"), true);
 
-        QCOMPARE(s.f.dialogs.messages,
-                 QStringList{QStringLiteral("Die Datenbankdatei \"%1\" wurde nicht gefunden!").arg(s.backupFile())});
+        QCOMPARE(s.f.dialogs.messages, QStringList{QStringLiteral("Die Datenbankdatei \"%1\" wurde nicht gefunden!")
+                                                       .arg(QDir::toNativeSeparators(s.backupFile()))});
         QVERIFY(s.f.dialogs.questions.isEmpty());
         QCOMPARE(bytesOf(s.live()), liveBytes);
     }
@@ -357,7 +357,8 @@ private slots:
 
         QCOMPARE(s.f.dialogs.messages, QStringList{Success});
         QCOMPARE(s.f.dialogs.informativeTexts,
-                 QStringList{QStringLiteral("Die bisherige Datenbank wurde als \"%1\" aufbewahrt.").arg(s.keptFile())});
+                 QStringList{QStringLiteral("Die bisherige Datenbank wurde als \"%1\" aufbewahrt.")
+                                 .arg(QDir::toNativeSeparators(s.keptFile()))});
         QVERIFY(QFileInfo(s.keptFile()).isFile());
         QCOMPARE(storedRows(s.keptFile()), beforeRestore);
         QCOMPARE(storedRows(s.live()), backedUp);
@@ -370,7 +371,7 @@ private slots:
         s.restore(s.stick, true);
         QCOMPARE(s.f.dialogs.informativeTexts,
                  QStringList{QStringLiteral("Die bisherige Datenbank wurde als \"%1\" aufbewahrt.")
-                                 .arg(s.keptFile(QStringLiteral(" (2)")))});
+                                 .arg(QDir::toNativeSeparators(s.keptFile(QStringLiteral(" (2)"))))});
         QCOMPARE(storedRows(s.keptFile(QStringLiteral(" (2)"))), beforeSecondRestore);
         QCOMPARE(storedRows(s.keptFile()), beforeRestore);
         QCOMPARE(storedRows(s.live()), backedUp);

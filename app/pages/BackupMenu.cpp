@@ -8,6 +8,7 @@
 #include "storage/PlanBackup.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -69,7 +70,8 @@ void BackupMenu::backUpDatabase()
                 WaitCursor busy;
                 destination = PlanBackup::backupDatabase(m_session.databasePath(), folder);
             }
-            dialogs.showMessage(QStringLiteral("Die Datenbankdatei wurde nach \"%1\" gesichert.").arg(destination));
+            dialogs.showMessage(QStringLiteral("Die Datenbankdatei wurde nach \"%1\" gesichert.")
+                                    .arg(QDir::toNativeSeparators(destination)));
         },
         FailureText::AsThrown);
 }
@@ -83,7 +85,8 @@ void BackupMenu::restoreDatabase()
     const QString source = PlanBackup::backupFilePath(folder);
     // A folder of that name is no backup file either; links are followed.
     if (!QFileInfo(source).isFile()) {
-        dialogs.showMessage(QStringLiteral("Die Datenbankdatei \"%1\" wurde nicht gefunden!").arg(source));
+        dialogs.showMessage(
+            QStringLiteral("Die Datenbankdatei \"%1\" wurde nicht gefunden!").arg(QDir::toNativeSeparators(source)));
         return;
     }
     if (!dialogs.askYesNo(
@@ -100,7 +103,8 @@ void BackupMenu::restoreDatabase()
                 kept = m_session.restoreDatabase(folder);
             }
             dialogs.showMessage(QStringLiteral("Die Datenbankdatei wurde wieder hergestellt."),
-                                QStringLiteral("Die bisherige Datenbank wurde als \"%1\" aufbewahrt.").arg(kept));
+                                QStringLiteral("Die bisherige Datenbank wurde als \"%1\" aufbewahrt.")
+                                    .arg(QDir::toNativeSeparators(kept)));
         },
         FailureText::AsThrown);
 }
