@@ -47,20 +47,21 @@ const char* const SaveSql = "INSERT INTO Plan (ID, Datum, Farbe, Kennung, VonZei
                             "BisZeit=excluded.BisZeit, Stunden=excluded.Stunden, Taetigkeit=excluded.Taetigkeit, "
                             "Bemerkung=excluded.Bemerkung";
 
-// The date values are bound as parameters, never spliced into the text.
+// The date values are bound as parameters, never spliced into the text. The plan's selects run at every month
+// shown: the connection keeps them prepared.
 // The days' IDs are made one by one and looked up through the key, so the month costs no scan of the table.
-const QString MonthRowsDatedElsewhereSql = QStringLiteral(
+const char* const MonthRowsDatedElsewhereSql =
     "WITH RECURSIVE Tage(Tag) AS (SELECT date(:first) UNION ALL SELECT date(Tag, '+1 day') FROM Tage "
     "WHERE Tag < :last) SELECT Plan.* FROM Tage CROSS JOIN Plan ON Plan.ID = strftime('%d%m%Y', Tage.Tag) "
-    "WHERE Plan.Datum IS NULL OR Plan.Datum NOT BETWEEN :first AND :last");
+    "WHERE Plan.Datum IS NULL OR Plan.Datum NOT BETWEEN :first AND :last";
 // A day's rows as its month's selects return them; both parameters are the day. The month is worked out from
 // the day by SQLite.
-const QString PlanDaySql =
-    QStringLiteral("SELECT * FROM Plan WHERE Datum >= :first AND Datum < date(:last, '+1 day') AND "
-                   "Datum <= date(:last, 'start of month', '+1 month', '-1 day') ORDER BY rowid");
-const QString DayRowDatedElsewhereSql =
-    QStringLiteral("SELECT * FROM Plan WHERE ID = strftime('%d%m%Y', :first) AND (Datum IS NULL OR Datum NOT BETWEEN "
-                   "date(:last, 'start of month') AND date(:last, 'start of month', '+1 month', '-1 day'))");
+const char* const PlanDaySql = "SELECT * FROM Plan WHERE Datum >= :first AND Datum < date(:last, '+1 day') AND "
+                               "Datum <= date(:last, 'start of month', '+1 month', '-1 day') ORDER BY rowid";
+const char* const DayRowDatedElsewhereSql =
+    "SELECT * FROM Plan WHERE ID = strftime('%d%m%Y', :first) AND (Datum IS NULL OR Datum NOT BETWEEN "
+    "date(:last, 'start of month') AND date(:last, 'start of month', '+1 month', '-1 day'))";
+
 SQLite::Database openConnection(const QString& path, int busyTimeoutMs)
 {
     // No mutex of SQLite's around each call on this connection (multi-thread mode): only the thread that opened
@@ -205,22 +206,22 @@ void PlanDatabase::createDatumIndex(SQLite::Database& db)
 
 std::unique_ptr<PlanQuery> PlanDatabase::selectPlanMonth(const QDate& first, const QDate& last)
 {
-    return std::make_unique<PlanQuery>(m_db, QString::fromUtf8(PlanMonthSql), first, last);
+    return std::make_unique<PlanQuery>(*this, PlanMonthSql, first, last);
 }
 
 std::unique_ptr<PlanQuery> PlanDatabase::selectMonthRowsDatedElsewhere(const QDate& first, const QDate& last)
 {
-    return std::make_unique<PlanQuery>(m_db, MonthRowsDatedElsewhereSql, first, last);
+    return std::make_unique<PlanQuery>(*this, MonthRowsDatedElsewhereSql, first, last);
 }
 
 std::unique_ptr<PlanQuery> PlanDatabase::selectPlanDay(const QDate& day)
 {
-    return std::make_unique<PlanQuery>(m_db, PlanDaySql, day, day);
+    return std::make_unique<PlanQuery>(*this, PlanDaySql, day, day);
 }
 
 std::unique_ptr<PlanQuery> PlanDatabase::selectDayRowDatedElsewhere(const QDate& day)
 {
-    return std::make_unique<PlanQuery>(m_db, DayRowDatedElsewhereSql, day, day);
+    return std::make_unique<PlanQuery>(*this, DayRowDatedElsewhereSql, day, day);
 }
 
 bool PlanDatabase::hasEntry(const QString& id)

@@ -630,7 +630,7 @@ private slots:
     void keptStatementsLeaveNoLockBehind_data()
     {
         QTest::addColumn<QString>("reading");
-        for (const char* reading : {"stored Datum", "stored row", "day", "table"})
+        for (const char* reading : {"stored Datum", "stored row", "day", "month", "table"})
             QTest::newRow(reading) << QString::fromLatin1(reading);
     }
     void keptStatementsLeaveNoLockBehind()
@@ -645,6 +645,8 @@ private slots:
             QVERIFY(readStoredDayRow(db, QDate(2014, 5, 15)));
         else if (reading == QLatin1String("day"))
             QVERIFY(readPlanDay(db, QDate(2014, 5, 15)));
+        else if (reading == QLatin1String("month"))
+            QVERIFY(readPlanMonth(db, QDate(2014, 5, 1), QDate(2014, 5, 31)).days.at(14));
         else
             QVERIFY(db.hasTable("Plan"));
 
